@@ -1,0 +1,48 @@
+#pragma once
+
+// The module screens, and the three scenes that hold them.
+enum class ModuleName : int {
+    MODULE_NONE = 0,
+    MODULE_DEFAULT = 1,
+    MODULE_INSTANCE_SELECT = 2,
+    MODULE_EQUIPMENTS_BAG = 3,
+    MODULE_SKILL = 5,
+    MODULE_STORE_SUMMON = 6,
+    MODULE_STORE_NORMAL = 7,
+    MODULE_STORE_MYSTERY = 8,
+    MODULE_UNCHANGED = 9,  // like MODULE_DEFAULT, leaves the screen as it is
+    MODULE_BATTLE_READY = 10,
+    MODULE_FRIEND = 11,
+    MODULE_STRENGTH = 12,
+    MODULE_TAVERN = 13,
+    MODULE_REWARDS = 14,
+    MODULE_ACTIVITY = 15,
+    MODULE_FISH = 16,
+    MODULE_LOGIN = 17,
+    MODULE_EQUIP_GROWUP = 18,
+    MODULE_HEROES_MAIN = 19,
+    MODULE_HERO_RESEARCH_EXP = 20,
+    MODULE_HERO_EVOLUTION = 21,
+    MODULE_HERO_ALCHEMY = 22,
+    MODULE_HERO_LINK = 23,
+    MODULE_DIAMOND_WORKSHOP = 24,
+    MODULE_AVATAR_SALE = 25,
+    MODULE_ARENA = 26,
+    MODULE_SINGLE_PVP = 27,
+    MODULE_MAIL = 28,
+    MODULE_EXTRACT_CARD = 29,
+    MODULE_CHURCH = 30,
+    MODULE_FEED_HERO = 31,
+    MODULE_GUILD = 32,
+    MODULE_HOME_PAGE = 33,
+    MODULE_HOME_FORGING = 34,
+    MODULE_HOME_HERO_RESEARCH = 35,
+    MODULE_MISSION_SELECT = 36,
+    MODULE_WHAC_A_MOLE = 37,
+
+    // Scenes
+    SCENE_LOGIN = 100,
+    SCENE_ROLE_CREATE = 101,  // only ever the home-init module, while a role is being made
+    SCENE_BATTLE = 102,
+    SCENE_HOME = 104,
+};
