@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "tests/support/Paths.h"
+
+// Keeps the GL driver mapped, so that LeakSanitizer still sees what it holds on to.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    // No test needs a display or a sound card, or may touch the player's own data.
+    const test::TempFolder dataHome;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+
+    engine::log::setSink([](engine::log::Level level, const std::string& message) {
+        if (level >= engine::log::Level::Warning) ADD_FAILURE() << "Unexpected warning: " << message;
+    });
+    return RUN_ALL_TESTS();
+}
