@@ -1,0 +1,5 @@
+// Wires the world map and its missions.
+
+#include "app/wiring/Features.h"
+
+void wireCampaign() {}

@@ -1,0 +1,5 @@
+// Wires the bag, the smithy and the workshop.
+
+#include "app/wiring/Features.h"
+
+void wireEquipment() {}

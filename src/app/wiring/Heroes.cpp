@@ -1,0 +1,5 @@
+// Wires heroes and skills.
+
+#include "app/wiring/Features.h"
+
+void wireHeroes() {}

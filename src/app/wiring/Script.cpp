@@ -1,0 +1,5 @@
+// Wires the scripted screens.
+
+#include "app/wiring/Features.h"
+
+void wireScript() {}

@@ -1,0 +1,5 @@
+// Wires shops, payment and activities.
+
+#include "app/wiring/Features.h"
+
+void wireShop() {}

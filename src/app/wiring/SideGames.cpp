@@ -1,0 +1,5 @@
+// Wires fishing and whack-a-mole.
+
+#include "app/wiring/Features.h"
+
+void wireSideGames() {}
