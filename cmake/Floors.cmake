@@ -2,8 +2,15 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 set(TARVEL_COMMON_HEADERS <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <map> <memory> <optional> <set>
     <span> <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h> <json/value.h>)
-add_library(tarvel_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
-target_precompile_headers(tarvel_headers PRIVATE ${TARVEL_COMMON_HEADERS})
+
+function(tarvel_precompiled_headers target)
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    # GCC never writes the same precompiled header twice, so ccache is given what went into it instead.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT
+        "@ARGN@ @CMAKE_CXX_COMPILER_VERSION@ @Fmt_VERSION@ @Json_VERSION@ @GTest_VERSION@" @ONLY)
+endfunction()
+tarvel_precompiled_headers(tarvel_headers ${TARVEL_COMMON_HEADERS})
 
 # tarvel_floor(<name> SOURCES <glob>... [EXCEPT <regex>] [USES <library>...])
 # The static library tarvel_<name>, made of the sources that match, in all subfolders.
