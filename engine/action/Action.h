@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Node;
+
+/// A change to a node, spread over a duration. The ready-made ones are in Actions.h; for a new kind, override
+/// update() and perhaps begin(). An action runs on one node at a time and may be run again once it has ended.
+class Action : public Object {
+public:
+    float duration() const { return m_duration; }
+    /// The node that it runs on; set from begin() on.
+    Node* target() const { return m_target; }
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    explicit Action(float seconds) : m_duration(seconds > 0 ? seconds : 0) {}
+
+    /// For a subclass that works its duration out; call it before the action is run or combined.
+    void setDuration(float seconds) { m_duration = seconds > 0 ? seconds : 0; }
+
+    /// Called before the first update() of each run: the place to note where the target starts from.
+    virtual void begin() {}
+    /// Progress runs from 0 and ends with exactly one call at 1, the only call that a zero duration gets.
+    /// An elastic easing overshoots on the way.
+    virtual void update(float progress) = 0;
+
+private:
+    friend class CompositeAction;
+    friend class Node;
+
+    void start(Node* target, const Action* root);
+    /// Moves to `seconds` after the start, short of the end.
+    virtual void seek(double seconds);
+    virtual void finish() { update(1); }
+    /// For the action that a node runs: moves on by `seconds` and tells whether it has ended.
+    bool advance(float seconds);
+
+    float m_duration;
+    int m_tag = -1;
+    Node* m_target = nullptr;
+    const Action* m_root = nullptr;  // the outermost action that this one is a step of, or itself
+
+    Node* m_runner = nullptr;  // the node that holds it as a running action
+    bool m_started = false;
+    double m_elapsed = 0;
+};
+
+}  // namespace engine

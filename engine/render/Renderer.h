@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/io/Image.h"
+#include "engine/render/Blend.h"
+#include "engine/render/DrawState.h"
+
+namespace engine {
+
+class ShaderProgram;
+class SpriteFrame;
+class Texture;
+
+/// A corner of a triangle, in the space of the node being drawn. Texture coordinates run from the top-left corner.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4 color;
+};
+
+/// How a picture is put on the screen.
+struct Paint {
+    Blend blend = {};
+    ShaderProgram* program = nullptr;  // null: the standard one
+    bool flipX = false;                // frames only: mirrored within their box
+    bool flipY = false;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int textureSwitches = 0;
+    int triangles = 0;
+};
+
+/// Draws in the order asked, joining neighbours that share a texture, a blend and a program into one GL call.
+/// A null texture stands for plain white.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Pictures
+    void drawRect(const DrawState& state, const Rect& box, Color4 color);
+    /// `region` is in pixels from the texture's top-left corner.
+    void drawTexture(const DrawState& state, Texture* texture, const Rect& region, const Rect& box,
+                     const Paint& paint = {});
+    /// The frame stretched over `box`.
+    void drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& box, const Paint& paint = {});
+    /// Only `part` of the frame (in its own points, y up), stretched over `box`.
+    void drawFramePart(const DrawState& state, const SpriteFrame& frame, const Rect& part, const Rect& box,
+                       const Paint& paint = {});
+    /// `center` is the part that stretches, from the frame's top-left corner; empty means its middle third.
+    void drawNinePatch(const DrawState& state, const SpriteFrame& frame, const Rect& center, const Rect& box,
+                       const Paint& paint = {});
+    /// Corners in the order lower left, lower right, upper left, upper right.
+    void drawQuad(const DrawState& state, Texture* texture, const std::array<Vertex, 4>& corners,
+                  const Paint& paint = {});
+    void drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices,
+                       const Paint& paint = {});
+
+    /// Clipping. Clips nest; each push is ended by one popClip().
+    void pushClip(const DrawState& state, const Rect& box);
+    /// Keeps what falls on the triangles that `drawShape` draws or, inverted, what falls off them.
+    void pushClip(const std::function<void()>& drawShape, bool inverted);
+    void popClip();
+
+    /// Runs `draw` on a cleared surface of its own, one pixel to a point, and reads it back. Works in mid-frame too.
+    Image drawToImage(int width, int height, Color4 clearColor, const std::function<void()>& draw);
+    /// Replaces the texture's content by what has been drawn so far in `area` (design coordinates), bottom row first.
+    void copyScreen(Texture& texture, const Rect& area);
+
+    /// A frame: `viewport` is the part of the window, in pixels, that shows the design area.
+    void beginFrame(const Rect& viewport, Size designSize);
+    void endFrame();
+    /// The window's pixels as drawn so far.
+    Image readScreen(const Rect& pixels);
+    const RenderStats& stats() const { return m_stats; }
+
+private:
+    struct GpuVertex {
+        float x, y, z, w;
+        Vec2 uv;
+        Color4 color;
+    };
+    struct Clip {
+        Rect scissor;  // in pixels
+        int stencilDepth = 0;
+    };
+    struct Surface {
+        Rect viewport;
+        std::array<float, 16> projection{};
+        Size designSize;
+        std::vector<Clip> clips;  // the first is the whole viewport
+
+        Rect toPixels(const Rect& area) const;
+    };
+
+    void selectMaterial(Texture* texture, const Paint& paint);
+    void append(const Transform& transform, Vec2 position, Vec2 uv, Color4 premultiplied);
+    void appendBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
+                   const Paint& paint);
+    void closeQuad();
+    void flush();
+    void openSurface(const Rect& viewport, Size designSize, Color4 clearColor);
+    void applyClip();
+
+    std::vector<GpuVertex> m_vertices;
+    std::vector<std::uint16_t> m_indices;
+    RefPtr<Texture> m_texture;
+    RefPtr<ShaderProgram> m_program;
+    Blend m_blend;
+
+    RefPtr<Texture> m_white;
+    const Texture* m_lastDrawn = nullptr;  // only compared, for the statistics
+    Surface m_surface;
+    RenderStats m_stats;
+};
+
+}  // namespace engine
