@@ -1,0 +1,146 @@
+"""Everything that the sources have declared, and the questions that checks may ask about it."""
+
+import json
+import re
+from dataclasses import dataclass, field
+from pathlib import PurePosixPath
+
+from .errors import ContentError, suggest
+
+TEXTS = "StringCN.json"
+SERVER_FOLDER = "server"
+
+
+def table_path(name):
+    return name if "/" in name else "res/Config/" + name
+
+
+@dataclass
+class Sheet:
+    origin: str
+    frames: dict = field(default_factory=dict)
+
+
+@dataclass
+class Document:
+    """A JSON file that several sources may add to. `origins` remembers who set each member."""
+
+    origin: str
+    value: object
+    origins: dict = field(default_factory=dict)
+
+    def merge(self, value, where, key=None):
+        value = json.loads(json.dumps(value))  # a private copy, with text keys
+        if type(value) is not type(self.value):
+            raise ContentError(f"this table has another shape in {self.origin}", where)
+        if isinstance(value, dict):
+            self._merge_members(self.value, value, (), where)
+        elif key is None:
+            self.value += value
+        else:
+            known = {row.get(key): row for row in self.value}
+            for row in value:
+                if row[key] not in known:
+                    self.value.append(known.setdefault(row[key], {}))
+                self._merge_members(known[row[key]], row, (str(row[key]),), where)
+
+    def _merge_members(self, target, members, path, where):
+        for name, value in members.items():
+            here = path + (name,)
+            if name not in target:
+                target[name] = value
+                self.origins[here] = where
+            elif isinstance(value, dict) and isinstance(target[name], dict):
+                self._merge_members(target[name], value, here, where)
+            elif target[name] != value:
+                raise ContentError(f'"{"/".join(here)}" is {value!r} here but {target[name]!r} in '
+                                   f"{self.origin_of(*here)}", where)
+
+    def origin_of(self, *path):
+        while path and path not in self.origins:
+            path = path[:-1]
+        return self.origins.get(path, self.origin)
+
+
+class Catalog:
+    """Paths are relative to the build folder, so the game's own start with "res/"."""
+
+    def __init__(self):
+        self.clear()
+
+    def clear(self):
+        self.documents = {}  # path: Document
+        self.sheets = {}  # path: Sheet
+        self.frames = {}  # frame name: (Picture, sheet path, origin)
+        self.files = {}  # path: (bytes, Path, Picture or Sound; origin)
+        self.layouts = {}  # path: Layout
+        self.animations = {}  # path: Animation
+        self.late = []
+        self.checks = []
+
+    def add_document(self, path, value, where, key=None):
+        _check_path(path, where)
+        empty = {} if isinstance(value, dict) else []
+        self.documents.setdefault(path, Document(where, empty)).merge(value, where, key)
+
+    def add_file(self, path, source, where):
+        _check_path(path, where)
+        known, known_origin = self.files.setdefault(path, (source, where))
+        if known != source:
+            raise ContentError(f"{path} is declared differently in {known_origin}", where)
+
+    def add_sheet(self, path, frames, where):
+        _check_path(path, where)
+        if not path.endswith(".plist"):
+            raise ContentError(f'the sheet {path} must end in ".plist"', where)
+        sheet = self.sheets.setdefault(path, Sheet(where))
+        for name, picture in frames.items():
+            known, _, known_origin = self.frames.setdefault(name, (picture, path, where))
+            if known != picture:
+                raise ContentError(f'the frame "{name}" is another picture in {known_origin}', where)
+            sheet.frames[name] = picture
+
+    def frame(self, name, where=None):
+        if name not in self.frames:
+            raise ContentError(f'no sheet has the frame "{name}"{suggest(name, self.frames)}', where)
+        return self.frames[name][0]
+
+    def table(self, name):
+        """The merged value of a table, by the name that it was declared with."""
+        if table_path(name) not in self.documents:
+            raise ContentError(f"there is no table {name}{suggest(table_path(name), self.documents)}")
+        return self.documents[table_path(name)].value
+
+    def rows(self, name):
+        value = self.table(name)
+        return list(value.values()) if isinstance(value, dict) else value
+
+    def rect(self, layout, widget, tall=False):
+        """(left, bottom, width, height) of a widget within its layout; "a/b" is b inside a."""
+        if layout not in self.layouts:
+            raise ContentError(f"there is no layout {layout}{suggest(layout, self.layouts)}")
+        return self.layouts[layout].rect(self, widget, tall)
+
+    def has_frame(self, name):
+        return name in self.frames
+
+    def has_text(self, key):
+        return any(str(key) in document.value for path, document in self.documents.items()
+                   if path.startswith("res/Config/String"))
+
+    def has_sound(self, key):
+        return f"res/sound/{key}.mp3" in self.files
+
+    def has_file(self, path):
+        return (any(path in kind for kind in (self.files, self.documents, self.sheets, self.animations))
+                or re.sub(r"\.png$", ".plist", path) in self.sheets
+                or path.replace("_1136.", ".") in self.layouts or path in self.layouts)
+
+
+def _check_path(path, where):
+    parts = PurePosixPath(path).parts
+    if len(parts) < 2 or parts[0] not in ("res", SERVER_FOLDER) or ".." in parts:
+        raise ContentError(f'the path "{path}" must lie inside "res/"', where)
+
+
+CATALOG = Catalog()

@@ -1,0 +1,97 @@
+"""Writes the build folder. Only files that changed are written, and what is slow to make is cached."""
+
+import json
+import os
+import subprocess
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from .errors import ContentError
+from .picture import Picture, digest
+
+MANIFEST = "content-manifest.json"
+
+
+def run_tool(command, data, package):
+    try:
+        return subprocess.run(command, input=data, capture_output=True, check=True).stdout
+    except FileNotFoundError:
+        raise ContentError(f"not found; install the package {package}", command[0]) from None
+    except subprocess.CalledProcessError as failure:
+        raise ContentError(failure.stderr.decode(errors="replace").strip(), command[0]) from None
+
+
+def rasterise(svg):
+    return run_tool(["rsvg-convert", "--format=png"], svg.encode(), "librsvg2-bin")
+
+
+def write_whole(path, data):
+    """Writes through a rename, so that a running game or another build never sees half a file."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile(dir=path.parent, prefix=".", delete=False) as scratch:
+        scratch.write(data)
+    os.chmod(scratch.name, 0o644)
+    os.replace(scratch.name, path)
+
+
+class Cache:
+    """Rendered files by the digest of their source, shared by every build folder of this user."""
+
+    def __init__(self, folder=None):
+        self.folder = folder or Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tarvel/content"
+
+    def fetch(self, key, make):
+        entry = self.folder / key[:2] / key
+        try:
+            return entry.read_bytes()
+        except OSError:
+            data = make()
+        try:
+            write_whole(entry, data)
+        except OSError:
+            pass  # a cache that cannot be written only costs time
+        return data
+
+
+def _recipe(source, cache):
+    """The digest of a file's source, and the function that makes its bytes."""
+    if isinstance(source, bytes):
+        return digest(source), lambda: source
+    if isinstance(source, Path):
+        status = source.stat()
+        return digest(f"{source} {status.st_size} {status.st_mtime_ns}"), source.read_bytes
+    if isinstance(source, Picture):
+        svg = source.svg()
+        key = digest(svg)
+        return key, lambda: cache.fetch(key, lambda: rasterise(svg))
+    key = source.digest()
+    return key, lambda: cache.fetch(key, source.encode)
+
+
+def write_files(folder, files, cache):
+    """Brings the folder in line with {path: source}, and returns how many files were written."""
+    manifest = folder / MANIFEST
+    before = json.loads(manifest.read_bytes()) if manifest.exists() else {}
+    recipes = {path: _recipe(source, cache) for path, source in files.items()}
+    stale = [path for path, (key, _) in recipes.items() if before.get(path) != key or not (folder / path).exists()]
+
+    def write(path):
+        try:
+            write_whole(folder / path, recipes[path][1]())
+        except ContentError as error:
+            raise ContentError(error, path) from None
+
+    # Should this build stop halfway, the next one must not trust the files that it was about to write.
+    write_whole(manifest, json.dumps(before | dict.fromkeys(stale, "")).encode())
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(write, stale))
+    for path in before.keys() - files.keys():
+        (folder / path).unlink(missing_ok=True)
+    write_whole(manifest, json.dumps({path: key for path, (key, _) in recipes.items()}, indent=0).encode())
+    return len(stale)
+
+
+def is_complete(folder):
+    manifest = folder / MANIFEST
+    return manifest.exists() and all(os.path.exists(f"{folder}/{path}") for path in json.loads(manifest.read_bytes()))
