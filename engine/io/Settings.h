@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The player's choices, kept between runs. Every change is written at once, atomically, to a file that only its
+/// owner can read. A value stored as one type can be read as another. Main thread only.
+class Settings {
+public:
+    /// The store in "settings.json" under the writable path.
+    static Settings& instance();
+
+    explicit Settings(std::string path);
+
+    bool has(std::string_view key) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, std::int64_t value);
+    void setBool(std::string_view key, bool value);
+    void remove(std::string_view key);
+
+private:
+    void save() const;
+
+    std::string m_path;
+    std::map<std::string, std::string, std::less<>> m_values;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+struct lua_State;
+
+namespace engine {
+
+/// The Lua state that scripted screens run in. Scripts are loaded as source text only. Main thread only.
+class ScriptEngine {
+public:
+    /// The installed engine, or null before `install`.
+    static ScriptEngine* current();
+
+    /// Makes the engine on first use; it lives until the process ends.
+    static ScriptEngine& install();
+
+    lua_State* state() const { return m_state; }
+
+    /// Adds a resource folder in which `require` looks, after those added before.
+    void addSearchPath(const std::string& folder);
+
+    /// Returns 0, or logs the error and returns its Lua code.
+    int executeString(const std::string& source, const std::string& name = "script");
+
+    /// Keeps the function at this stack index and returns its handler number, which is never 0.
+    int addHandler(int stackIndex);
+    void removeHandler(int handler);
+
+    /// Calls a handler with the `argumentCount` values on top of the stack, which it takes. False on an error.
+    bool executeHandler(int handler, int argumentCount = 0);
+
+private:
+    ScriptEngine();
+
+    static int findModule(lua_State* state);
+    int call(int argumentCount);
+
+    lua_State* m_state;
+    std::string m_searchPaths;
+    int m_lastHandler = 0;
+};
+
+}  // namespace engine
