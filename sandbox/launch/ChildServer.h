@@ -1,0 +1,53 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sandbox {
+
+// tarvel-sandbox as a child process. It ends with this object, and with this process however that ends.
+// Failures throw std::runtime_error with a message fit to show.
+class ChildServer {
+public:
+    struct Options {
+        std::string dataDir;   // empty: nothing is kept
+        bool veteran = false;  // a new account starts with every feature open
+        bool controls = false;
+        std::optional<std::uint64_t> seed;
+        std::optional<std::int64_t> frozenTime;  // the clock stands at this second until a control moves it
+        int port = 0;                            // 0: any free one
+        int httpPort = 0;
+        std::string program;  // empty: the one beside the running program
+    };
+
+    // Returns once the server listens.
+    explicit ChildServer(Options options);
+    ~ChildServer();
+    ChildServer(const ChildServer&) = delete;
+    ChildServer& operator=(const ChildServer&) = delete;
+
+    int port() const { return m_options.port; }
+    int httpPort() const { return m_options.httpPort; }
+    std::string address() const;  // "127.0.0.1:port"
+    std::string webHost() const;  // "http://127.0.0.1:port"
+
+    // Runs a test control (docs/local-server.md) and returns its result.
+    Json::Value control(const std::string& name, const Json::Value& arguments = Json::objectValue) const;
+
+    // Ends the server without warning, as a crash would. start() brings it back on the same ports.
+    void kill();
+    void start();
+
+private:
+    void awaitReady(int output);
+
+    Options m_options;
+    int m_process = -1;
+    int m_lifeline = -1;  // the child's standard input; it leaves when this closes
+};
+
+}  // namespace sandbox
