@@ -1,0 +1,10 @@
+#pragma once
+
+enum CurrencyType : int {
+    CURRENCY_TYPE_NONE = 0,
+    CURRENCY_TYPE_GOLD = 1,
+    CURRENCY_TYPE_DIAMOND = 2,
+    CURRENCY_TYPE_PRESTIGE = 3,
+    CURRENCY_TYPE_JADE = 4,
+    CURRENCY_TYPE_SKIIPOTION = 5,
+};

@@ -1,0 +1,45 @@
+#include "base/TarvelTime.h"
+
+#include <ctime>
+
+#include "engine/core/Clock.h"
+
+TarvelTime::TarvelTime() : m_localSyncTime(getNowTime()) {}
+
+void TarvelTime::updateTime(std::uint32_t serverSeconds) {
+    const auto now = getNowTime();
+    const std::lock_guard lock(m_mutex);
+    if (m_synchronised && serverSeconds <= timeAt(now)) return;
+
+    m_synchronised = true;
+    m_serverTime = serverSeconds;
+    m_localSyncTime = now;
+}
+
+std::uint32_t TarvelTime::getTime() const {
+    const std::lock_guard lock(m_mutex);
+    const auto now = getNowTime();
+    return m_serverTime == 0 ? static_cast<std::uint32_t>(now) : timeAt(now);
+}
+
+std::uint32_t TarvelTime::timeAt(std::int64_t localSeconds) const {
+    return static_cast<std::uint32_t>(localSeconds - m_localSyncTime) + m_serverTime;
+}
+
+std::uint32_t serverTime() {
+    return TarvelTime::getInstance()->getTime();
+}
+
+std::int64_t getNowTime() {
+    return engine::clock::seconds();
+}
+
+std::string getTimeString(std::uint64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    tzset();
+    if (!localtime_r(&time, &local)) return {};
+
+    char text[80];
+    return {text, std::strftime(text, sizeof text, "%Y/%m/%d %H:%M", &local)};
+}

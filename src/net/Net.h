@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/Notifications.h"
+
+class RequestQueue;
+struct SMessagStruct;
+
+namespace tarvel {
+struct AnswerMessage;
+class RsaKeyPair;
+class StreamSocketDriver;
+}  // namespace tarvel
+
+// Whether the waiting cover blocks input while a request is open.
+enum class Cover { Shown, Hidden };
+
+// Queues a request. Its answer arrives later as a notification under the same command, with the JSON text as payload.
+void sendRequest(Command command, json::Value body = {}, Cover cover = Cover::Shown);
+// Posts the event once every request queued before it has been answered. Any thread.
+void postAfterRequests(Event event, Cover cover = Cover::Shown);
+
+// The one connection to the game server: it writes the queued requests one at a time, hands the answers to the main
+// thread, and reconnects when the line drops. Main thread only, except where a comment says otherwise.
+class Net : public Model<Net> {
+public:
+    Net();
+    ~Net() override;
+
+    // Any thread. A body bound for the server gets the player's "user_id". Without `toServer` the entry never leaves
+    // the device: it comes back as its own notification when its turn comes.
+    void sendMessage(NotificationId id, json::Value body, bool toServer, bool showLoading);
+    // The text goes out as it stands. (A template, so that `{}` means an empty JSON body.)
+    void sendMessage(NotificationId id, const std::same_as<std::string> auto& text, bool toServer, bool showLoading) {
+        enqueue(id, text, toServer, showLoading);
+    }
+    // Text that is not JSON is dropped.
+    void sendLuaMessage(int command, const std::string& text, bool toServer, bool showLoading);
+
+    // Moves to "host:port", or with no address reconnects to the current server, ahead of everything queued.
+    void startConnect(const std::string& address = {});
+    // Queues the key exchange.
+    void GetEncryptKey();
+
+    // Connects to the current server, blocking for up to five attempts.
+    void start();
+    // Closes the connection. The queue stays; a request in flight is written again on the next connection.
+    void stop();
+    void reStart() { start(); }
+    void reconnectServer();
+    // On coming back to the foreground: connects, then resumes the session or exchanges keys afresh.
+    void checkReconnect();
+
+    const std::string& getConnectServer() const { return m_connectServer; }
+    void setConnectServer(std::string address) { m_connectServer = std::move(address); }
+    // The current server as "a.b.c.d:port"; nothing when its name cannot be resolved.
+    std::optional<std::string> getIP() const;
+    static bool isServerForward(Command command);
+
+    // The network alerts, which the running scene asks for. Only one is on screen at a time.
+    void showAlert();
+    void UpdateClient();
+    void TooNew();
+    void UnValideSession();
+    void KickDown();
+    bool isShowingAlert() const { return m_showingAlert; }
+
+    // For tools that step the clock by hand. While an answer is awaited only real time helps; otherwise running frames
+    // does, until the layer is idle: nothing in flight, nothing about to be written, nothing left to hand over.
+    bool isAwaitingAnswer() const;
+    bool isIdle() const;
+    std::vector<int> queuedCommands() const;
+    // Sees each request as it is written.
+    using SendMonitor = std::function<void(Command command, const std::string& body)>;
+    void setSendMonitor(SendMonitor monitor) { m_sendMonitor = std::move(monitor); }
+
+private:
+    // Net.cpp: the pump.
+    void enqueue(NotificationId id, std::string text, bool toServer, bool showLoading);
+    void CallbackstartNetRequest();
+    void echo(const SMessagStruct& entry);
+    void write(const SMessagStruct& entry);
+    void stopNetRequest();
+    void announceStop();
+    std::string getLocalKey();
+    void storeEncryptKey(engine::Object* payload);
+
+    // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
+    void CallbackreStart() { start(); }
+    void onConnected(bool connected);
+    int detectPacketSize(const char* data, unsigned length);
+    void onReceived(const char* frame, unsigned length);
+    void onError(int code);
+    void handleFrame(std::string_view frame);
+    bool interceptResult(const tarvel::AnswerMessage& answer);
+    void completeRequest(Command command);
+
+    // NetAlerts.cpp: the alerts and where their buttons lead.
+    void alertOnce(const char* textKey, void (Net::*onOk)());
+    void exitApp();
+    void CallbackUpdateIpa();
+    void CallbackReLoginRoutine();
+    void CallbackReconnect(engine::Object* payload);
+    void CallbackReLoginSuccess();
+
+    std::unique_ptr<RequestQueue> m_requestQueue;  // all that is shared with other threads
+    std::unique_ptr<tarvel::StreamSocketDriver> m_socket_driver;
+    std::unique_ptr<tarvel::RsaKeyPair> m_keyPair;  // only between a key exchange and its answer
+    std::string m_connectServer;
+    bool m_showingAlert = false;
+    std::atomic<bool> m_handlingFrame = false;
+    std::atomic<bool> m_connectionLost = false;
+    SendMonitor m_sendMonitor;
+};
