@@ -38,8 +38,8 @@ public:
     /// Starts a pass, unless one is running.
     void update();
 
-    /// Whether any manager has a pass whose end its delegate has not heard yet.
-    static bool isAnyBusy();
+    /// Whether any manager is fetching or unpacking now. A stepped clock waits for that.
+    static bool isAnyWorking();
 
 private:
     class Pass;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -23,8 +24,8 @@ public:
     /// Returns 0, or logs the error and returns its Lua code.
     int executeString(const std::string& source, const std::string& name = "script");
 
-    /// Keeps the function at this stack index and returns its handler number, which is never 0.
-    int addHandler(int stackIndex);
+    /// Keeps the function at this index of the stack of `caller` and returns its handler number, which is never 0.
+    int addHandler(lua_State* caller, int stackIndex);
     void removeHandler(int handler);
 
     /// Calls a handler with the `argumentCount` values on top of the stack, which it takes. False on an error.
@@ -37,7 +38,7 @@ private:
     int call(int argumentCount);
 
     lua_State* m_state;
-    std::string m_searchPaths;
+    std::vector<std::string> m_searchPaths;
     int m_lastHandler = 0;
 };
 

@@ -1,0 +1,76 @@
+#include "engine/io/Settings.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+
+Settings& Settings::instance() {
+    static auto* settings = new Settings("");
+    if (std::string path = files::writablePath() + "settings.json"; path != settings->m_path) {
+        *settings = Settings(std::move(path));
+    }
+    return *settings;
+}
+
+Settings::Settings(std::string path) : m_path(std::move(path)) {
+    if (m_path.empty() || !files::exists(m_path)) return;
+
+    try {
+        Json::Value stored;
+        if (!Json::Reader().parse(files::read(m_path).value_or(""), stored)) throw Json::RuntimeError("not JSON");
+        for (const std::string& key : stored.getMemberNames()) m_values[key] = stored[key].asString();
+    } catch (const Json::Exception&) {
+        log::warn("The settings in {} are damaged; starting with the defaults", m_path);
+    }
+}
+
+bool Settings::has(std::string_view key) const {
+    return m_values.contains(key);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? std::string(fallback) : found->second;
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+    const std::string text = getString(key);
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+    return has(key) ? getString(key) == "true" || getInt(key) != 0 : fallback;
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    if (has(key) && getString(key) == value) return;
+    m_values[std::string(key)] = value;
+    save();
+}
+
+void Settings::setInt(std::string_view key, std::int64_t value) {
+    setString(key, std::to_string(value));
+}
+
+void Settings::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+void Settings::remove(std::string_view key) {
+    if (m_values.erase(std::string(key))) save();
+}
+
+void Settings::save() const {
+    Json::Value stored(Json::objectValue);
+    for (const auto& [key, value] : m_values) stored[key] = value;
+    files::writeAtomically(m_path, Json::StyledWriter().write(stored), files::Access::OwnerOnly);
+}
+
+}  // namespace engine

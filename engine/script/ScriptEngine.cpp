@@ -1,0 +1,130 @@
+#include "engine/script/ScriptEngine.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kHandlers = "engine.handlers";
+
+// Bytecode is not verified, so a crafted chunk could do anything: every loader takes text only.
+constexpr const char* kTextOnlyLoaders = R"(
+    local load, loadfile = load, loadfile
+    _G.load = function(chunk, name, _, ...) return load(chunk, name, "t", ...) end
+    _G.loadstring = _G.load
+    _G.loadfile = function(path, _, ...) return loadfile(path, "t", ...) end
+    _G.dofile = function(path) return assert(loadfile(path, "t"))() end
+)";
+
+ScriptEngine* installed = nullptr;
+
+int addTraceback(lua_State* state) {
+    luaL_traceback(state, state, lua_tostring(state, 1), 1);
+    return 1;
+}
+
+int load(lua_State* state, const std::string& source, const std::string& name) {
+    return luaL_loadbufferx(state, source.data(), source.size(), ("@" + name).c_str(), "t");
+}
+
+void reportError(lua_State* state) {
+    const char* message = lua_tostring(state, -1);
+    log::warn("Script error: {}", message ? message : "(no message)");
+    lua_pop(state, 1);
+}
+
+}  // namespace
+
+ScriptEngine* ScriptEngine::current() {
+    return installed;
+}
+
+ScriptEngine& ScriptEngine::install() {
+    if (!installed) installed = new ScriptEngine;
+    return *installed;
+}
+
+ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
+    luaL_openlibs(m_state);
+    executeString(kTextOnlyLoaders);
+
+    lua_newtable(m_state);
+    lua_setfield(m_state, LUA_REGISTRYINDEX, kHandlers);
+
+    // `require` keeps its preload table and otherwise looks only in the search paths.
+    lua_getglobal(m_state, "package");
+    lua_getfield(m_state, -1, "loaders");
+    lua_newtable(m_state);
+    lua_rawgeti(m_state, -2, 1);
+    lua_rawseti(m_state, -2, 1);
+    lua_pushcfunction(m_state, findModule);
+    lua_rawseti(m_state, -2, 2);
+    lua_setfield(m_state, -3, "loaders");
+    lua_settop(m_state, 0);
+}
+
+void ScriptEngine::addSearchPath(const std::string& folder) {
+    if (std::ranges::find(m_searchPaths, folder) == m_searchPaths.end()) m_searchPaths.push_back(folder);
+}
+
+int ScriptEngine::executeString(const std::string& source, const std::string& name) {
+    const int status = load(m_state, source, name);
+    if (status == 0) return call(0);
+    reportError(m_state);
+    return status;
+}
+
+int ScriptEngine::addHandler(lua_State* caller, int stackIndex) {
+    lua_pushvalue(caller, stackIndex);
+    lua_getfield(caller, LUA_REGISTRYINDEX, kHandlers);
+    lua_insert(caller, -2);
+    lua_rawseti(caller, -2, ++m_lastHandler);
+    lua_pop(caller, 1);
+    return m_lastHandler;
+}
+
+void ScriptEngine::removeHandler(int handler) {
+    lua_getfield(m_state, LUA_REGISTRYINDEX, kHandlers);
+    lua_pushnil(m_state);
+    lua_rawseti(m_state, -2, handler);
+    lua_pop(m_state, 1);
+}
+
+bool ScriptEngine::executeHandler(int handler, int argumentCount) {
+    lua_getfield(m_state, LUA_REGISTRYINDEX, kHandlers);
+    lua_rawgeti(m_state, -1, handler);
+    lua_remove(m_state, -2);
+    lua_insert(m_state, -argumentCount - 1);
+    return call(argumentCount) == 0;
+}
+
+int ScriptEngine::findModule(lua_State* state) {
+    std::string file = luaL_checkstring(state, 1);
+    std::ranges::replace(file, '.', '/');
+    file += ".lua";
+
+    for (const std::string& folder : installed->m_searchPaths) {
+        const std::string path = folder + "/" + file;
+        if (!files::staysInFolder(file) || !files::exists(path)) continue;
+        return load(state, files::read(path).value_or(""), path) == 0 ? 1 : lua_error(state);
+    }
+    lua_pushfstring(state, "\n\tno script '%s'", file.c_str());
+    return 1;
+}
+
+int ScriptEngine::call(int argumentCount) {
+    const int handlerIndex = lua_gettop(m_state) - argumentCount;
+    lua_pushcfunction(m_state, addTraceback);
+    lua_insert(m_state, handlerIndex);
+    const int status = lua_pcall(m_state, argumentCount, 0, handlerIndex);
+    if (status != 0) reportError(m_state);
+    lua_remove(m_state, handlerIndex);
+    return status;
+}
+
+}  // namespace engine
