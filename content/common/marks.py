@@ -12,7 +12,7 @@ QUALITIES = range(1, 7)
 
 ATTRIBUTES = {
     "shengming": ("hearts", "red"), "gongji": ("broadsword", "orange"), "fangyu": ("checked-shield", "blue"),
-    "shanbi": ("dodging", "teal"), "baoji": ("spiky-explosion", "gold"), "sudu": ("wingfoot", "green"),
+    "shanbi": ("sprint", "teal"), "baoji": ("spiky-explosion", "gold"), "sudu": ("wingfoot", "green"),
     "rengxing": ("breastplate", "silver"), "mingzhong": ("bullseye", "pink"), "pofang": ("cracked-shield", "purple"),
 }
 RATINGS = {"sss": "red", "ss": "orange", "s": "gold", "s-": "gold", "aaa": "purple", "aa": "purple", "a": "blue", "a-": "blue",

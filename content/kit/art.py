@@ -177,9 +177,10 @@ def words(text, size=28, colour="ivory", face="bold", outline=OUTLINE, fit=None)
     widest = max(svg.text_width(line, size, face) for line in lines)
     if fit and widest + size / 2 > fit + 1:
         return words(text, size * fit / (widest + size / 2), colour, face, outline)
+    fill = svg.linear(*palette.lettering(colour))
     width, height = widest + size / 2, leading * len(lines) + size / 4
     return Picture(width, height, "".join(
-        svg.text(line, width / 2, size / 10 + leading * (i + 0.5), size, _fill(colour), face, outline)
+        svg.text(line, width / 2, size / 10 + leading * (i + 0.5), size, fill, face, outline)
         for i, line in enumerate(lines)))
 
 

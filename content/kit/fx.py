@@ -184,9 +184,13 @@ def rays(tone="gold", size=420):
 def sparkle(tone="gold", size=200, count=8, bit=None, seed=0):
     """Twinkles here and there. `size` may be (width, height)."""
     chance, (width, height) = random.Random(seed), size if isinstance(size, tuple) else (size, size)
-    keys = lambda i, full: cycle(lambda u: {"s": full * _swell(min(1, u * 2)), "r": 90 * u}, i / count)
-    return _all(_bit(bit, tone, *keys(i, chance.uniform(0.5, 1))).at(chance.uniform(-width, width) / 2, chance.uniform(-height, height) / 2)
-                for i in range(count))
+
+    def twinkle(i):
+        full = chance.uniform(0.5, 1)
+        keys = cycle(lambda u: {"s": full * _swell(min(1, u * 2)), "r": 90 * u}, i / count)
+        return _bit(bit, tone, *keys).at(chance.uniform(-width, width) / 2, chance.uniform(-height, height) / 2)
+
+    return _all(map(twinkle, range(count)))
 
 
 def rise(tone="gold", size=160, count=10, bit=None, height=200, seed=0):

@@ -13,7 +13,7 @@ _FIGURE_WIDTH = 0.58  # in ems
 
 
 def _letter(text, x, y, size, colour, fit=None):
-    return svg.text(text, x, y, size, svg.linear(*palette.shades(colour)), "heavy", palette.OUTLINE, fit=fit)
+    return svg.text(text, x, y, size, svg.linear(*palette.lettering(colour)), "heavy", palette.OUTLINE, fit=fit)
 
 
 def strip(cell, colour="gold", characters="0123456789"):

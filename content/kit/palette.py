@@ -58,6 +58,12 @@ def tone(value):
     return TONES[value]
 
 
+def lettering(value):
+    """Like `shades`, without the dark foot that makes small letters hard to read."""
+    colours = shades(value)
+    return colours[0], mix(colours[1], colours[-1], 0.15)
+
+
 def shades(value):
     """Bright colours from top to bottom, for a metal, a tone or one flat colour."""
     if value in METALS:

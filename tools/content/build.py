@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path[0] = str(Path(__file__).resolve().parents[2])
 
-from tools.content import glyphs, output, pipeline
+from tools.content import code_scan, glyphs, output, pipeline
 from tools.content.catalog import CATALOG
 from tools.content.contact import contact_sheet
 from tools.content.errors import ROOT
@@ -21,6 +21,8 @@ def parse_arguments():
     parser.add_argument("--find", nargs="+", metavar="WORD", help="list the glyphs whose names hold a word")
     parser.add_argument("--show", metavar="PATTERN", help="draw the pictures whose name, sheet or source matches")
     parser.add_argument("--png", type=Path, help="where --show or --find draws (for --show: OUT/contact.png)")
+    parser.add_argument("--check-code", nargs="+", type=Path, metavar="PATH",
+                        help="report the frames, files, sounds and texts that C++ or Lua there names and the content lacks")
     return parser.parse_args()
 
 
@@ -45,6 +47,15 @@ def show(pattern, target):
     draw(pictures, target)
 
 
+def check_code(paths, problems):
+    pipeline.read_sources(problems)
+    if not problems:
+        pipeline.assemble(problems)
+        for path in paths:
+            for source in [path] if path.is_file() else pipeline.files_under(path):
+                problems.extend(code_scan.unresolved(source, CATALOG))
+
+
 def build(folder, problems):
     stamp, fingerprint = folder / "content-stamp", pipeline.fingerprint()
     if stamp.exists() and stamp.read_text() == fingerprint and output.is_complete(folder):
@@ -65,6 +76,8 @@ def main():
     elif arguments.show:
         pipeline.read_sources(problems)
         problems.attempt(show, arguments.show, arguments.png or arguments.out / "contact.png")
+    elif arguments.check_code:
+        problems.attempt(check_code, arguments.check_code, problems)
     else:
         problems.attempt(build, arguments.out, problems)
     for problem in problems:

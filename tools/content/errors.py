@@ -27,4 +27,8 @@ class ContentError(Exception):
     """A fault in the content. The message starts with the place to mend."""
 
     def __init__(self, message, where=None):
-        super().__init__(f"{where or origin()}: {message}")
+        super().__init__(message, where or origin())
+
+    def __str__(self):
+        message, where = self.args
+        return f"{where}: {message}"

@@ -4,7 +4,8 @@ import json
 import os
 import subprocess
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass
 from pathlib import Path
 
 from .errors import ContentError
@@ -54,41 +55,48 @@ class Cache:
         return data
 
 
-def _recipe(source, cache):
-    """The digest of a file's source, and the function that makes its bytes."""
-    if isinstance(source, bytes):
-        return digest(source), lambda: source
+@dataclass(frozen=True)
+class _Drawing:
+    svg: str
+
+    def digest(self):
+        return digest(self.svg)
+
+    def encode(self):
+        return rasterise(self.svg)
+
+
+def _key(source):
     if isinstance(source, Path):
-        status = source.stat()
-        return digest(f"{source} {status.st_size} {status.st_mtime_ns}"), source.read_bytes
-    if isinstance(source, Picture):
-        svg = source.svg()
-        key = digest(svg)
-        return key, lambda: cache.fetch(key, lambda: rasterise(svg))
-    key = source.digest()
-    return key, lambda: cache.fetch(key, source.encode)
+        return digest(f"{source} {source.stat().st_size} {source.stat().st_mtime_ns}")
+    return digest(source) if isinstance(source, bytes) else source.digest()
+
+
+def _produce(target, source, key, cache):
+    if isinstance(source, Path):
+        source = source.read_bytes()
+    try:
+        write_whole(target, source if isinstance(source, bytes) else cache.fetch(key, source.encode))
+    except ContentError as error:
+        raise ContentError(str(error), target) from None
 
 
 def write_files(folder, files, cache):
-    """Brings the folder in line with {path: source}, and returns how many files were written."""
+    """Brings the folder in line with {path: bytes, Path, Picture or Sound}. Returns how many files it wrote."""
     manifest = folder / MANIFEST
     before = json.loads(manifest.read_bytes()) if manifest.exists() else {}
-    recipes = {path: _recipe(source, cache) for path, source in files.items()}
-    stale = [path for path, (key, _) in recipes.items() if before.get(path) != key or not (folder / path).exists()]
-
-    def write(path):
-        try:
-            write_whole(folder / path, recipes[path][1]())
-        except ContentError as error:
-            raise ContentError(error, path) from None
+    sources = {path: _Drawing(source.svg()) if isinstance(source, Picture) else source for path, source in files.items()}
+    keys = {path: _key(source) for path, source in sources.items()}
+    stale = [path for path, key in keys.items() if before.get(path) != key or not (folder / path).exists()]
 
     # Should this build stop halfway, the next one must not trust the files that it was about to write.
     write_whole(manifest, json.dumps(before | dict.fromkeys(stale, "")).encode())
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(write, stale))
+    with ProcessPoolExecutor() as pool:
+        for job in [pool.submit(_produce, folder / path, sources[path], keys[path], cache) for path in stale]:
+            job.result()
     for path in before.keys() - files.keys():
         (folder / path).unlink(missing_ok=True)
-    write_whole(manifest, json.dumps({path: key for path, (key, _) in recipes.items()}, indent=0).encode())
+    write_whole(manifest, json.dumps(keys, indent=0).encode())
     return len(stale)
 
 

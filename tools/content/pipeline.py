@@ -6,8 +6,9 @@ import os
 import traceback
 from pathlib import Path
 
-from . import sheets
+from . import glyphs, sheets
 from .catalog import CATALOG
+from .code_scan import RESULT_CODES
 from .errors import ROOT, ContentError
 from .picture import digest
 
@@ -19,8 +20,9 @@ def files_under(folder):
 
 
 def fingerprint():
-    """Changes whenever a source or the builder itself does."""
-    inputs = [*files_under(ROOT / "content"), *files_under(ROOT / "tools/content")]
+    """Changes whenever a source, the builder itself or something that it reads does."""
+    inputs = [*files_under(ROOT / "content"), *files_under(ROOT / "tools/content"), RESULT_CODES, glyphs.PACKAGE]
+    inputs = [path for path in inputs if path.exists()]
     return digest(repr([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in inputs]))
 
 
