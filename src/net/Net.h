@@ -85,10 +85,14 @@ public:
     void setSendMonitor(SendMonitor monitor) { m_sendMonitor = std::move(monitor); }
 
 private:
+    // Stands in for an answer that could not be read. It is not valid JSON, so that observers see the parse fail.
+    static constexpr const char* kUnreadableAnswer = "{ret:1}";
+
     // Net.cpp: the pump.
     void enqueue(NotificationId id, std::string text, bool toServer, bool showLoading);
     void CallbackstartNetRequest();
     void echo(const SMessagStruct& entry);
+    void answerLocally(const SMessagStruct& entry, std::optional<std::string> text);
     void write(const SMessagStruct& entry);
     void stopNetRequest();
     void announceStop();

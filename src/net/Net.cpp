@@ -1,0 +1,168 @@
+#include "net/Net.h"
+
+#include "base/Answer.h"
+#include "base/Deployment.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "net/NetHooks.h"
+#include "net/RequestQueue.h"
+#include "net/TarvelNotificationQueue.h"
+#include "net/socket/StreamSocketDriver.h"
+#include "net/wire/KeyExchange.h"
+#include "net/wire/Messages.h"
+
+namespace {
+
+constexpr int kWriteTimeoutMilliseconds = 5000;
+
+bool carriesUserId(NotificationId id) {
+    return id != Command::AccountLogin && id != Command::Register && id != Command::KeyExchange;
+}
+
+}  // namespace
+
+void sendRequest(Command command, json::Value body, Cover cover) {
+    Net::GetInstance()->sendMessage(command, std::move(body), true, cover == Cover::Shown);
+}
+
+void postAfterRequests(Event event, Cover cover) {
+    Net::GetInstance()->sendMessage(event, json::Value(), false, cover == Cover::Shown);
+}
+
+Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
+    observe(Event::Reconnect, [this] { reconnectServer(); });
+    observe(Event::RestartConnection, [this] { CallbackreStart(); });
+    observe(Command::KeyExchange, [this](auto* payload) { storeEncryptKey(payload); });
+    observe(Event::SendNextRequest, [this] { CallbackstartNetRequest(); });
+    observe(Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
+    TarvelNotificationQueue::sharedNotificationQueue()->schedule();
+}
+
+Net::~Net() {
+    stop();
+    TarvelNotificationQueue::sharedNotificationQueue()->unschedule();
+}
+
+void Net::sendMessage(NotificationId id, json::Value body, bool toServer, bool showLoading) {
+    if (toServer && carriesUserId(id) && (body.isObject() || body.isNull())) {
+        body["user_id"] = json::decimal(netHooks().userId());
+    }
+    enqueue(id, json::write(body), toServer, showLoading);
+}
+
+void Net::sendLuaMessage(int command, const std::string& text, bool toServer, bool showLoading) {
+    if (auto body = json::parse(text)) sendMessage(NotificationId(command), std::move(*body), toServer, showLoading);
+}
+
+void Net::startConnect(const std::string& address) {
+    const auto entry = SMessagStruct::connectTo(address.empty() ? m_connectServer : address);
+    if (m_requestQueue->push(entry, RequestQueue::Place::Front)) post(Event::SendNextRequest);
+}
+
+void Net::GetEncryptKey() {
+    sendMessage(Command::KeyExchange, json::object({{"pub_key", {}}}), true, true);
+}
+
+bool Net::isServerForward(Command command) {
+    return tarvel::isServerForward(command);
+}
+
+bool Net::isAwaitingAnswer() const {
+    // In this order: the receive thread ends a flight while it is handling the frame.
+    return (m_requestQueue->inFlight() && !m_connectionLost) || m_handlingFrame;
+}
+
+bool Net::isIdle() const {
+    return !isAwaitingAnswer() && TarvelNotificationQueue::sharedNotificationQueue()->isEmpty();
+}
+
+std::vector<int> Net::queuedCommands() const {
+    return m_requestQueue->commands();
+}
+
+void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showLoading) {
+    SMessagStruct entry{SMessagStruct::Kind::Request, id.number(), std::move(text), showLoading, toServer};
+    const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
+    if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
+}
+
+void Net::CallbackstartNetRequest() {
+    using Action = RequestQueue::Step::Action;
+    const auto [action, entry] = m_requestQueue->next(m_socket_driver != nullptr);
+    if (action == Action::Wait) return;
+
+    if (entry) post(entry->showCover ? Event::ShowCover : Event::HideCover);
+    if (action == Action::Stop) {
+        announceStop();
+    } else if (!entry->toServer) {
+        echo(*entry);
+    } else if (entry->kind == SMessagStruct::Kind::Connect) {
+        setConnectServer(entry->body);
+        start();
+    } else {
+        write(*entry);
+    }
+}
+
+void Net::echo(const SMessagStruct& entry) {
+    const bool hasBody = entry.body != json::write(json::Value());
+    answerLocally(entry, hasBody ? std::optional(entry.body) : std::nullopt);
+}
+
+void Net::answerLocally(const SMessagStruct& entry, std::optional<std::string> text) {
+    m_requestQueue->removeLocal(entry);
+    postToMainThread(NotificationId(entry.command), std::move(text));
+    postToMainThread(Event::SendNextRequest);
+}
+
+void Net::write(const SMessagStruct& entry) {
+    tarvel::RequestMessage request{static_cast<Command>(entry.command)};
+    request.checkCode = tarvel::isPreLogin(request.command) ? deployment().preLoginCheckCode : netHooks().checkCode();
+    request.userId = netHooks().userId();
+    request.text =
+        request.command == Command::KeyExchange ? json::write(json::object({{"pub_key", getLocalKey()}})) : entry.body;
+
+    const auto frame = tarvel::packRequest(request, m_requestQueue->sessionKey());
+    if (!frame) {
+        engine::log::info("Request {} was not sent: there is no session key", entry.command);
+        answerLocally(entry, kUnreadableAnswer);
+        return;
+    }
+
+    m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
+    if (m_socket_driver->SendData(frame->data(), frame->size(), kWriteTimeoutMilliseconds) == std::ssize(*frame)) {
+        if (m_sendMonitor) m_sendMonitor(request.command, entry.body);
+        return;
+    }
+    engine::log::info("Request {} could not be written; reconnecting", entry.command);
+    m_requestQueue->cancelFlight();
+    m_requestQueue->push(SMessagStruct::connectTo(m_connectServer), RequestQueue::Place::Front);
+    postToMainThread(Event::SendNextRequest);
+}
+
+void Net::stopNetRequest() {
+    m_requestQueue->stopPump();
+    announceStop();
+}
+
+void Net::announceStop() {
+    postToMainThread(Event::HideCover);
+    postToMainThread(Event::RequestQueueDrained);
+}
+
+std::string Net::getLocalKey() {
+    m_keyPair = std::make_unique<tarvel::RsaKeyPair>();
+    return m_keyPair->publicKeyText();
+}
+
+void Net::storeEncryptKey(engine::Object* payload) {
+    const auto answer = readAnswer(payload, MissingRet::Succeeds);
+    if (!answer || !m_keyPair) return;
+
+    const auto keyPair = std::move(m_keyPair);
+    if (answer->ok()) {
+        m_requestQueue->setSessionKey(keyPair->openSessionKey(json::getString(answer->body, "encrypt_key")));
+    } else {
+        showErrorTip(answer->ret);
+    }
+}

@@ -1,0 +1,168 @@
+#include "base/Deployment.h"
+#include "base/TarvelTime.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "net/Net.h"
+#include "net/NetHooks.h"
+#include "net/RequestQueue.h"
+#include "net/TarvelNotificationQueue.h"
+#include "net/socket/StreamSocketDriver.h"
+#include "net/wire/Messages.h"
+
+namespace {
+
+constexpr int kConnectTimeoutMilliseconds = 5000;
+// By the number of failures before this one: retry without a word, then ask the player, then give up.
+constexpr int kLastSilentRetry = 3;
+constexpr int kLastAskedRetry = 6;
+
+constexpr std::size_t kRuntFrameSize = 20;
+constexpr std::uint32_t kCommandLimit = 1000;
+// From here up the numbers are the client's own events, which a server must not be able to post.
+constexpr std::uint32_t kFirstEventNumber = 10000;
+
+void reportConnectionFailure() {
+    postToMainThread(Event::ConnectionFailed);
+    postToMainThread(Event::HideCover);
+}
+
+}  // namespace
+
+void Net::start() {
+    stop();
+    const auto address = getIP();
+    if (!address) {
+        engine::log::info("Cannot resolve the server {}", m_connectServer);
+        post(Event::ConnectionFailed);
+        postToMainThread(Event::HideCover);
+        return;
+    }
+    m_socket_driver = std::make_unique<tarvel::StreamSocketDriver>();
+    m_socket_driver->Init(NewPermanentClosure(this, &Net::detectPacketSize),
+                          NewPermanentClosure(this, &Net::onReceived), NewPermanentClosure(this, &Net::onError));
+    onConnected(m_socket_driver->Connect(*address, kConnectTimeoutMilliseconds));
+}
+
+void Net::stop() {
+    m_socket_driver.reset();
+    m_requestQueue->cancelFlight();
+    m_connectionLost = false;
+}
+
+void Net::reconnectServer() {
+    m_showingAlert = false;
+    start();
+}
+
+void Net::checkReconnect() {
+    if (!m_socket_driver) m_requestQueue->stopPump();  // nothing is in flight, so the entries below must restart it
+
+    if (netHooks().homeInitModule() == ModuleName::SCENE_LOGIN) {
+        startConnect(SERVER_HOST);
+        GetEncryptKey();
+    } else {
+        sendMessage(Command::Resume, json::Value(), true, true);
+        startConnect();
+    }
+}
+
+std::optional<std::string> Net::getIP() const {
+    const auto colon = m_connectServer.find(':');
+    const std::string port = colon == std::string::npos ? "" : m_connectServer.substr(colon + 1);
+    std::string host = m_connectServer.substr(0, colon);
+    if (!IPAddress().Assign(host)) host = tarvel::GetHostByName(host);
+    return host == tarvel::kInvalidIp ? std::nullopt : std::optional(host + ':' + port);
+}
+
+void Net::onConnected(bool connected) {
+    if (connected) {
+        m_requestQueue->connected(m_connectServer);
+        m_socket_driver->Run();
+        postToMainThread(Event::SendNextRequest);
+        return;
+    }
+    engine::log::info("Cannot connect to {}", m_connectServer);
+    const int earlierFailures = m_requestQueue->countFailure(kLastAskedRetry);
+    if (earlierFailures <= kLastSilentRetry) {
+        reStart();
+    } else if (earlierFailures <= kLastAskedRetry) {
+        reportConnectionFailure();
+    } else {
+        m_requestQueue->abandon();
+        stopNetRequest();
+        netHooks().goToLoginScene();
+    }
+}
+
+int Net::detectPacketSize(const char* data, unsigned length) {
+    return tarvel::frameSize({data, length});
+}
+
+void Net::onReceived(const char* frame, unsigned length) {
+    m_handlingFrame = true;
+    handleFrame({frame, length});
+    m_handlingFrame = false;
+}
+
+void Net::onError(int code) {
+    engine::log::info("The connection ended with code {}", code);
+    if (m_requestQueue->countFailure(kLastSilentRetry) <= kLastSilentRetry) {
+        postToMainThread(Event::RestartConnection);
+    } else {
+        reportConnectionFailure();
+    }
+    m_connectionLost = true;
+}
+
+void Net::handleFrame(std::string_view frame) {
+    if (frame.size() <= kRuntFrameSize) {
+        postToMainThread(Event::TextTip, netHooks().localizedText("net_errorPackage"));
+        stopNetRequest();
+        return;
+    }
+    tarvel::TarvelPacket packet;
+    if (!packet.Unpack(frame) || packet.cmd() >= kFirstEventNumber) {
+        engine::log::info("Dropped a frame numbered {}", packet.cmd());
+        return;
+    }
+
+    const auto command = static_cast<Command>(packet.cmd());
+    if (auto answer = tarvel::unpackAnswer(packet, m_requestQueue->sessionKey())) {
+        if (interceptResult(*answer)) return;
+        if (answer->serverTime) TarvelTime::getInstance()->updateTime(*answer->serverTime);
+        // Observers get a C string: it ends at the first NUL.
+        postToMainThread(command,
+                         answer->text.empty() ? std::nullopt : std::optional<std::string>(answer->text.c_str()));
+    } else {
+        engine::log::info("Answer {} is damaged", packet.cmd());
+        if (packet.cmd() < kCommandLimit) postToMainThread(command, kUnreadableAnswer);
+    }
+    completeRequest(command);
+}
+
+bool Net::interceptResult(const tarvel::AnswerMessage& answer) {
+    switch (answer.result) {
+        case RetCode::E_INVALID_SESSION:
+        case RetCode::E_GRAB_LOGIN:
+            m_requestQueue->completeFlight(answer.command);
+            postToMainThread(answer.result == RetCode::E_GRAB_LOGIN ? Event::Kicked : Event::SessionInvalid);
+            break;
+        case RetCode::E_CLIENT_TOO_OLD:
+            if (m_requestQueue->inFlight() == answer.command) m_requestQueue->cancelFlight();
+            postToMainThread(Event::ClientTooOld);
+            break;
+        default: return false;
+    }
+    stopNetRequest();
+    return true;
+}
+
+void Net::completeRequest(Command command) {
+    const auto sentAt = m_requestQueue->completeFlight(command);
+    if (!sentAt) return;
+
+    const auto cost = static_cast<int>(engine::clock::milliseconds() - *sentAt);
+    TarvelNotificationQueue::sharedNotificationQueue()->event("netsuccess_cost",
+                                                              {{"cmd", NotificationId(command).name()}}, cost);
+    postToMainThread(Event::SendNextRequest);
+}
