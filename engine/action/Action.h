@@ -30,23 +30,24 @@ protected:
     virtual void update(float progress) = 0;
 
 private:
+    friend class ActionManager;
     friend class CompositeAction;
-    friend class Node;
+
+    /// Thirty steps of 1/30 s do not add up to exactly one second in floating point.
+    static constexpr double kTolerance = 1e-5;
 
     void start(Node* target, const Action* root);
-    /// Moves to `seconds` after the start, short of the end.
-    virtual void seek(double seconds);
-    virtual void finish() { update(1); }
-    /// For the action that a node runs: moves on by `seconds` and tells whether it has ended.
-    bool advance(float seconds);
+    /// Moves to `seconds` after the start or, with `toEnd`, to the very end. True when it has ended.
+    virtual bool play(double seconds, bool toEnd);
 
     float m_duration;
     int m_tag = -1;
     Node* m_target = nullptr;
     const Action* m_root = nullptr;  // the outermost action that this one is a step of, or itself
-
-    Node* m_runner = nullptr;  // the node that holds it as a running action
     bool m_started = false;
+
+    // Only for an action that a node runs itself.
+    int m_slot = -1;  // its place in the ActionManager
     double m_elapsed = 0;
 };
 

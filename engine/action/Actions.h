@@ -51,7 +51,7 @@ Action* tween(float seconds, std::function<void(float)> apply);
 Action* removeSelf();
 
 /// Combinations. When a step stops its own sequence (by removing the node, say), the instant steps right after it
-/// still happen, and nothing later does.
+/// still happen, and no timed step begins.
 Action* sequence(const std::vector<Action*>& steps);
 /// All at once; it lasts as long as the longest.
 Action* spawn(const std::vector<Action*>& steps);

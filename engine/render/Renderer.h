@@ -27,7 +27,7 @@ struct Vertex {
 struct Paint {
     Blend blend = {};
     ShaderProgram* program = nullptr;  // null: the standard one
-    bool flipX = false;                // frames only: mirrored within their box
+    bool flipX = false;                // mirrored within their box
     bool flipY = false;
 };
 
@@ -88,7 +88,7 @@ private:
         Color4 color;
     };
     struct Clip {
-        Rect scissor;  // in pixels
+        Rect area;  // in design coordinates
         int stencilDepth = 0;
     };
     struct Surface {
@@ -100,11 +100,15 @@ private:
         Rect toPixels(const Rect& area) const;
     };
 
-    void selectMaterial(Texture* texture, const Paint& paint);
-    void append(const Transform& transform, Vec2 position, Vec2 uv, Color4 premultiplied);
-    void appendBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
-                   const Paint& paint);
-    void closeQuad();
+    static GpuVertex place(const Transform& transform, Vec2 position, Vec2 uv, Color4 premultiplied);
+    static GpuVertex place(const DrawState& state, const Vertex& vertex);
+    void appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners);
+    bool isOutOfSight(const std::array<GpuVertex, 4>& corners) const;
+    void drawBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
+                 const Paint& paint);
+    /// Makes the batch ready for `count` more vertices and gives the index of the first.
+    std::uint16_t prepare(Texture* texture, const Paint& paint, std::size_t count);
+    void flushIfCustom();
     void flush();
     void openSurface(const Rect& viewport, Size designSize, Color4 clearColor);
     void applyClip();

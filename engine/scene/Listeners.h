@@ -3,8 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/RefPtr.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace engine {
 
@@ -33,8 +32,7 @@ public:
 
     void send(Args... args) {
         for (const Entry& entry : std::vector(m_entries)) {
-            const RefPtr<Object> owner(entry.owner.get());
-            if (owner && contains(owner.get())) entry.handler(args...);
+            if (contains(entry.owner)) callIfAlive(entry.owner, [&] { entry.handler(args...); });
         }
     }
 

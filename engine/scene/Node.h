@@ -179,7 +179,6 @@ protected:
     virtual void onStageChanged(bool /*onStage*/) {}
 
 private:
-    friend class ActionManager;
     friend class Director;
 
     enum class Stage { Off, Entering, On, Leaving };
@@ -189,10 +188,13 @@ private:
     void startExit();
     void exit();
     void takeOut(Node* child, bool stopWork);
+    RefPtr<Node> guardOnStage();
+    /// The anchor, in the node's own space.
+    Vec2 pivot() const;
     void forEachChild(void (Node::*step)());
-    void stepActions(float seconds);
     Task guarded(Task task);
     void syncTimers();
+    void setStage(Stage stage);
 
     std::string m_name;
     int m_tag = NoTag;
@@ -219,7 +221,6 @@ private:
     Stage m_stage = Stage::Off;
 
     std::vector<RefPtr<Action>> m_actions;
-    int m_actionSlot = -1;  // its place in the ActionManager
     bool m_hasTimers = false;
 };
 

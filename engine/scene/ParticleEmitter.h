@@ -34,6 +34,7 @@ public:
     int particleCount() const { return static_cast<int>(m_particles.size()); }
 
 protected:
+    void onStageChanged(bool onStage) override;
     void update(float seconds) override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
@@ -47,14 +48,12 @@ private:
     };
 
     void emit(Vec2 birthplace);
-    float vary(float value, float spread);
 
     ParticleSettings m_settings;
     RefPtr<Texture> m_dot;
     std::vector<Particle> m_particles;
     Vec2 m_lastPosition;
     float m_owed = 0;  // the fraction of a particle left over from the last frame
-    unsigned m_randomState = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,205 @@
+// The batch, and the shapes that go into it. Frames, clips and read-back are in RendererSurface.cpp.
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/Gl.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBatchLimit = std::numeric_limits<std::uint16_t>::max();
+
+GLenum toGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DestinationColor: return GL_DST_COLOR;
+        case BlendFactor::DestinationAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDestinationAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+// Where a piece of `box` goes when the box is flipped.
+Rect flippedWithin(const Rect& box, Rect piece, const Paint& paint) {
+    if (paint.flipX) piece.origin.x = box.minX() + box.maxX() - piece.maxX();
+    if (paint.flipY) piece.origin.y = box.minY() + box.maxY() - piece.maxY();
+    return piece;
+}
+
+// The four edges of a nine-patch's three bands along one axis.
+using Edges = std::array<float, 4>;
+
+// The outer bands keep their size, unless there is no room even for them.
+Edges stretched(const Edges& source, float start, float length) {
+    const float before = source[1];
+    const float after = source[3] - source[2];
+    const float squeeze = before + after > length ? length / (before + after) : 1;
+    return {start, start + before * squeeze, start + length - after * squeeze, start + length};
+}
+
+Rect cell(const Edges& xs, const Edges& ys, int column, int row) {
+    return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+}
+
+}  // namespace
+
+Renderer::Renderer() : m_white(makeRef<Texture>(Image(1, 1, colors::White))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawRect(const DrawState& state, const Rect& box, Color4 color) {
+    drawBox({state.transform, state.tint * color}, nullptr, box, {}, {}, {});
+}
+
+void Renderer::drawTexture(const DrawState& state, Texture* texture, const Rect& region, const Rect& box,
+                           const Paint& paint) {
+    const Size size = (texture ? texture : m_white.get())->size();
+    drawBox(state, texture, box, {region.minX() / size.width, region.maxY() / size.height},
+            {region.maxX() / size.width, region.minY() / size.height}, paint);
+}
+
+void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& box, const Paint& paint) {
+    drawFramePart(state, frame, {{}, frame.size()}, box, paint);
+}
+
+void Renderer::drawFramePart(const DrawState& state, const SpriteFrame& frame, const Rect& part, const Rect& box,
+                             const Paint& paint) {
+    const Rect shown = part.intersection(frame.content());
+    if (shown.isEmpty()) return;
+    const float scaleX = box.size.width / part.size.width;
+    const float scaleY = box.size.height / part.size.height;
+    const Rect piece{box.minX() + (shown.minX() - part.minX()) * scaleX, box.minY() + (shown.minY() - part.minY()) * scaleY,
+                     shown.size.width * scaleX, shown.size.height * scaleY};
+    drawBox(state, frame.texture(), flippedWithin(box, piece, paint), frame.textureCoordinates(shown.origin),
+            frame.textureCoordinates({shown.maxX(), shown.maxY()}), paint);
+}
+
+void Renderer::drawNinePatch(const DrawState& state, const SpriteFrame& frame, const Rect& center, const Rect& box,
+                             const Paint& paint) {
+    if (box.isEmpty()) return;
+    const auto [width, height] = frame.size();
+    Rect middle = center.intersection({{}, frame.size()});
+    if (middle.isEmpty()) middle = {width / 3, height / 3, width / 3, height / 3};
+
+    const Edges fromX{0, middle.minX(), middle.maxX(), width};
+    const Edges fromY{0, height - middle.maxY(), height - middle.minY(), height};
+    const Edges toX = stretched(fromX, box.minX(), box.size.width);
+    const Edges toY = stretched(fromY, box.minY(), box.size.height);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            drawFramePart(state, frame, cell(fromX, fromY, column, row),
+                          flippedWithin(box, cell(toX, toY, column, row), paint), paint);
+        }
+    }
+}
+
+void Renderer::drawBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
+                       const Paint& paint) {
+    if (box.isEmpty()) return;
+    if (paint.flipX) std::swap(lowerLeftUv.x, upperRightUv.x);
+    if (paint.flipY) std::swap(lowerLeftUv.y, upperRightUv.y);
+    const Color4 color = state.tint.premultiplied();
+    const Transform& t = state.transform;
+    appendQuad(texture, paint,
+               {place(t, box.origin, lowerLeftUv, color),
+                place(t, {box.maxX(), box.minY()}, {upperRightUv.x, lowerLeftUv.y}, color),
+                place(t, {box.minX(), box.maxY()}, {lowerLeftUv.x, upperRightUv.y}, color),
+                place(t, {box.maxX(), box.maxY()}, upperRightUv, color)});
+}
+
+void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::array<Vertex, 4>& corners,
+                        const Paint& paint) {
+    appendQuad(texture, paint,
+               {place(state, corners[0]), place(state, corners[1]), place(state, corners[2]), place(state, corners[3])});
+}
+
+void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices,
+                             const Paint& paint) {
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+        std::uint16_t index = prepare(texture, paint, 3);
+        for (const Vertex& vertex : vertices.first(3)) {
+            m_vertices.push_back(place(state, vertex));
+            m_indices.push_back(index++);
+        }
+    }
+    flushIfCustom();
+}
+
+// The batch
+
+Renderer::GpuVertex Renderer::place(const Transform& t, Vec2 p, Vec2 uv, Color4 premultiplied) {
+    // The GPU divides by w, which keeps a picture straight under perspective.
+    return {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty, 0, t.wx * p.x + t.wy * p.y + t.w, uv, premultiplied};
+}
+
+Renderer::GpuVertex Renderer::place(const DrawState& state, const Vertex& vertex) {
+    return place(state.transform, vertex.position, vertex.uv, (state.tint * vertex.color).premultiplied());
+}
+
+bool Renderer::isOutOfSight(const std::array<GpuVertex, 4>& corners) const {
+    const Rect& area = m_surface.clips.back().area;
+    int sidesAllBeyond = 0b1111;
+    for (const GpuVertex& v : corners) {
+        sidesAllBeyond &= (v.x < area.minX() * v.w) | (v.x > area.maxX() * v.w) << 1 | (v.y < area.minY() * v.w) << 2 |
+                          (v.y > area.maxY() * v.w) << 3;
+    }
+    return sidesAllBeyond != 0;
+}
+
+void Renderer::appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners) {
+    if (isOutOfSight(corners)) return;
+    const std::uint16_t first = prepare(texture, paint, corners.size());
+    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
+    for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<std::uint16_t>(first + corner));
+    flushIfCustom();
+}
+
+std::uint16_t Renderer::prepare(Texture* texture, const Paint& paint, std::size_t count) {
+    if (!texture) texture = m_white;
+    ShaderProgram* program = paint.program ? paint.program : ShaderCache::instance().standard();
+    const bool joins = texture == m_texture.get() && program == m_program.get() && paint.blend == m_blend;
+    if (!joins || m_vertices.size() + count > kBatchLimit) {
+        flush();
+        m_texture = texture;
+        m_program = program;
+        m_blend = paint.blend;
+    }
+    return static_cast<std::uint16_t>(m_vertices.size());
+}
+
+// A program's own uniforms may be changed before the next picture.
+void Renderer::flushIfCustom() {
+    if (m_program && m_program->hasUniforms()) flush();
+}
+
+void Renderer::flush() {
+    if (!m_indices.empty() && m_program->use(m_surface.projection.data())) {
+        m_texture->bind();
+        glBlendFunc(toGl(m_blend.source), toGl(m_blend.destination));
+        const GpuVertex& first = m_vertices.front();
+        glVertexAttribPointer(gl::Position, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
+        glVertexAttribPointer(gl::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+        glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
+
+        ++m_stats.drawCalls;
+        m_stats.triangles += static_cast<int>(m_indices.size() / 3);
+        if (std::exchange(m_lastDrawn, m_texture.get()) != m_texture.get()) ++m_stats.textureSwitches;
+    }
+    m_vertices.clear();
+    m_indices.clear();
+    m_texture.reset();
+    m_program.reset();
+}
+
+}  // namespace engine
