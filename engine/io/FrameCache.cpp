@@ -38,7 +38,14 @@ RefPtr<SpriteFrame> parseFrame(pugi::xml_node entry, Texture* texture) {
     const Vec2 offset = parsePair(valueOf(entry, "offset").child_value()).value_or(Vec2{});
     const auto source = parsePair(valueOf(entry, "sourceSize").child_value());
     const Size size = source ? Size{source->x, source->y} : region->size;
-    return makeRef<SpriteFrame>(texture, *region, size, Rect{size.center() + offset - region->size.center(), region->size});
+    const Rect content{size.center() + offset - region->size.center(), region->size};
+    auto frame = makeRef<SpriteFrame>(texture, *region, size, content);
+
+    // Written like a rectangle: the left and top borders, then the right and bottom ones.
+    if (const auto insets = parseRect(valueOf(entry, "insets").child_value())) {
+        frame->setCenterRect({insets->origin, {size.width - insets->maxX(), size.height - insets->maxY()}});
+    }
+    return frame;
 }
 
 std::string pictureOf(const std::string& plistName, pugi::xml_node sheet) {

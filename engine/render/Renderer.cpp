@@ -89,7 +89,7 @@ void Renderer::drawNinePatch(const DrawState& state, const SpriteFrame& frame, c
     if (box.isEmpty()) return;
     const auto [width, height] = frame.size();
     Rect middle = center.intersection({{}, frame.size()});
-    if (middle.isEmpty()) middle = {width / 3, height / 3, width / 3, height / 3};
+    if (middle.isEmpty()) middle = frame.centerRect();
 
     const Edges fromX{0, middle.minX(), middle.maxX(), width};
     const Edges fromY{0, height - middle.maxY(), height - middle.minY(), height};

@@ -54,7 +54,7 @@ public:
     /// Only `part` of the frame (in its own points, y up), stretched over `box`.
     void drawFramePart(const DrawState& state, const SpriteFrame& frame, const Rect& part, const Rect& box,
                        const Paint& paint = {});
-    /// `center` is the part that stretches, from the frame's top-left corner; empty means its middle third.
+    /// `center` is the part that stretches, from the frame's top-left corner; empty means the frame's own.
     void drawNinePatch(const DrawState& state, const SpriteFrame& frame, const Rect& center, const Rect& box,
                        const Paint& paint = {});
     /// Corners in the order lower left, lower right, upper left, upper right.

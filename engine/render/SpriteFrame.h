@@ -23,6 +23,10 @@ public:
     Size size() const { return m_size; }
     const Rect& content() const { return m_content; }
 
+    /// The part that a nine-patch stretches, from the top-left corner: the middle third unless the sheet says otherwise.
+    const Rect& centerRect() const { return m_center; }
+    void setCenterRect(const Rect& center) { m_center = center; }
+
     /// The texture coordinates of a point of the picture, measured from its lower-left corner.
     Vec2 textureCoordinates(Vec2 point) const;
 
@@ -31,6 +35,7 @@ private:
     Rect m_region;
     Size m_size;
     Rect m_content;
+    Rect m_center;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     static NinePatch* createWithFrame(const std::string& frameName);
     static NinePatch* createWithFrame(SpriteFrame* frame);
 
-    /// The part that stretches, from the frame's top-left corner; empty means the middle third.
+    /// The part that stretches, from the frame's top-left corner; empty means the frame's own.
     const Rect& centerRect() const { return m_center; }
     void setCenterRect(const Rect& center) { m_center = center; }
 
