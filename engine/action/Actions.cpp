@@ -46,7 +46,10 @@ Action* shift(float seconds, Value (Node::*get)() const, void (Node::*set)(Value
         Value lastSet;
     };
     return change(
-        seconds, [get](Node& node) { return Track{(node.*get)(), (node.*get)()}; },
+        seconds,
+        [get](Node& node) {
+            return Track{(node.*get)(), (node.*get)()};
+        },
         [=](Node& node, Track& track, float progress) {
             track.base += (node.*get)() - track.lastSet;
             track.lastSet = track.base + offsetAt(progress);
@@ -115,8 +118,9 @@ Action* scaleBy(float seconds, float factor) {
 }
 
 Action* scaleBy(float seconds, float x, float y) {
-    return change(seconds, scaleOf,
-                  [=](Node& node, Vec2 from, float t) { applyScale(node, mix(from, {from.x * x, from.y * y}, t)); });
+    return change(seconds, scaleOf, [=](Node& node, Vec2 from, float t) {
+        applyScale(node, mix(from, {from.x * x, from.y * y}, t));
+    });
 }
 
 Action* rotateTo(float seconds, float degrees) {

@@ -108,7 +108,8 @@ void FrameCache::addFrame(const std::string& name, SpriteFrame* frame) {
     if (!frame) return;
     auto& sources = m_frames[name];
     sources.push_back({{}, frame});
-    std::erase_if(sources, [frame](const Source& source) { return source.sheet.empty() && source.frame.get() != frame; });
+    std::erase_if(sources,
+                  [frame](const Source& source) { return source.sheet.empty() && source.frame.get() != frame; });
 }
 
 SpriteFrame* FrameCache::find(const std::string& name) const {

@@ -78,8 +78,9 @@ void Renderer::drawFramePart(const DrawState& state, const SpriteFrame& frame, c
     if (shown.isEmpty()) return;
     const float scaleX = box.size.width / part.size.width;
     const float scaleY = box.size.height / part.size.height;
-    const Rect piece{box.minX() + (shown.minX() - part.minX()) * scaleX, box.minY() + (shown.minY() - part.minY()) * scaleY,
-                     shown.size.width * scaleX, shown.size.height * scaleY};
+    const Rect piece{box.minX() + (shown.minX() - part.minX()) * scaleX,
+                     box.minY() + (shown.minY() - part.minY()) * scaleY, shown.size.width * scaleX,
+                     shown.size.height * scaleY};
     drawBox(state, frame.texture(), flippedWithin(box, piece, paint), frame.textureCoordinates(shown.origin),
             frame.textureCoordinates({shown.maxX(), shown.maxY()}), paint);
 }
@@ -119,8 +120,9 @@ void Renderer::drawBox(const DrawState& state, Texture* texture, const Rect& box
 
 void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::array<Vertex, 4>& corners,
                         const Paint& paint) {
-    appendQuad(texture, paint,
-               {place(state, corners[0]), place(state, corners[1]), place(state, corners[2]), place(state, corners[3])});
+    appendQuad(
+        texture, paint,
+        {place(state, corners[0]), place(state, corners[1]), place(state, corners[2]), place(state, corners[3])});
 }
 
 void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices,
@@ -139,7 +141,12 @@ void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span
 
 Renderer::GpuVertex Renderer::place(const Transform& t, Vec2 p, Vec2 uv, Color4 premultiplied) {
     // The GPU divides by w, which keeps a picture straight under perspective.
-    return {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty, 0, t.wx * p.x + t.wy * p.y + t.w, uv, premultiplied};
+    return {t.a * p.x + t.c * p.y + t.tx,
+            t.b * p.x + t.d * p.y + t.ty,
+            0,
+            t.wx * p.x + t.wy * p.y + t.w,
+            uv,
+            premultiplied};
 }
 
 Renderer::GpuVertex Renderer::place(const DrawState& state, const Vertex& vertex) {

@@ -51,8 +51,10 @@ ShaderCache& ShaderCache::instance() {
 
 ShaderCache::ShaderCache() {
     // Every texture carries its own alpha here, so the ETC programs differ from the others in name only.
-    const std::pair<const char*, const char*> builtIn[] = {
-        {shaders::Standard, kPlain}, {shaders::Gray, kGray}, {shaders::EtcAlpha, kPlain}, {shaders::EtcAlphaGray, kGray}};
+    const std::pair<const char*, const char*> builtIn[] = {{shaders::Standard, kPlain},
+                                                           {shaders::Gray, kGray},
+                                                           {shaders::EtcAlpha, kPlain},
+                                                           {shaders::EtcAlphaGray, kGray}};
     for (const auto& [key, body] : builtIn) {
         m_programs[key] = makeRef<ShaderProgram>(key, kVertex, std::string(kFragmentInputs) + body);
     }

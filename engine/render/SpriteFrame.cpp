@@ -11,7 +11,11 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& region) {
 }
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& region, Size size, const Rect& content)
-    : m_texture(texture), m_region(region), m_size(size), m_content(content), m_center(size.width / 3, size.height / 3, size.width / 3, size.height / 3) {}
+    : m_texture(texture),
+      m_region(region),
+      m_size(size),
+      m_content(content),
+      m_center(size.width / 3, size.height / 3, size.width / 3, size.height / 3) {}
 
 Vec2 SpriteFrame::textureCoordinates(Vec2 point) const {
     const Vec2 pixel = m_region.origin + m_region.size.pointAt({(point.x - m_content.minX()) / m_content.size.width,

@@ -23,7 +23,8 @@ public:
     Size size() const { return m_size; }
     const Rect& content() const { return m_content; }
 
-    /// The part that a nine-patch stretches, from the top-left corner: the middle third unless the sheet says otherwise.
+    /// The part that a nine-patch stretches, from the top-left corner: the middle third unless the sheet says
+    /// otherwise.
     const Rect& centerRect() const { return m_center; }
     void setCenterRect(const Rect& center) { m_center = center; }
 

@@ -28,7 +28,12 @@ Transform Transform::placement(Vec2 position, float degrees, float scaleX, float
     if (degrees == 0) return {.a = scaleX, .d = scaleY, .tx = position.x, .ty = position.y};
     const float cos = std::cos(glm::radians(degrees));
     const float sin = std::sin(glm::radians(degrees));
-    return {.a = cos * scaleX, .b = -sin * scaleX, .c = sin * scaleY, .d = cos * scaleY, .tx = position.x, .ty = position.y};
+    return {.a = cos * scaleX,
+            .b = -sin * scaleX,
+            .c = sin * scaleY,
+            .d = cos * scaleY,
+            .tx = position.x,
+            .ty = position.y};
 }
 
 Transform Transform::orbit(float degrees) {

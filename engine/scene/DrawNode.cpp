@@ -58,7 +58,8 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color4 fill) {
 }
 
 void DrawNode::drawRect(const Rect& rect, Color4 fill) {
-    drawPolygon({rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}}, fill);
+    drawPolygon({rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}},
+                fill);
 }
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, float width, Color4 color) {

@@ -25,7 +25,8 @@ void TouchDispatcher::add(Object* owner, TouchListener* listener, int priority, 
 
     entry->priority = priority;
     entry->swallows = swallows;
-    m_entries.insert(std::ranges::lower_bound(m_entries, priority, {}, [](const auto& e) { return e->priority; }), entry);
+    m_entries.insert(std::ranges::lower_bound(m_entries, priority, {}, [](const auto& e) { return e->priority; }),
+                     entry);
 }
 
 void TouchDispatcher::remove(const TouchListener* listener) {
@@ -49,7 +50,8 @@ void TouchDispatcher::press(Vec2 location) {
 
     for (const auto& entry : Entries(m_entries)) {
         bool claimed = false;
-        entry->call([&](TouchListener& listener) { claimed = listener.acceptsTouches() && listener.onTouchBegan(touch); });
+        entry->call(
+            [&](TouchListener& listener) { claimed = listener.acceptsTouches() && listener.onTouchBegan(touch); });
         if (!m_touch) return;  // the handler has cancelled it
         if (!claimed) continue;
         m_claimants.push_back(entry);
@@ -90,7 +92,8 @@ void TouchDispatcher::wheel(Vec2 location, float notches) {
     if (m_touch) return;
     bool taken = false;
     for (const auto& entry : Entries(m_entries)) {
-        entry->call([&](TouchListener& listener) { taken = listener.acceptsTouches() && listener.onWheel(location, notches); });
+        entry->call(
+            [&](TouchListener& listener) { taken = listener.acceptsTouches() && listener.onWheel(location, notches); });
         if (taken) return;
     }
 }

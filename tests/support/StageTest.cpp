@@ -80,8 +80,8 @@ Color3 StageTest::pixelAt(Vec2 point) {
 namespace {
 
 testing::AssertionResult verdict(bool near, const auto& got, const auto& wanted) {
-    return testing::AssertionResult(near) << "got " << testing::PrintToString(got) << ", wanted "
-                                          << testing::PrintToString(wanted);
+    return testing::AssertionResult(near)
+           << "got " << testing::PrintToString(got) << ", wanted " << testing::PrintToString(wanted);
 }
 
 }  // namespace
