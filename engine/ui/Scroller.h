@@ -31,6 +31,7 @@ protected:
     /// The finger's speed of late, in points a second.
     Vec2 dragVelocity() const { return m_dragVelocity; }
 
+    void onStageChanged(bool onStage) override;
     void update(float seconds) override;
     void copyFrom(const Widget& source) override;
 

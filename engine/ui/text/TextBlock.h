@@ -13,6 +13,8 @@ class Renderer;
 namespace engine::ui {
 
 class Typeface;
+struct Font;
+struct MeasuredCharacter;
 
 /// A text set in lines. Setting it needs no GL context; drawing takes its glyphs from the shared atlas.
 class TextBlock {
@@ -40,6 +42,7 @@ private:
     };
 
     void layOut();
+    std::vector<MeasuredCharacter> chooseGlyphs(const Font& font);
     void drawGlyphs(Renderer& renderer, const DrawState& state, Vec2 corner, float outline) const;
 
     std::string m_text;
