@@ -1,9 +1,10 @@
 """Ready-made pictures. Each function returns a Picture, which can be combined further.
 
 A `tone` is a name in palette.TONES, a quality from 1, or "#rrggbb". A `colour` may also be a metal: "gold",
-"silver", "bronze" or "ivory". A `size` is one number for a square, or (width, height).
+"silver", "bronze" or "ivory". A `size` is one number for a square, or a tuple (width, height).
 """
 
+import functools
 import math
 
 from tools.content.picture import Picture, mix
@@ -66,9 +67,10 @@ def rounded(size, colour, radius=12, opacity=1, edge=None):
     return _stretchable(Picture(width, height, body), radius + 2)
 
 
+@functools.cache
 def glow(size, tone="gold", opacity=1):
     width, height = _pair(size)
-    colour = tone if tone == WHITE else palette.tone(tone).light
+    colour = tone if tone == WHITE else palette.vivid(tone)
     return Picture(width, height, svg.ellipse(width / 2, height / 2, width / 2, height / 2, svg.haze(colour, opacity)))
 
 
@@ -80,7 +82,8 @@ def shadow(size=(160, 44)):
 
 def rays(size, tone="gold", count=12):
     """Spokes of light, to stand or turn behind a prize."""
-    half, light = size / 2, palette.tone(tone).light
+    half, light = size / 2, palette.vivid(tone)
+
     def tip(turn):
         return f"{half + half * math.sin(turn * math.tau / count):.1f} {half - half * math.cos(turn * math.tau / count):.1f}"
     spokes = svg.path("".join(f"M{half} {half}L{tip(i - 0.22)} {tip(i + 0.22)}Z" for i in range(count)), WHITE)
@@ -91,16 +94,17 @@ def rays(size, tone="gold", count=12):
 def ring(size, tone="gold", thickness=0.12):
     """A soft ring of light; `thickness` is a share of its radius."""
     width, height = _pair(size)
-    light, crest = palette.tone(tone).light, 1 - thickness
+    light, crest = palette.vivid(tone), 1 - thickness
     fill = svg.radial((max(0, crest - 3 * thickness), light, 0), (crest - thickness / 2, light, 0.65),
-                      (crest, mix(light, WHITE, 0.7)), (crest + thickness / 3, light, 0.6), (1, light, 0))
+                      (crest, mix(light, WHITE, 0.5)), (crest + thickness / 3, light, 0.6), (1, light, 0))
     return Picture(width, height, svg.ellipse(width / 2, height / 2, width / 2, height / 2, fill))
 
 
+@functools.cache
 def spark(size=48, tone="gold"):
     half = size / 2
     points = svg.star_points(half, half, half, half * 0.16, 4)
-    return glow(size, tone).over(Picture(size, size, svg.polygon(points, mix(palette.tone(tone).light, WHITE, 0.75))))
+    return glow(size, tone).over(Picture(size, size, svg.polygon(points, mix(palette.tone(tone).light, WHITE, 0.45))))
 
 
 def streak(size=(360, 44), tone="gold"):
@@ -164,6 +168,7 @@ def divider(width=520, colour=palette.GOLD):
 
 # Glyphs and words
 
+@functools.cache
 def glyph(name, size=48, colour="ivory", outline=True):
     """A bare glyph. Search for names with `tools/content/build.py --find WORD`."""
     inner = size * 0.9
@@ -203,6 +208,7 @@ def stars(count, size=24, colour="gold"):
 
 # Surfaces. All are nine-patches.
 
+@functools.cache
 def panel(size=(160, 240)):
     """The body of a window: night violet inside a gold edge."""
     width, height = _pair(size)
@@ -212,6 +218,7 @@ def panel(size=(160, 240)):
     return _stretchable(Picture(width, height, body), 28)
 
 
+@functools.cache
 def plate(size=(120, 100), tone=None):
     """A raised block inside a window, such as a row of a list."""
     width, height = _pair(size)
@@ -224,6 +231,7 @@ def plate(size=(120, 100), tone=None):
     return _stretchable(Picture(width, height, body), 20)
 
 
+@functools.cache
 def well(size=(64, 64), radius=14):
     """A dark hollow that holds a list, a number or typed text."""
     width, height = _pair(size)
@@ -330,6 +338,7 @@ def badge(size=28, colour="#ee3b3b", text=""):
 
 # Controls
 
+@functools.cache
 def button(caption="", size=(190, 64), colour="blue", icon=None):
     """The face of a button. Colours: "amber" for the main action, "blue", "red", "green", "purple", "night"."""
     width, height = size
@@ -357,6 +366,7 @@ def disc(size=88, tone="night", edge="gold"):
     return Picture(size, size, body)
 
 
+@functools.cache
 def medal(name, caption="", size=84, tone="night", colour="gold"):
     """A glyph on a disc, with its caption beneath. The disc is always in the middle of the canvas."""
     result = disc(size, tone).over(Picture(size, size, _embossed(name, size / 2, size / 2, size * 0.62, colour)))
@@ -402,6 +412,7 @@ def track(size=(244, 24)):
 
 # Things of the game
 
+@functools.cache
 def tile(size=80, tone="blue", edge=True):
     """The glowing ground of an item, in its quality's colour."""
     width, height = _pair(size)

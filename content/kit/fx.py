@@ -103,10 +103,10 @@ def slash(tone="gold", size=360, angle=-50):
 
 def bolt(tone="ice", length=420, seed=0):
     """Lightning that strikes the origin from above."""
-    chance, light = random.Random(seed), palette.tone(tone).light
+    chance, light = random.Random(seed), palette.vivid(tone)
 
     def fork():
-        line = "M" + " ".join(f"{50 + (i < 8) * (-1) ** i * chance.uniform(4, 34):.0f} {12 + 37 * i}" for i in range(9))
+        line = "M" + " ".join(f"{50 + (i < 12) * chance.uniform(-26, 26):.0f} {8 + 25 * i}" for i in range(13))
         return Picture(100, 320, "".join(svg.path(line, stroke=colour, stroke_width=width, stroke_opacity=opacity)
                                          for colour, width, opacity in ((light, 22, 0.18), (light, 11, 0.6), (palette.WHITE, 4, 1))))
 

@@ -58,6 +58,11 @@ def tone(value):
     return TONES[value]
 
 
+def vivid(value):
+    """A tone's light at a higher saturation: added light soon washes out to white otherwise."""
+    return "#%02x%02x%02x" % tuple(round(max(0, 255 - (255 - channel) * 1.55)) for channel in rgb(tone(value).light))
+
+
 def lettering(value):
     """Like `shades`, without the dark foot that makes small letters hard to read."""
     colours = shades(value)
@@ -71,5 +76,4 @@ def shades(value):
     if isinstance(value, str) and value.startswith("#"):
         return value, value
     light, mid, _ = tone(value)
-    vivid = tuple(max(0, 255 - (255 - channel) * 1.35) for channel in rgb(light))
-    return mix(light, WHITE, 0.55), light, mix(vivid, mid, 0.4)
+    return mix(light, WHITE, 0.55), light, mix(vivid(value), mid, 0.35)

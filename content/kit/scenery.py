@@ -146,6 +146,8 @@ def _castle(canvas, level, depth):
                *(svg.rect(middle + i * 14 * unit, foot - 70 * unit, 8 * unit, 10 * unit, fill=canvas.shade(depth)) for i in range(-6, 7)))
     for offset, wide, tall in ((-46, 30, 150), (44, 34, 128), (0, 46, 200), (-96, 32, 92), (96, 30, 100)):
         _building(canvas, middle + offset * unit, foot, wide * unit, tall * unit * canvas.between(0.9, 1.1), wide * unit * 1.7, depth)
+    canvas.add(svg.path(f"M{middle - 330 * unit} {foot + 120 * unit}Q{middle} {foot - 190 * unit} {middle + 330 * unit} {foot + 120 * unit}Z",
+                        canvas.shade(depth)))
 
 
 def _town(canvas, level, depth, size):

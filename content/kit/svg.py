@@ -3,6 +3,7 @@
 Keyword arguments become attributes: stroke_width=2 is stroke-width="2".
 """
 
+import functools
 import math
 from html import escape
 
@@ -58,16 +59,19 @@ def _stops(stops):
                    for stop in spread)
 
 
+@functools.cache
 def linear(*stops, across=False):
     """A fill that runs from top to bottom, or from left to right."""
     direction = 'x2="1" y2="0"' if across else 'x2="0" y2="1"'
     return f"url({define('linearGradient', direction, _stops(stops))})"
 
 
+@functools.cache
 def radial(*stops, x=0.5, y=0.5, radius=0.5):
     return f"url({define('radialGradient', _attributes(dict(cx=x, cy=y, r=radius)), _stops(stops))})"
 
 
+@functools.cache
 def haze(colour, opacity=1):
     """A fill that fades softly from the middle to nothing."""
     return radial(*((offset, colour, opacity * share)

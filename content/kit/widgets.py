@@ -211,7 +211,7 @@ def tabs(texts, gap=8, each=(170, 58), **options):
 
 
 def medal(name, glyph, text="", *children, diameter=84, tone="night", colour="gold", **options):
-    """A round button with a caption. Its origin is the middle of the disc."""
+    """A round button with a caption. Its origin is the middle of the disc, so it has as much room above as below."""
     face = art.medal(glyph, text, diameter, tone, colour)
     return picture_button(name, face, *children, **dict(zoom=True, disabled=face.dimmed()) | options)
 

@@ -2,6 +2,7 @@
 """Builds res/ from the sources in content/. See docs/content.md."""
 
 import argparse
+import gc
 import re
 import sys
 from pathlib import Path
@@ -70,6 +71,7 @@ def build(folder, problems):
 
 
 def main():
+    gc.disable()  # nearly everything that a build makes lives until its end
     arguments, problems = parse_arguments(), pipeline.Problems()
     if arguments.find:
         problems.attempt(find_glyphs, arguments.find, arguments.png)

@@ -3,7 +3,6 @@
 import json
 import re
 from dataclasses import dataclass, field
-from pathlib import PurePosixPath
 
 from .errors import ContentError, suggest
 
@@ -138,7 +137,7 @@ class Catalog:
 
 
 def _check_path(path, where):
-    parts = PurePosixPath(path).parts
+    parts = path.split("/")
     if len(parts) < 2 or parts[0] not in ("res", SERVER_FOLDER) or ".." in parts:
         raise ContentError(f'the path "{path}" must lie inside "res/"', where)
 

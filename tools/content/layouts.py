@@ -240,6 +240,8 @@ class Export:
         self.catalog, self.tall = catalog, tall
         self.path, self.origin = PurePosixPath(layout.path), layout.origin
         self.sheets, self.boxes = {}, {}
+        kit = catalog.sheets[COMMON_SHEETS[0]].frames if COMMON_SHEETS[0] in catalog.sheets else {}
+        self.common_names = {picture: name for name, picture in kit.items()}
 
     def drawing(self, picture, where):
         if isinstance(picture, Picture):
@@ -257,14 +259,10 @@ class Export:
     def name_of(self, picture):
         """What the file calls a picture. One drawn inline is put where the engine will find it."""
         if isinstance(picture, Picture):
-            picture = self._common_name(picture) or self._store(picture)
+            picture = self.common_names.get(picture) or self._store(picture)
         if "/" not in picture:
             self.sheets.setdefault(self.catalog.frames[picture][1])
         return picture
-
-    def _common_name(self, picture):
-        kit = self.catalog.sheets.get(COMMON_SHEETS[0])
-        return kit and next((name for name, known in kit.frames.items() if known == picture), None)
 
     def _store(self, picture):
         mark = digest(f"{picture.size}{picture.insets}{picture.body}")[:10]

@@ -1,5 +1,6 @@
 """Vector pictures as values: they compare by content, and combine into new pictures."""
 
+import functools
 import hashlib
 import re
 from dataclasses import dataclass, replace
@@ -46,6 +47,7 @@ def rgb(colour):
     return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5)) if isinstance(colour, str) else tuple(colour)
 
 
+@functools.cache
 def mix(first, second, share):
     """The colour that lies `share` of the way from the first colour to the second."""
     return "#%02x%02x%02x" % tuple(round(a + (b - a) * share) for a, b in zip(rgb(first), rgb(second)))
@@ -108,9 +110,11 @@ class Picture:
     def tinted(self, colour, share=0.5):
         return self.recoloured(lambda old: mix(old, colour, share))
 
+    @functools.cache
     def pressed(self):
         return self.tinted("#140f2a", 0.28)
 
+    @functools.cache
     def dimmed(self):
         def grey(colour):
             red, green, blue = rgb(colour)
