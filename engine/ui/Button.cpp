@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr Color3 kPressedTint{200, 200, 200};
+constexpr Color3 kGreyedTint{180, 180, 192};
 constexpr float kPressedZoom = 1.08F;
 /// The share of the button's width that its title may take.
 constexpr float kTitleRoom = 0.86F;
@@ -40,6 +42,11 @@ void Button::setDisabledPicture(const std::string& name) {
     m_disabledFrame = findPicture(name);
 }
 
+void Button::setTextStyle(const TextStyle& style) {
+    m_titleStyle = style;
+    m_title.setStyle(style);
+}
+
 void Button::setFontSize(float size) {
     TextStyle style = textStyle();
     style.fontSize = size;
@@ -54,7 +61,8 @@ const SpriteFrame* Button::stateFrame() const {
 
 Color3 Button::stateTint() const {
     if (stateFrame()) return colors::White;
-    return isBright() && isPressed() ? kPressedTint : ImageView::stateTint();
+    if (!isBright()) return kGreyedTint;
+    return isPressed() ? kPressedTint : colors::White;
 }
 
 void Button::drawBranch(Renderer& renderer, const DrawState& own, const DrawState& forChildren) {
@@ -66,20 +74,27 @@ void Button::drawBranch(Renderer& renderer, const DrawState& own, const DrawStat
 }
 
 void Button::draw(Renderer& renderer, const DrawState& state) {
-    const SpriteFrame* special = stateFrame();
-    picture().drawIn(renderer, state, localBounds(), special ? special : frame());
+    if (const SpriteFrame* special = stateFrame()) {
+        picture().drawIn(renderer, state, localBounds(), special);
+    } else {
+        ShaderProgram* program = isBright() ? nullptr : ShaderCache::instance().get(shaders::Gray);
+        picture().drawIn(renderer, state, localBounds(), frame(), program);
+    }
     if (!text().empty()) drawTitle(renderer, state);
 }
 
-void Button::drawTitle(Renderer& renderer, const DrawState& state) const {
+void Button::drawTitle(Renderer& renderer, const DrawState& state) {
     // A caption set above or below the picture is not bound by the picture's width.
-    const bool onPicture = size().width > 0 && std::abs(m_titleOffset.y) * 3 < size().height;
-    const float room = size().width * kTitleRoom;
-    const float fit = onPicture && m_title.size().width > room ? room / m_title.size().width : 1;
+    const bool onPicture = std::abs(m_titleOffset.y) * 3 < size().height;
+    const float room = m_titleStyle.maxWidth <= 0 && onPicture ? size().width * kTitleRoom : m_titleStyle.maxWidth;
+    if (room != m_title.style().maxWidth) {
+        TextStyle narrowed = m_titleStyle;
+        narrowed.maxWidth = room;
+        m_title.setStyle(narrowed);
+    }
 
-    const Transform place = Transform::placement(localBounds().center() + m_titleOffset, 0, fit, fit);
-    m_title.draw(renderer, {state.transform * place, state.tint * m_titleColor}, -m_title.size().center(),
-                 m_titleColor);
+    const Vec2 corner = localBounds().center() + m_titleOffset - m_title.size().center();
+    m_title.draw(renderer, {state.transform, state.tint * m_titleColor}, corner, m_titleColor);
 }
 
 void Button::copyFrom(const Widget& source) {
@@ -88,6 +103,7 @@ void Button::copyFrom(const Widget& source) {
     m_pressedFrame = button.m_pressedFrame;
     m_disabledFrame = button.m_disabledFrame;
     m_zooms = button.m_zooms;
+    m_titleStyle = button.m_titleStyle;
     m_title = button.m_title;
     m_titleColor = button.m_titleColor;
     m_titleOffset = button.m_titleOffset;

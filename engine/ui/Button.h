@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 /// A touchable picture with a pressed look, a dimmed look and an optional title.
-/// A look that has no picture of its own is made by tinting the normal one.
+/// A look that has no picture of its own is made from the normal one: darker, or grey.
 class Button : public ImageView {
 public:
     static Button* create(const std::string& normal = {}, const std::string& pressed = {},
@@ -25,8 +25,8 @@ public:
     /// The title, which shrinks to fit the button.
     const std::string& text() const override { return m_title.text(); }
     void setText(const std::string& text) { m_title.setText(text); }
-    const TextStyle& textStyle() const { return m_title.style(); }
-    void setTextStyle(const TextStyle& style) { m_title.setStyle(style); }
+    const TextStyle& textStyle() const { return m_titleStyle; }
+    void setTextStyle(const TextStyle& style);
     void setFontSize(float size);
     void setTextColor(Color3 color) { m_titleColor = color; }
     /// From the button's centre.
@@ -43,11 +43,12 @@ protected:
 
 private:
     const SpriteFrame* stateFrame() const;
-    void drawTitle(Renderer& renderer, const DrawState& state) const;
+    void drawTitle(Renderer& renderer, const DrawState& state);
 
     RefPtr<SpriteFrame> m_pressedFrame;
     RefPtr<SpriteFrame> m_disabledFrame;
     bool m_zooms = false;
+    TextStyle m_titleStyle;  ///< As asked for; the block's is narrowed to the button.
     TextBlock m_title;
     Color3 m_titleColor;
     Vec2 m_titleOffset;

@@ -40,12 +40,15 @@ void Picture::drawIn(Renderer& renderer, const DrawState& state, const Rect& box
     drawIn(renderer, state, box, frame());
 }
 
-void Picture::drawIn(Renderer& renderer, const DrawState& state, const Rect& box, const SpriteFrame* frame) const {
+void Picture::drawIn(Renderer& renderer, const DrawState& state, const Rect& box, const SpriteFrame* frame,
+                     ShaderProgram* program) const {
     if (!frame || !isVisible()) return;
+    Paint manner = paint();
+    if (program) manner.program = program;
     if (m_insets) {
-        renderer.drawNinePatch(tinted(state), *frame, centerOf(frame->size(), *m_insets), box, paint());
+        renderer.drawNinePatch(tinted(state), *frame, centerOf(frame->size(), *m_insets), box, manner);
     } else {
-        renderer.drawFrame(tinted(state), *frame, box, paint());
+        renderer.drawFrame(tinted(state), *frame, box, manner);
     }
 }
 

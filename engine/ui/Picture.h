@@ -30,8 +30,9 @@ public:
     void copyFrom(const Picture& source);
 
     void drawIn(Renderer& renderer, const DrawState& state, const Rect& box) const;
-    /// Another frame, drawn in this picture's manner.
-    void drawIn(Renderer& renderer, const DrawState& state, const Rect& box, const SpriteFrame* frame) const;
+    /// Another frame, drawn in this picture's manner; with another program too, when one is given.
+    void drawIn(Renderer& renderer, const DrawState& state, const Rect& box, const SpriteFrame* frame,
+                ShaderProgram* program = nullptr) const;
     /// Only the stretch between two fractions of the width.
     void drawSpanIn(Renderer& renderer, const DrawState& state, const Rect& box, float from, float to) const;
 

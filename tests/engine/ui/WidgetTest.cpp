@@ -187,6 +187,9 @@ TEST_F(WidgetTest, ButtonWithOnePictureStillShowsItsStates) {
     const int dimmed = pixelAt({100, 100}).r;
     EXPECT_TRUE(0 < dimmed && dimmed < pressed && pressed < 255) << dimmed << " " << pressed;
 
+    button->setPicture("blue");
+    EXPECT_EQ(pixelAt({100, 100}).r, pixelAt({100, 100}).g);
+    EXPECT_GT(pixelAt({100, 100}).r, 0) << "grey, not merely a darker blue";
     button->setDisabledPicture("blue");
     EXPECT_EQ(pixelAt({100, 100}), colors::Blue);
     button->setEnabled(false);
