@@ -128,7 +128,7 @@ sheet(COMMON_SHEETS[1], {
     "common_no.png": art.words("No.", 24, "gold", "heavy"),
     "common_leader.png": art.tag("Elite", "purple"),
     "common_boss.png": art.tag("Boss", "red"),
-    "common_avtarVipIcon.png": art.glyph("crown", 34, "gold"),
+    "common_avtarVipIcon.png": art.tag("V", "gold", (20, 18)),
     **{f"common_VIP{level}.png": art.tag(f"VIP {level}", "gold" if level else "grey", (72, 28)) for level in range(16)},
 })
 
