@@ -96,8 +96,8 @@ TEST_F(ActionsTest, TheEndIsDeliveredOnceAndOnTime) {
 }
 
 TEST_F(ActionsTest, AStoppedSequenceFinishesOnlyItsInstantSteps) {
-    node->runAction(repeatForever(sequence(
-        {delay(0.1f), removeSelf(), say('a'), sequence({say('b'), moveBy(0.1f, {9, 9})}), say('c')})));
+    auto* exit = sequence({delay(0.1f), removeSelf(), say('a'), say('b'), moveBy(0.1f, {9, 9})});
+    node->runAction(repeatForever(sequence({exit, say('c')})));
     step(5);
     EXPECT_EQ(said, "ab");
     EXPECT_EQ(node->position(), Vec2());
@@ -118,11 +118,16 @@ TEST_F(ActionsTest, AnActionStartedInAHandlerWaitsForTheNextFrame) {
 TEST_F(ActionsTest, EasingsFollowTheirCurvesAndEndExactly) {
     const auto move = [] { return moveBy(1, {100, 0}); };
     const std::pair<RefPtr<Action>, float> atAQuarter[] = {
-        {easeIn(move(), 2), 6.25f},          {easeOut(move(), 2), 50},
-        {easeInOut(move(), 2), 12.5f},       {easeExponentialIn(move()), 0.552f},
-        {easeExponentialOut(move()), 82.32f}, {easeSineIn(move()), 7.612f},
-        {easeSineOut(move()), 38.27f},       {easeSineInOut(move()), 14.64f},
-        {easeElasticOut(move(), 0.5f), 117.68f}, {easeElasticOut(spawn({move(), fadeIn(1)}), 0.5f), 117.68f},
+        {easeIn(move(), 2), 6.25f},
+        {easeOut(move(), 2), 50},
+        {easeInOut(move(), 2), 12.5f},
+        {easeExponentialIn(move()), 0.552f},
+        {easeExponentialOut(move()), 82.32f},
+        {easeSineIn(move()), 7.612f},
+        {easeSineOut(move()), 38.27f},
+        {easeSineInOut(move()), 14.64f},
+        {easeElasticOut(move(), 0.5f), 117.68f},
+        {easeElasticOut(spawn({move(), fadeIn(1)}), 0.5f), 117.68f},
     };
     for (const auto& [action, x] : atAQuarter) {
         node->setPosition({});

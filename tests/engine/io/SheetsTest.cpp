@@ -100,7 +100,8 @@ TEST_F(SheetsTest, WhatIsMissingOrDamagedIsNamedAndSkipped) {
     EXPECT_FALSE(frames.addSheet(folder.write("lonely.plist", *files::read(pathOf("whole.plist")))));
 
     EXPECT_EQ(pixelAt({1, 1}), Black);
-    for (const char* name : {"noFrame", "absent.png", "text.png", "cut.png", "absent.plist", "cut.plist", "lonely.png"}) {
+    for (const char* name :
+         {"noFrame", "absent.png", "text.png", "cut.png", "absent.plist", "cut.plist", "lonely.png"}) {
         EXPECT_TRUE(warnings.mention(name)) << name;
     }
 }

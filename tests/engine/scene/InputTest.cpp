@@ -200,8 +200,8 @@ TEST_F(InputTest, RegistrationsEndWithTheirOwner) {
 TEST_F(InputTest, MinimisingIsReportedButLosingTheFocusIsNot) {
     std::vector<bool> reports;
     window().onMinimized = [&](bool minimized) { reports.push_back(minimized); };
-    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_MINIMIZED,
-                               SDL_WINDOWEVENT_RESTORED}) {
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
         send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
     }
     EXPECT_THAT(reports, ElementsAre(true, false));

@@ -118,7 +118,9 @@ TEST_F(NodeTest, AHandlerThatClearsTheSceneKeepsItsLayerUntilItReturns) {
         diary.push_back("handler returns");
     };
     const std::function<void(Node*)> triggers[] = {
-        [&](Node* child) { child->runAction(actions::sequence({actions::delay(0.1f), actions::call(clearScene)})); },
+        [&](Node* child) {
+            child->runAction(actions::sequence({actions::delay(0.1f), actions::call(clearScene)}));
+        },
         [&](Node* child) { child->scheduleOnce("once", 0.1f, clearScene); },
     };
     for (const auto& trigger : triggers) {
