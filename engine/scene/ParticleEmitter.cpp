@@ -50,7 +50,7 @@ ParticleEmitter* ParticleEmitter::createGalaxy() {
                    .swirl = 220,
                    .startSize = 72,
                    .endSize = 18,
-                   .startColor = {110, 160, 255, 255},
+                   .startColor = {55, 105, 255, 210},
                    .endColor = {150, 70, 255, 0}});
 }
 
