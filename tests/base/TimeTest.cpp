@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "base/TarvelTime.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+TEST(TarvelTime, RunsWithTheLocalClockAndNeverBackwards) {
+    engine::clock::freeze(5'000'000);
+    TarvelTime time;
+    engine::clock::advance(10);
+    EXPECT_EQ(time.getTime(), 9U);
+
+    time.updateTime(1000);
+    engine::clock::advance(10);
+    for (const std::uint32_t stale : {0, 900, 1005}) time.updateTime(stale);
+    EXPECT_EQ(time.getTime(), 1010U);
+    time.updateTime(1011);
+    EXPECT_EQ(time.getTime(), 1011U);
+    engine::clock::useSystemTime();
+}
+
+TEST(TarvelTime, TextIsInLocalTime) {
+    setenv("TZ", "UTC0", 1);
+    EXPECT_EQ(getTimeString(86400), "1970/01/02 00:00");
+    setenv("TZ", "EAST-8", 1);
+    EXPECT_EQ(getTimeString(86400), "1970/01/02 08:00");
+    unsetenv("TZ");
+}
+
+}  // namespace

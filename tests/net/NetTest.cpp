@@ -1,0 +1,511 @@
+#include "net/Net.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <thread>
+
+#include "base/Deployment.h"
+#include "base/TarvelTime.h"
+#include "base/VNAnalyze.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "net/NetHooks.h"
+#include "net/TarvelNotificationQueue.h"
+#include "net/wire/KeyExchange.h"
+#include "tests/net/ScriptedPeer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kMail = Command::SystemMailList;
+constexpr auto kTavern = Command::EnterTavern;
+constexpr std::uint64_t kUserId = 9'000'000'001;
+constexpr std::uint64_t kCheckCode = 777'000'111'222;
+constexpr int kConnectEntry = static_cast<int>(Command::Connect);
+
+// Passes the network events on to Net, as every live scene does.
+struct FakeScene : Observer {
+    explicit FakeScene(Net& net) {
+        observe(Event::ConnectionFailed, [&net] { net.showAlert(); });
+        observe(Event::ClientTooOld, [&net] { net.UpdateClient(); });
+        observe(Event::ClientTooNew, [&net] { net.TooNew(); });
+        observe(Event::SessionInvalid, [&net] { net.UnValideSession(); });
+        observe(Event::Kicked, [&net] { net.KickDown(); });
+        observe(Event::ShowCover, [this] { covered = true; });
+        observe(Event::HideCover, [this] { covered = false; });
+    }
+
+    bool covered = false;
+};
+
+class NetTest : public testing::Test, public AnalyticsSdk {
+protected:
+    struct Posted {
+        std::string name;
+        std::optional<std::string> text;
+    };
+
+    NetTest() {
+        auto& hooks = netHooks();
+        hooks.userId = [] { return kUserId; };
+        hooks.checkCode = [] { return kCheckCode; };
+        hooks.homeInitModule = [this] { return module; };
+        hooks.goToLoginScene = [this] { module = ModuleName::SCENE_LOGIN; };
+        hooks.showAlert = [this](const std::string& text, NetHooks::Action onOk) {
+            alerts.push_back(text);
+            pressOk = std::move(onOk);
+        };
+        SERVER_HOST = peer.address();
+        VNAnalyze::setSdk(this);
+        engine::NotificationCenter::instance().setMonitor([this](std::string_view name, engine::Object* payload) {
+            posted.push_back({std::string(name), payload ? std::optional(payloadText(payload)) : std::nullopt});
+        });
+        engine::log::setLevel(engine::log::Level::Info);
+        m_previousSink = engine::log::setSink([this](engine::log::Level level, const std::string& line) {
+            EXPECT_LT(level, engine::log::Level::Warning) << line;
+            EXPECT_EQ(line.find(std::to_string(kCheckCode)), line.npos) << line;
+            if (line.starts_with("Cannot connect")) ++failedAttempts;
+        });
+    }
+
+    ~NetTest() override {
+        net.stop();
+        stopListening();
+        engine::log::setSink(m_previousSink);
+        engine::log::setLevel(engine::log::Level::Warning);
+        engine::NotificationCenter::instance().setMonitor(nullptr);
+        VNAnalyze::setSdk(nullptr);
+        netHooks() = {};
+    }
+
+    void event(const std::string& id, const AnalyticsAttributes& attributes, int counter) override {
+        reports.push_back(id + " " + attributes.at("cmd"));
+        lastCost = counter;
+    }
+    using AnalyticsSdk::event;
+
+    static void tick() { engine::Scheduler::instance().update(0.04f); }
+
+    // Runs frames until nothing is left to hand over.
+    static void settle() {
+        while (!TarvelNotificationQueue::getInstance()->isEmpty()) tick();
+    }
+
+    template <class Condition>
+    static void runUntil(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + ScriptedPeer::kPatience;
+        for (; !condition(); tick()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+            std::this_thread::yield();
+        }
+    }
+
+    // Waits for what the peer has sent to be handled, and for what follows from it.
+    void awaitPost(NotificationId id) {
+        runUntil([&] { return !textsOf(id).empty(); });
+        settle();
+    }
+    void awaitIdle() {
+        runUntil([this] { return net.isIdle(); });
+    }
+
+    tarvel::RequestMessage nextRequest() {
+        runUntil([this] { return peer.hasBytes(); });
+        return peer.readRequest();
+    }
+
+    void acceptNext() {
+        runUntil([this] { return peer.hasCaller(); });
+        peer.accept();
+    }
+
+    // Answers the next request, which must be this one.
+    tarvel::RequestMessage serve(Command command, std::string text = "{}", RetCode result = RetCode::OK) {
+        const auto request = nextRequest();
+        EXPECT_EQ(request.command, command);
+        peer.write({request.command, result, {}, std::move(text)});
+        return request;
+    }
+
+    void serveKeyExchange() {
+        const auto request = nextRequest();
+        ASSERT_EQ(request.command, Command::KeyExchange);
+        const auto body = json::parse(request.text).value();
+        EXPECT_THAT(json::keys(body), ElementsAre("pub_key"));
+        const auto sealed = tarvel::sealSessionKey(json::getString(body, "pub_key"), peer.sessionKey).value();
+        peer.write(
+            {request.command, RetCode::OK, {}, json::write(json::object({{"ret", 0}, {"encrypt_key", sealed}}))});
+    }
+
+    void connect() {
+        peer.listen();
+        net.startConnect(SERVER_HOST);
+        net.GetEncryptKey();
+        peer.accept();
+        serveKeyExchange();
+        awaitIdle();
+        posted.clear();
+        reports.clear();
+    }
+
+    void send(Command command, bool cover = true) { net.sendMessage(command, {}, true, cover); }
+
+    std::vector<std::optional<std::string>> textsOf(NotificationId id) const {
+        std::vector<std::optional<std::string>> texts;
+        for (const auto& entry : posted) {
+            if (entry.name == id.name()) texts.push_back(entry.text);
+        }
+        return texts;
+    }
+
+    // What has been posted, without the pump's own events.
+    std::vector<std::string> delivered() const {
+        std::vector<std::string> names;
+        for (const auto& entry : posted) {
+            const auto is = [&](NotificationId id) { return entry.name == id.name(); };
+            if (!is(Event::SendNextRequest) && !is(Event::ShowCover) && !is(Event::HideCover))
+                names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    ScriptedPeer peer;
+    Net net;
+    FakeScene scene{net};
+    FakeScene sceneBeneath{net};
+    ModuleName module = ModuleName::MODULE_HOME_PAGE;
+    std::vector<Posted> posted;
+    std::vector<std::string> alerts;
+    std::vector<std::string> reports;
+    NetHooks::Action pressOk;
+    int failedAttempts = 0;
+    int lastCost = -1;
+
+private:
+    // Drains the shared hand-over queue, so that nothing reaches the next test.
+    void stopListening() {
+        net.stopObservingAll();
+        settle();
+    }
+
+    engine::log::Sink m_previousSink;
+};
+
+TEST_F(NetTest, WritesOneRequestAtATimeAndEchoesALocalEventLast) {
+    connect();
+    net.sendMessage(kMail, json::object({{"type", 2}}), true, true);
+    send(kTavern);
+    net.sendMessage(Event::ReleaseCover, {}, false, true);
+
+    const auto first = nextRequest();
+    EXPECT_EQ(first.text, "{\n   \"type\" : 2,\n   \"user_id\" : \"9000000001\"\n}\n");
+    EXPECT_EQ(first.checkCode, kCheckCode);
+    EXPECT_EQ(first.userId, kUserId);
+    EXPECT_EQ(textsOf(Event::SendNextRequest).size(), 1U);
+
+    post(Event::SendNextRequest);  // a stray one must not write the request again
+    settle();
+    EXPECT_FALSE(peer.hasBytes());
+    EXPECT_TRUE(scene.covered);
+    EXPECT_TRUE(net.isAwaitingAnswer());
+
+    peer.write({kMail, RetCode::E_FAIL, {}, R"({"text":"100% + more"})"});
+    serve(kTavern, "");
+    awaitIdle();
+
+    EXPECT_THAT(delivered(), ElementsAre("12503", "34", "36", "12410", "12502"));
+    EXPECT_THAT(textsOf(kMail), ElementsAre(R"({"text":"100% + more"})"));
+    EXPECT_THAT(textsOf(kTavern), ElementsAre(std::nullopt));
+    EXPECT_THAT(textsOf(Event::ReleaseCover), ElementsAre(std::nullopt));
+    EXPECT_THAT(reports, ElementsAre("netsuccess_cost 34", "netsuccess_cost 36"));
+    EXPECT_FALSE(scene.covered);
+}
+
+TEST_F(NetTest, PreLoginRequestsCarryTheFixedCode) {
+    connect();
+    send(Command::Register);
+    net.sendLuaMessage(static_cast<int>(kMail), "not json", true, true);
+    net.sendLuaMessage(static_cast<int>(Command::ServerList), R"({"a":1})", true, false);
+
+    const auto registration = serve(Command::Register);
+    EXPECT_EQ(registration.checkCode, 0x0102030405060708U);
+    EXPECT_EQ(registration.text, "null\n");
+    EXPECT_THAT(serve(Command::ServerList).text, testing::HasSubstr("user_id"));
+    EXPECT_FALSE(scene.covered);
+}
+
+TEST_F(NetTest, APushLeavesTheQueueAloneAndSetsTheClock) {
+    engine::clock::freeze(1'000'000);
+    connect();
+    send(kMail);
+    nextRequest();
+
+    peer.write({Command::BeingBattledPush, RetCode::OK, 4'000'000'000U, "{}"});
+    awaitPost(Command::BeingBattledPush);
+    EXPECT_THAT(textsOf(Command::BeingBattledPush), ElementsAre("{}"));
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
+    EXPECT_EQ(serverTime(), 4'000'000'000U);
+
+    engine::clock::advance(0.25);
+    peer.write({kMail});
+    awaitIdle();
+    EXPECT_EQ(lastCost, 250);
+    engine::clock::useSystemTime();
+}
+
+TEST_F(NetTest, AnAnswerRemovesItsOwnRequestWhenAnotherHasJumpedTheQueue) {
+    connect();
+    send(kMail);
+    send(kTavern);
+    nextRequest();
+    send(Command::Resume);
+
+    peer.write({kMail});
+    serve(Command::Resume);
+    serve(kTavern);
+    awaitIdle();
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
+}
+
+TEST_F(NetTest, MovesToTheGameServerWithTheSameKey) {
+    connect();
+    ScriptedPeer gameServer;
+    gameServer.listen();
+    Observer player;
+    player.observe(Command::GameLogin, [&] {
+        net.startConnect("localhost" + gameServer.address().substr(gameServer.address().find(':')));
+        send(Command::UserInfo);
+    });
+    send(Command::GameLogin);
+    serve(Command::GameLogin);
+
+    runUntil([&] { return gameServer.hasCaller(); });
+    gameServer.accept();
+    settle();
+    EXPECT_EQ(gameServer.readRequest().command, Command::UserInfo);
+    EXPECT_EQ(net.getIP(), gameServer.address());
+}
+
+TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnection) {
+    connect();
+    send(kMail);
+    nextRequest();
+    peer.hangUp();
+
+    acceptNext();
+    serve(kMail);
+    awaitIdle();
+    EXPECT_FALSE(peer.hasBytes());
+    EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(NetTest, AWriteThatStopsHalfWayCountsAsFailed) {
+    connect();
+    std::string huge(16 << 20, '\0');  // more than the socket buffers take, even compressed
+    std::ranges::generate(huge, [random = std::minstd_rand()]() mutable { return static_cast<char>(random() >> 8); });
+    net.sendMessage(kMail, huge, true, true);
+
+    const std::jthread server([this] {
+        peer.read(1);
+        peer.hangUp();
+    });
+    runUntil([this] { return !textsOf(Event::SendNextRequest).empty(); });
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(kConnectEntry, 34));
+}
+
+TEST_F(NetTest, ResumesFirstAfterTheBackground) {
+    connect();
+    send(kMail);
+    nextRequest();
+    net.stop();
+
+    net.checkReconnect();
+    acceptNext();
+    serve(Command::Resume, R"({"ret":0})");
+    serve(kMail);
+    awaitIdle();
+    EXPECT_FALSE(peer.hasBytes());
+    EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+}
+
+TEST_F(NetTest, ExchangesKeysAfreshAfterTheBackgroundInTheLoginScene) {
+    connect();
+    module = ModuleName::SCENE_LOGIN;
+    net.stop();
+    peer.sessionKey = "another key";
+
+    net.checkReconnect();
+    acceptNext();
+    serveKeyExchange();
+    send(Command::ServerList);
+    serve(Command::ServerList);
+}
+
+TEST_F(NetTest, AnUnreadableResumeAnswerSignsInAgainAndReentersTheTavern) {
+    int floorRequests = 0;
+    netHooks().loginAgain = [](NetHooks::Action onSuccess) { onSuccess(); };
+    netHooks().reenterTavern = [&] { ++floorRequests; };
+
+    post(Command::Resume, "{ret:1}");
+    module = ModuleName::MODULE_TAVERN;
+    post(Command::Resume, R"({"ret":1})");
+    EXPECT_EQ(floorRequests, 0);
+    post(Command::Resume, "{ret:1}");
+    EXPECT_EQ(floorRequests, 1);
+}
+
+TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    settle();
+    for (std::size_t alert = 1; alert <= 3; ++alert) {
+        EXPECT_EQ(failedAttempts, 4 + static_cast<int>(alert));
+        ASSERT_EQ(alerts.size(), alert);
+        EXPECT_EQ(alerts.back(), "net_errorPackage");
+        EXPECT_FALSE(scene.covered);
+        EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+        pressOk();
+        settle();
+    }
+    EXPECT_EQ(failedAttempts, 8);
+    EXPECT_EQ(alerts.size(), 3U);
+    EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
+
+    connect();
+    send(kMail);
+    serve(kMail);
+}
+
+TEST_F(NetTest, AnUnknownHostShowsTheAlertAndKeepsTheQueue) {
+    net.startConnect("no such host:1");
+    settle();
+    EXPECT_THAT(alerts, ElementsAre("net_errorPackage"));
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(kConnectEntry));
+    EXPECT_FALSE(scene.covered);
+}
+
+TEST_F(NetTest, ARequestWaitsForAConnectionAndFailsWithoutAKey) {
+    send(kMail);
+    settle();
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
+
+    peer.listen();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    peer.accept();
+    serve(Command::KeyExchange, R"({"ret":260})");
+    awaitIdle();
+    EXPECT_THAT(textsOf(kMail), ElementsAre("{ret:1}"));
+    EXPECT_EQ(textsOf(Event::ErrorTip).size(), 1U);
+}
+
+TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {
+    connect();
+    for (const auto& [result, text] : {std::pair{RetCode::E_GRAB_LOGIN, "service_kickdown"},
+                                       std::pair{RetCode::E_INVALID_SESSION, "service_unvalidesession"}}) {
+        module = ModuleName::MODULE_HOME_PAGE;
+        alerts.clear();
+        send(kMail);
+        serve(kMail, "{}", result);
+        awaitIdle();
+        ASSERT_THAT(alerts, ElementsAre(text));
+        EXPECT_THAT(textsOf(kMail), IsEmpty());
+        EXPECT_THAT(net.queuedCommands(), IsEmpty());
+
+        pressOk();
+        peer.accept();
+        serveKeyExchange();
+        awaitIdle();
+        EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
+    }
+}
+
+TEST_F(NetTest, AnOutdatedClientKeepsItsRequestAndItsAlert) {
+    connect();
+    send(kMail);
+    serve(kMail, "{}", RetCode::E_CLIENT_TOO_OLD);
+    awaitIdle();
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
+
+    ASSERT_THAT(alerts, ElementsAre("version_needtoupdate"));
+    pressOk();
+    EXPECT_THAT(textsOf(Event::UpdateClient), ElementsAre("2.0.0"));
+    post(Event::Kicked);
+    EXPECT_EQ(alerts.size(), 1U);
+}
+
+TEST_F(NetTest, ADamagedAnswerIsDeliveredAsUnreadableAndTheNextRequestGoes) {
+    connect();
+    send(kMail);
+    send(kTavern);
+    nextRequest();
+
+    std::string frame = tarvel::packAnswer({kMail, RetCode::OK, {}, "{}"}, "");
+    constexpr std::size_t kCheckByteOffset = 6;
+    ++frame[tarvel::kFrameHeaderSize + kCheckByteOffset];
+    peer.write(frame);
+
+    serve(kTavern);
+    EXPECT_THAT(textsOf(kMail), ElementsAre("{ret:1}"));
+}
+
+TEST_F(NetTest, AnOversizeFrameRestartsTheConnection) {
+    connect();
+    send(kMail);
+    nextRequest();
+
+    tarvel::TarvelPacket packet;
+    packet.mutable_content()->resize(2'048'001 - tarvel::kFrameHeaderSize);
+    std::string frame;
+    packet.Pack(frame);
+    peer.write(frame.substr(0, tarvel::kFrameHeaderSize));
+
+    acceptNext();
+    serve(kMail);
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(NetTest, TheServerCannotPostEventsOrReplaceTheKey) {
+    connect();
+    send(kMail);
+    nextRequest();
+    peer.write({static_cast<Command>(Event::VipUpgraded), RetCode::OK, {}, "{}"});
+    peer.write({Command::KeyExchange, RetCode::OK, {}, R"({"ret":0,"encrypt_key":"x"})"});
+    peer.write({kMail});
+    awaitIdle();
+    EXPECT_THAT(textsOf(Event::VipUpgraded), IsEmpty());
+
+    send(kTavern);
+    serve(kTavern);
+}
+
+TEST_F(NetTest, HandsOverWhatThreadsPostInOrderAndNeverWithinAFlush) {
+    constexpr int kEach = 50;
+    const auto produce = [this](Event event) {
+        for (int i = 0; i < kEach; ++i) net.sendMessage(event, std::to_string(i), false, false);
+    };
+    const std::jthread first(produce, Event::HoldCover);
+    const std::jthread second(produce, Event::ReleaseCover);
+    runUntil([this] { return textsOf(Event::AnswerReceived).size() == 2 * kEach && net.isIdle(); });
+    for (const auto event : {Event::HoldCover, Event::ReleaseCover}) {
+        const auto texts = textsOf(event);
+        ASSERT_EQ(texts.size(), std::size_t{kEach});
+        for (int i = 0; i < kEach; ++i) EXPECT_EQ(texts[i], std::to_string(i));
+    }
+
+    Observer relay;
+    relay.observe(Event::AccountChanged, [] { postToMainThread(Event::BackToLogin); });
+    postToMainThread(Event::AccountChanged);
+    runUntil([this] { return !textsOf(Event::AccountChanged).empty(); });
+    EXPECT_THAT(textsOf(Event::BackToLogin), IsEmpty());
+    tick();
+    EXPECT_EQ(textsOf(Event::BackToLogin).size(), 1U);
+}
+
+}  // namespace
