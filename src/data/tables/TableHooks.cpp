@@ -1,0 +1,6 @@
+#include "data/tables/TableHooks.h"
+
+TableHooks& tableHooks() {
+    static TableHooks hooks;
+    return hooks;
+}

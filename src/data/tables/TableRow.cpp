@@ -1,0 +1,74 @@
+#include "data/tables/TableRow.h"
+
+#include <cstdlib>
+
+#include "base/Json.h"
+#include "engine/io/Files.h"
+
+TableRow TableRow::operator[](std::string_view key) const {
+    return TableRow(json::member(*m_value, key));
+}
+
+bool TableRow::has(std::string_view key) const {
+    return !json::member(*m_value, key).empty();
+}
+
+int TableRow::i32(std::string_view key) const {
+    return json::getInt(*m_value, key);
+}
+
+std::int64_t TableRow::i64(std::string_view key) const {
+    return json::getInt64(*m_value, key);
+}
+
+int TableRow::asInt() const {
+    return json::asInt(*m_value);
+}
+
+float TableRow::asReal() const {
+    return json::asFloat(*m_value);
+}
+
+std::string TableRow::asText() const {
+    return json::asString(*m_value);
+}
+
+std::vector<TableRow> TableRow::elements() const {
+    std::vector<TableRow> rows;
+    for (const json::Value& element : json::elements(*m_value)) rows.emplace_back(element);
+    return rows;
+}
+
+std::vector<std::pair<std::string, TableRow>> TableRow::members() const {
+    std::vector<std::pair<std::string, TableRow>> rows;
+    if (!m_value->isObject()) return rows;
+    rows.reserve(m_value->size());
+    for (auto member = m_value->begin(); member != m_value->end(); ++member) {
+        rows.emplace_back(member.name(), TableRow(*member));
+    }
+    return rows;
+}
+
+std::vector<std::pair<int, TableRow>> TableRow::numberedMembers() const {
+    std::vector<std::pair<int, TableRow>> rows;
+    for (const auto& [name, row] : members()) rows.emplace_back(std::atoi(name.c_str()), row);
+    return rows;
+}
+
+std::optional<std::string> readTableText(const std::string& fileName) {
+    const std::string path = "res/Config/" + fileName;
+    if (!engine::files::staysInFolder(fileName) || !engine::files::exists(path)) return std::nullopt;
+    return engine::files::read(path);
+}
+
+void readTable(const std::string& fileName, const TableReader& read) {
+    const auto text = readTableText(fileName);
+    if (!text) return;
+    if (const auto root = json::parse(*text)) read(TableRow(*root));
+}
+
+void readRows(const std::string& fileName, const TableReader& read) {
+    readTable(fileName, [&read](TableRow root) {
+        for (const TableRow row : root.elements()) read(row);
+    });
+}
