@@ -1,0 +1,5 @@
+#include "toolkit/Screen.h"
+
+template class View<WidgetLayer>;
+template class View<Layout>;
+template class View<Widget>;

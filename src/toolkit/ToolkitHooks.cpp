@@ -1,0 +1,6 @@
+#include "toolkit/ToolkitHooks.h"
+
+ToolkitHooks& toolkitHooks() {
+    static ToolkitHooks hooks;
+    return hooks;
+}
