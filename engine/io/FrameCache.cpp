@@ -74,10 +74,12 @@ bool FrameCache::addSheet(const std::string& plistName) {
         log::warn("The sheet {} is damaged", plistName);
         return false;
     }
-    Texture* texture = TextureCache::instance().load(pictureOf(plistName, sheet));
+    const std::string picture = pictureOf(plistName, sheet);
+    Texture* texture = TextureCache::instance().load(picture);
     if (!texture) return false;
 
-    auto& names = m_sheets[path];
+    m_sheets[path].picture = picture;
+    auto& names = m_sheets[path].frameNames;
     for (const pugi::xml_node key : frames.children("key")) {
         const std::string name = key.child_value();
         if (auto frame = parseFrame(key.next_sibling(), texture)) {
@@ -93,7 +95,7 @@ bool FrameCache::addSheet(const std::string& plistName) {
 void FrameCache::removeSheet(const std::string& plistName) {
     const auto sheet = m_sheets.extract(files::resolve(plistName));
     if (!sheet) return;
-    for (const std::string& name : sheet.mapped()) {
+    for (const std::string& name : sheet.mapped().frameNames) {
         auto& sources = m_frames[name];
         std::erase_if(sources, [&](const Source& source) { return source.sheet == sheet.key(); });
         if (sources.empty()) m_frames.erase(name);
@@ -102,6 +104,11 @@ void FrameCache::removeSheet(const std::string& plistName) {
 
 bool FrameCache::hasSheet(const std::string& plistName) const {
     return m_sheets.contains(files::resolve(plistName));
+}
+
+std::string FrameCache::sheetPicture(const std::string& plistName) const {
+    const auto sheet = m_sheets.find(files::resolve(plistName));
+    return sheet == m_sheets.end() ? "" : sheet->second.picture;
 }
 
 void FrameCache::addFrame(const std::string& name, SpriteFrame* frame) {

@@ -19,6 +19,8 @@ public:
     bool addSheet(const std::string& plistName);
     void removeSheet(const std::string& plistName);
     bool hasSheet(const std::string& plistName) const;
+    /// The name of a loaded sheet's picture file; empty when the sheet is not loaded.
+    std::string sheetPicture(const std::string& plistName) const;
 
     /// A frame made in code, belonging to no sheet.
     void addFrame(const std::string& name, SpriteFrame* frame);
@@ -35,8 +37,13 @@ private:
         RefPtr<SpriteFrame> frame;
     };
 
+    struct Sheet {
+        std::string picture;
+        std::vector<std::string> frameNames;
+    };
+
     std::map<std::string, std::vector<Source>> m_frames;
-    std::map<std::string, std::vector<std::string>> m_sheets;  // full path to frame names
+    std::map<std::string, Sheet> m_sheets;  // by full path
 };
 
 }  // namespace engine
