@@ -22,7 +22,7 @@ public:
     // Throws std::runtime_error when the control is unknown or refuses.
     json::Value control(const std::string& name, const json::Value& arguments);
     // The player that a control with these arguments is about; 0 when nobody has logged in.
-    PlayerId subjectOf(const json::Value& arguments);
+    PlayerId subjectOf(const json::Value& arguments) const;
     // Ends the day and runs the timers, if they are due.
     void tick();
 
@@ -31,7 +31,7 @@ private:
     void attempt(const char* what, const std::function<void()>& change);
 
     World m_world;
-    int m_day = 0;
+    PlayerId m_latestPlayer = 0;
     std::vector<Seconds> m_timersRunAt;
 };
 

@@ -49,5 +49,7 @@ using GoodsList = std::vector<Goods>;
 
 // Every entry of a drop list; random().pick() chooses one of them.
 GoodsList dropList(int id);
+// From the form of server data and controls: {"gold": 500, "items": [{"id": 7, "count": 2}, 8], "heroes": [9]}.
+GoodsList goodsFrom(const json::Value& description);
 
 }  // namespace sandbox

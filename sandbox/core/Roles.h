@@ -8,6 +8,7 @@
 namespace sandbox {
 
 constexpr int starterHero = 9300040;
+bool isStarterHero(int id);
 
 // Refuses a name that is empty, too long, unlawful or taken.
 void checkRoleName(const World& world, const std::string& name);

@@ -46,6 +46,8 @@ public:
     int dayNumber() const { return static_cast<int>(m_now / day); }
     Seconds untilMidnight() const { return day - m_now % day; }
     void advanceClock(Seconds seconds);
+    // Catches up with the real time; transact() does this first.
+    void readClock();
 
     // Players who have a role. players() is in the order of their ids: the simulated ones first.
     const Player* find(PlayerId id) const;
@@ -90,7 +92,6 @@ public:
     STORED(m_clockOffset, m_lastId)
 
 private:
-    void readClock();
     void commit();
     void rollBack();
     json::Value save() const;

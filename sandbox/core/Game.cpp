@@ -1,0 +1,126 @@
+#include "sandbox/core/Game.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "sandbox/core/Request.h"
+#include "sandbox/core/Roles.h"
+
+namespace sandbox {
+namespace {
+
+struct Calendar {
+    int currentDay = 0;
+    STORED_AS("calendar", currentDay)
+};
+
+json::Value withResult(json::Value fields, RetCode code) {
+    fields["ret"] = static_cast<int>(code);
+    return fields;
+}
+
+}  // namespace
+
+Game::Game(WorldOptions options)
+    : m_world(std::move(options)), m_timersRunAt(Rules::all().timers.size(), m_world.now()) {
+    if (!m_world.players().empty()) return;
+    try {
+        m_world.transact([&] {
+            m_world.state<Calendar>().currentDay = m_world.dayNumber();
+            populate(m_world);
+        });
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error(fmt::format("cannot fill the world: code {}; do the design tables have every row?",
+                                             static_cast<int>(refusal.code)));
+    }
+}
+
+bool Game::needsSession(Command command) {
+    const auto route = Rules::all().routes.find(command);
+    return route == Rules::all().routes.end() || route->second.access != Rules::Access::Anyone;
+}
+
+json::Value Game::handle(Command command, PlayerId from, const json::Value& body) {
+    tick();
+    const auto route = Rules::all().routes.find(command);
+    if (route == Rules::all().routes.end()) {
+        engine::log::info("no handler for command {}", static_cast<int>(command));
+        return withResult({}, RetCode::E_FAIL);
+    }
+    const auto& [handler, access] = route->second;
+    if (access == Rules::Access::Role && !m_world.find(from)) return withResult({}, RetCode::E_INVALID_PLAYER);
+
+    auto answer = run(
+        [&](Request& request) {
+            if (from != 0) request.player().lastSeenAt = request.now();
+            handler(request);
+        },
+        from, body);
+    if (command == Command::GameLogin) m_latestPlayer = json::getUInt64(answer, "user_id", m_latestPlayer);
+    return answer;
+}
+
+json::Value Game::control(const std::string& name, const json::Value& arguments) {
+    if (name == "ask") {
+        const Command command{json::getInt(arguments, "command")};
+        return handle(command, needsSession(command) ? subjectOf(arguments) : 0, json::member(arguments, "body"));
+    }
+    const auto control = Rules::all().controls.find(name);
+    if (control == Rules::all().controls.end()) throw std::runtime_error("there is no such control");
+    tick();
+    auto result = run(control->second, subjectOf(arguments), arguments);
+    if (const int code = json::getInt(result, "ret")) throw std::runtime_error(fmt::format("refused with {}", code));
+    tick();
+    result.removeMember("ret");
+    return result;
+}
+
+PlayerId Game::subjectOf(const json::Value& arguments) const {
+    return json::getUInt64(arguments, "user_id", m_latestPlayer);
+}
+
+json::Value Game::run(const Rules::Handler& handler, PlayerId from, const json::Value& body) {
+    try {
+        json::Value answer;
+        m_world.transact([&] {
+            Request request(m_world, from == 0 ? nullptr : &m_world.edit(from), body);
+            handler(request);
+            answer = withResult(std::move(request.answer), request.result);
+        });
+        return answer;
+    } catch (const Refusal& refusal) {
+        return withResult(refusal.fields, refusal.code);
+    } catch (const std::exception& error) {
+        engine::log::error("a handler failed: {}", error.what());
+        return withResult({}, RetCode::E_SYSERR);
+    }
+}
+
+void Game::tick() {
+    m_world.readClock();
+    const auto& rules = Rules::all();
+    if (m_world.state<Calendar>().currentDay < m_world.dayNumber()) {
+        attempt("the end of the day", [&] {
+            for (const auto& hook : rules.dayEnd) hook(m_world);
+            m_world.forgetToday();
+            m_world.state<Calendar>().currentDay = m_world.dayNumber();
+        });
+    }
+    for (std::size_t i = 0; i < rules.timers.size(); ++i) {
+        if (m_world.now() - m_timersRunAt[i] < rules.timers[i].period) continue;
+        m_timersRunAt[i] = m_world.now();
+        attempt("a timer", [&] { rules.timers[i].hook(m_world); });
+    }
+}
+
+void Game::attempt(const char* what, const std::function<void()>& change) {
+    try {
+        m_world.transact(change);
+    } catch (const Refusal& refusal) {
+        engine::log::error("{} was refused with {}", what, static_cast<int>(refusal.code));
+    } catch (const std::exception& error) {
+        engine::log::error("{} failed: {}", what, error.what());
+    }
+}
+
+}  // namespace sandbox

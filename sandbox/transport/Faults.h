@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "base/Command.h"
+#include "base/Json.h"
+#include "base/RetCode.h"
+#include "sandbox/core/Random.h"
+
+namespace sandbox {
+
+// What goes wrong with one answer, on purpose.
+struct Fault {
+    enum class Drop { No, BeforeHandling, AfterHandling };
+
+    std::optional<RetCode> refusal;  // in place of handling the request
+    Drop drop = Drop::No;            // the connection closes instead of answering
+    std::optional<std::string> text;
+    bool damage = false;
+    bool mangle = false;
+    int delayMs = 0;
+    int pieces = 1;
+};
+
+// The faults that tests have ordered.
+class Faults {
+public:
+    void order(const json::Value& arguments);
+    // From now on this share of the answers gets a random fault.
+    void turnHostile(double share, std::uint64_t seed);
+
+    // The fault for the request at hand; a harmless one when none is due.
+    Fault take(Command command);
+    // Drops a key, swaps a type, shortens a list or puts in an extreme value, somewhere in the answer.
+    void mangle(json::Value& answer);
+    int hostileCount() const { return m_hostileCount; }
+
+private:
+    struct Order {
+        std::optional<Command> command;
+        int times;
+        Fault fault;
+    };
+
+    Fault randomFault();
+
+    std::deque<Order> m_orders;
+    double m_hostileShare = 0;
+    int m_hostileCount = 0;
+    Random m_random{0};
+};
+
+}  // namespace sandbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Command.h"
+#include "base/Json.h"
+
+// The server's side of the frame and package formats (docs/protocol.md).
+namespace sandbox {
+
+struct Answer {
+    Command command;
+    json::Value body;  // with "ret"
+    std::int64_t time = 0;
+    std::optional<std::string> text;  // sent in place of the body
+    bool damaged = false;             // gets a wrong check byte
+};
+
+// The JSON object in a request's content; nothing when any layer of it is malformed.
+std::optional<json::Value> readRequest(std::string_view content, std::string_view key);
+
+// The whole frame. With no key the package travels bare.
+std::string writeAnswer(const Answer& answer, std::string_view key);
+
+}  // namespace sandbox

@@ -1,0 +1,75 @@
+#include "sandbox/transport/WebServer.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "sandbox/core/JsonText.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int badRequest = 400;
+constexpr std::size_t largestBody = 16 << 20;
+constexpr const char* loopback = "127.0.0.1";
+
+void respond(httplib::Response& response, const WebPages::Page& page) {
+    response.status = page.status;
+    response.set_content(page.body, page.type);
+}
+
+}  // namespace
+
+WebServer::WebServer(int port, Control control)
+    : m_control(std::move(control)), m_server(std::make_unique<httplib::Server>()) {
+    if (m_control) {
+        m_server->Post(R"(/control/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+            // A page in a browser cannot send this type to another origin.
+            const bool isJson = request.get_header_value("Content-Type") == "application/json";
+            respond(response, isJson ? runControl(request.matches[1], request.body)
+                                     : WebPages::Page{badRequest, "Content-Type must be application/json"});
+        });
+    }
+    m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        respond(response, m_pages.get(request.path, request.get_param_value("version")));
+    });
+    m_server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        respond(response, m_pages.post(request.path, request.body));
+    });
+    listen(port);
+}
+
+WebServer::~WebServer() {
+    m_server->stop();
+    m_thread.join();
+}
+
+void WebServer::listen(int port) {
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(3); };
+    m_server->set_keep_alive_max_count(1);
+    m_server->set_payload_max_length(largestBody);
+    m_server->set_tcp_nodelay(true);
+    // The library's default would let two servers share one port.
+    m_server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    m_port = port == 0 ? m_server->bind_to_any_port(loopback) : m_server->bind_to_port(loopback, port) ? port : -1;
+    if (m_port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}; choose another --http-port", port));
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // stop() does nothing until then.
+    while (!m_server->is_running()) std::this_thread::yield();
+}
+
+WebPages::Page WebServer::runControl(const std::string& name, const std::string& body) {
+    const auto arguments = json::parse(body);
+    if (!arguments) return {badRequest, "the body is not JSON"};
+    try {
+        const auto result = m_pages.control(name, *arguments);
+        return {.body = compactText(result ? *result : m_control(name, *arguments)), .type = "application/json"};
+    } catch (const std::exception& error) {
+        return {badRequest, error.what()};
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "sandbox/transport/WebPages.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace sandbox {
+
+// The HTTP port, on loopback and on threads of its own: the web pages and, when wanted, the test controls.
+class WebServer {
+public:
+    using Control = std::function<json::Value(const std::string& name, const json::Value& arguments)>;
+
+    // Port 0 is any free one. Without `control` there are no controls at all. Throws when it cannot listen.
+    WebServer(int port, Control control);
+    ~WebServer();
+
+    int port() const { return m_port; }
+
+private:
+    WebPages::Page runControl(const std::string& name, const std::string& body);
+    void listen(int port);
+
+    WebPages m_pages;
+    Control m_control;
+    std::unique_ptr<httplib::Server> m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,179 @@
+// The whole program, over real sockets.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Deployment.h"
+#include "engine/io/Http.h"
+#include "sandbox/core/Random.h"
+#include "sandbox/core/Roles.h"
+#include "sandbox/launch/ChildServer.h"
+#include "tests/sandbox/WireClient.h"
+#include "tests/support/Paths.h"
+
+namespace sandbox {
+namespace {
+
+json::Value operator""_json(const char* text, std::size_t) {
+    return json::parse(text).value();
+}
+
+class ServerTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t startTime = 1'800'000'000;
+
+    ServerTest() {
+        client.login("tester");
+        EXPECT_EQ(resultOf(Command::CreateRole, json::object({{"nick_name", "50%2522"}, {"hero_id", starterHero}})), 0);
+    }
+
+    int resultOf(Command command, const json::Value& body = json::object()) {
+        const auto frame = client.ask(command, body).value();
+        EXPECT_EQ(frame.command, command);
+        EXPECT_EQ(frame.body["ret"], frame.result);
+        return frame.result;
+    }
+    int swords() { return json::getInt(client.ask(Command::UserInfo).value().body, "sword"); }
+
+    test::TempFolder folder;
+    ChildServer server{{.dataDir = folder.path(), .controls = true, .seed = 1, .frozenTime = startTime}};
+    WireClient client{server.port()};
+};
+
+TEST_F(ServerTest, AnswersCarryTheTimeAndSurviveUnescaping) {
+    server.control("clock", R"({"advance": 90})"_json);
+    const auto info = client.ask(Command::UserInfo).value();
+    EXPECT_FALSE(info.bare);
+    EXPECT_EQ(info.time, startTime + 90);
+    EXPECT_EQ(info.textKey, 103);
+    EXPECT_EQ(info.body["nick_name"], "50%22");
+    EXPECT_EQ(resultOf(Command{244}), 1) << "an unknown command is answered too";
+}
+
+TEST_F(ServerTest, PushesFollowUnderTheirOwnKey) {
+    server.control("push", R"({"command": 25, "body": {"data": "hello"}})"_json);
+    const auto push = client.receive().value();
+    EXPECT_EQ(push.command, Command::ChatPush);
+    EXPECT_EQ(push.textKey, 102);
+    EXPECT_EQ(push.body, R"({"data": "hello", "ret": 0})"_json);
+}
+
+TEST_F(ServerTest, SessionsAreChecked) {
+    WireClient stranger(server.port());
+    stranger.key = client.key;
+    stranger.userId = client.userId;
+    const auto unknown = stranger.ask(Command::UserInfo).value();
+    EXPECT_TRUE(unknown.bare);
+    EXPECT_EQ(unknown.result, 306);
+
+    stranger.exchangeKeys();
+    EXPECT_EQ(stranger.ask(Command::UserInfo)->result, 306);
+    EXPECT_EQ(stranger.ask(Command::ServerList)->result, 305);
+    stranger.checkCode = deployment().preLoginCheckCode;
+    EXPECT_EQ(json::size(stranger.ask(Command::ServerList)->body["server_group"]), 3);
+
+    client.reconnect();
+    EXPECT_EQ(resultOf(Command::Resume), 0);
+    stranger.login("tester");
+    EXPECT_EQ(resultOf(Command::UserInfo), 294);
+    EXPECT_EQ(stranger.ask(Command::UserInfo)->result, 0);
+}
+
+TEST_F(ServerTest, AKillLosesNothingThatWasAnswered) {
+    server.control("player", R"({"diamond": 100, "sword": 0})"_json);
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+    server.kill();
+    server.start();
+
+    client.reconnect();
+    EXPECT_EQ(resultOf(Command::Resume), 306);
+    client.login("tester");
+    EXPECT_EQ(swords(), 1);
+}
+
+TEST_F(ServerTest, MalformedInputNeverEndsTheServer) {
+    for (const auto& text : {std::string("{ret:1}"), std::string("[1]"), std::string(5000, '[')}) {
+        client.sendBytes(client.frameOf(Command::UserInfo, text));
+        EXPECT_EQ(client.receive()->result, 305);
+    }
+    EXPECT_EQ(resultOf(Command::KeyExchange, R"({"pub_key": "%30%82%ff"})"_json), 305);
+
+    Random random(7);
+    const auto sound = client.frameOf(Command::UserInfo, R"({"calc_stamina": true})");
+    for (int round = 0; round < 200; ++round) {
+        auto frame = sound;
+        frame[random.between(8, static_cast<int>(frame.size()) - 1)] ^= static_cast<char>(random.between(1, 255));
+        client.sendBytes(frame);
+        ASSERT_TRUE(client.receive()) << round;
+    }
+
+    client.sendBytes(std::string(40, '\xff'));
+    EXPECT_FALSE(client.receive());
+    client.login("tester");
+    EXPECT_EQ(resultOf(Command::UserInfo), 0);
+}
+
+TEST_F(ServerTest, FaultsHitTheAnswerThatTheyWereOrderedFor) {
+    server.control("player", R"({"diamond": 1000, "sword": 0})"_json);
+    server.control("fault", R"({"command": 106, "refuse": 353})"_json);
+    EXPECT_EQ(resultOf(Command::UserInfo), 0);
+    EXPECT_EQ(resultOf(Command::BuySword), 353);
+
+    for (const auto& [when, bought] : {std::pair{"before", 0}, {"after", 1}}) {
+        server.control("fault", json::object({{"drop", when}}));
+        EXPECT_FALSE(client.ask(Command::BuySword));
+        client.reconnect();
+        EXPECT_EQ(swords(), bought);
+    }
+
+    server.control("fault", R"({"damage": true})"_json);
+    EXPECT_TRUE(client.ask(Command::UserInfo)->damaged);
+
+    server.control("fault", R"({"delay": 30, "split": 9})"_json);
+    client.sendBytes(client.frameOf(Command::UserInfo, "{}") + client.frameOf(Command::Resume, "null"));
+    EXPECT_EQ(client.receive()->body["sword"], 1);
+    EXPECT_EQ(client.receive()->command, Command::Resume);
+}
+
+TEST_F(ServerTest, AHostileServerSpoilsAnswers) {
+    const auto sound = client.ask(Command::UserInfo)->body;
+    server.control("hostile", R"({"share": 1, "seed": 3})"_json);
+    int spoilt = 0;
+    for (int round = 0; round < 100; ++round) {
+        const auto frame = client.ask(Command::UserInfo);
+        if (!frame) client.reconnect();
+        spoilt += !frame || frame->body != sound;
+    }
+    EXPECT_GT(spoilt, 90);
+    EXPECT_EQ(server.control("hostile", R"({"share": 0})"_json)["faults"], 100);
+    EXPECT_EQ(client.ask(Command::UserInfo)->body, sound);
+}
+
+TEST_F(ServerTest, ControlsReportMistakesAndAreOffByDefault) {
+    const auto failure = [](const char* words) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(words));
+    };
+    EXPECT_THAT([&] { server.control("nonsense"); }, failure("no such control"));
+    EXPECT_THAT([&] { server.control("grant", R"({"items": [-5]})"_json); }, failure("269"));
+    EXPECT_THAT([] { ChildServer({}).control("clock"); }, failure("clock"));
+    EXPECT_THAT([] { ChildServer({.program = "/nowhere"}); }, failure("/nowhere"));
+}
+
+TEST_F(ServerTest, WebPages) {
+    const auto get = [&](const char* path) { return engine::http::get(server.webHost() + path); };
+    EXPECT_EQ(get("/cfg_data/version.php?version=20000&platform=ANDR").body, "20000");
+    EXPECT_EQ(get("/notice.html").status, 404);
+
+    server.control("update", R"({"version": "20001", "files": {"res/Config/a.json": "[]"}})"_json);
+    server.control("notice", R"({"page": "Back soon"})"_json);
+    EXPECT_EQ(get("/cfg_data/version.php?version=20000").body, "20001");
+    EXPECT_THAT(get("/cfg_data/cfg_data.php?version=20000").body,
+                testing::AllOf(testing::StartsWith("PK"), testing::HasSubstr("res/Config/a.json")));
+    EXPECT_EQ(get("/notice.html").body, "Back soon");
+
+    server.control("web", R"({"down": true})"_json);
+    EXPECT_EQ(get("/cfg_data/version.php").status, 503);
+}
+
+}  // namespace
+}  // namespace sandbox
