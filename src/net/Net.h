@@ -73,7 +73,7 @@ public:
     void TooNew();
     void UnValideSession();
     void KickDown();
-    bool isShowingAlert() const { return m_showingAlert; }
+    bool isShowingAlert() const { return bShowingAlert; }
 
     // For tools that step the clock by hand. While an answer is awaited only real time helps; otherwise running frames
     // does, until the layer is idle: nothing in flight, nothing about to be written, nothing left to hand over.
@@ -121,7 +121,7 @@ private:
     std::unique_ptr<tarvel::StreamSocketDriver> m_socket_driver;
     std::unique_ptr<tarvel::RsaKeyPair> m_keyPair;  // only between a key exchange and its answer
     std::string m_connectServer;
-    bool m_showingAlert = false;
+    bool bShowingAlert = false;
     std::atomic<bool> m_handlingFrame = false;
     std::atomic<bool> m_connectionLost = false;
     SendMonitor m_sendMonitor;

@@ -32,7 +32,7 @@ void Net::KickDown() {
 }
 
 void Net::alertOnce(const char* textKey, void (Net::*onOk)()) {
-    if (std::exchange(m_showingAlert, true)) return;
+    if (std::exchange(bShowingAlert, true)) return;
     netHooks().showAlert(netHooks().localizedText(textKey), [this, onOk] { (this->*onOk)(); });
 }
 
@@ -47,7 +47,7 @@ void Net::CallbackUpdateIpa() {
 }
 
 void Net::CallbackReLoginRoutine() {
-    m_showingAlert = false;
+    bShowingAlert = false;
     post(Command::Resume, formatText("{\"ret\":%d }", RetCode::E_INVALID_SESSION));
 }
 

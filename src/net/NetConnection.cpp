@@ -50,7 +50,7 @@ void Net::stop() {
 }
 
 void Net::reconnectServer() {
-    m_showingAlert = false;
+    bShowingAlert = false;
     start();
 }
 

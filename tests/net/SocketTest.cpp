@@ -180,7 +180,7 @@ TEST_F(DriverTest, AWriteToAPeerThatDoesNotReadEndsShortAndClosingIsNoError) {
 }
 
 TEST_F(DriverTest, LeavesASelfDeletingClosureWithTheCaller) {
-    using Once = MethodClosure<true, StreamSocketDriver::ErrorClosure, DriverTest, decltype(&DriverTest::fail)>;
+    using Once = MethodClosure_Arg1_Bind0<true, void, DriverTest, DriverTest, int>;
     std::unique_ptr<StreamSocketDriver::ErrorClosure> once = std::make_unique<Once>(this, &DriverTest::fail);
     EXPECT_FALSE(driver.Init(NewPermanentClosure(this, &DriverTest::size),
                              NewPermanentClosure(this, &DriverTest::receive), std::move(once)));

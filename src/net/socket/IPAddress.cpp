@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ constexpr std::size_t kInterfaceListBytes = 512;
 
 bool keepOnly(std::vector<IPAddress>* list, bool (IPAddress::*wanted)() const) {
     IPAddress::GetLocalList(list);
-    std::erase_if(*list, [wanted](const IPAddress& address) { return !(address.*wanted)(); });
+    std::erase_if(*list, [wanted](const IPAddress& address) { return !std::invoke(wanted, address); });
     return !list->empty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -61,17 +62,30 @@ public:
 
     Result Run(Arguments... arguments) override {
         const ConditionalAutoDeleter<SelfDelete, MethodClosure> guard(this);
-        const auto call = [&](Bound&... bound) -> Result {
-            return (m_object->*m_method)(bound..., std::forward<Arguments>(arguments)...);
-        };
-        return std::apply(call, m_bound);
+        return call(std::index_sequence_for<Bound...>(), std::forward<Arguments>(arguments)...);
     }
 
 private:
+    template <std::size_t... Index>
+    Result call(std::index_sequence<Index...>, Arguments... arguments) {
+        return std::invoke(m_method, m_object, std::get<Index>(m_bound)..., std::forward<Arguments>(arguments)...);
+    }
+
     Object* m_object;
     Method m_method;
     std::tuple<Bound...> m_bound;
 };
+
+// The shapes in use, by their numbers of call arguments and bound values.
+template <bool SelfDelete, class R, class Class, class Object>
+using MethodClosure_Arg0_Bind0 = MethodClosure<SelfDelete, Closure<R>, Object, R (Class::*)()>;
+template <bool SelfDelete, class R, class Class, class Object, class A1>
+using MethodClosure_Arg1_Bind0 = MethodClosure<SelfDelete, Closure<R, A1>, Object, R (Class::*)(A1)>;
+template <bool SelfDelete, class R, class Class, class Object, class A1, class A2>
+using MethodClosure_Arg2_Bind0 = MethodClosure<SelfDelete, Closure<R, A1, A2>, Object, R (Class::*)(A1, A2)>;
+template <bool SelfDelete, class R, class Class, class Object, class B1, class B2, class B3>
+using MethodClosure_Arg0_Bind3 = MethodClosure<SelfDelete, Closure<R>, Object, R (Class::*)(B1, B2, B3),
+                                               std::decay_t<B1>, std::decay_t<B2>, std::decay_t<B3>>;
 
 // A closure that can be run any number of times. The object must outlive it.
 template <class Object, class Class, class Result, class... Parameters, class... Bound>
