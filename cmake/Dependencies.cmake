@@ -11,6 +11,8 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(Wire REQUIRED IMPORTED_TARGET libcrypto snappy zlib)
 
+find_path(JNI_INCLUDE_DIR jni.h HINTS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include REQUIRED)
+
 # All sources see the same headers and definitions, so that one precompiled header serves them all.
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 include_directories(SYSTEM ${Media_INCLUDE_DIRS} ${Json_INCLUDE_DIRS} ${Lua_INCLUDE_DIRS})

@@ -24,7 +24,7 @@ Settings::Settings(std::string path) : m_path(std::move(path)) {
     try {
         Json::Value stored;
         if (!Json::Reader().parse(files::read(m_path).value_or(""), stored)) throw Json::RuntimeError("not JSON");
-        for (const std::string& key : stored.getMemberNames()) m_values[key] = stored[key].asString();
+        for (const std::string& key : stored.getMemberNames()) m_values.emplace(key, stored[key].asString());
     } catch (const Json::Exception&) {
         log::warn("The settings in {} are damaged; starting with the defaults", m_path);
     }

@@ -41,6 +41,7 @@ public:
     // Ends the server without warning, as a crash would. start() brings it back on the same ports.
     void kill();
     void start();
+    bool isRunning() const { return m_process > 0; }
 
 private:
     void awaitReady(int output);

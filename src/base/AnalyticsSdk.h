@@ -11,6 +11,8 @@ class AnalyticsSdk {
 public:
     virtual ~AnalyticsSdk() = default;
 
+    // When Java loads the library: its VM, a `JavaVM*`, and the activity's class.
+    virtual void attachToJava(void* /*vm*/, const std::string& /*activityClass*/) {}
     virtual void startWithAppkey(const std::string& /*appKey*/, const std::string& /*channelId*/) {}
     virtual void updateOnlineConfig() {}
     virtual void setAppVersion(const std::string& /*version*/) {}

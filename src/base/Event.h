@@ -489,4 +489,8 @@ enum class Event : int {
     GuildDonated = 28012,
     GuildMembersLoaded = 28013,
     GuildNoticeChanged = 28014,  // string
+
+    // The host's text dialog
+    ShowEditDialog = 11111111,
+    EditDialogResult = 11111112,  // string
 };

@@ -15,6 +15,10 @@ void VNAnalyze::setSdk(AnalyticsSdk* sdk) {
     installedSdk = sdk;
 }
 
+void VNAnalyze::attachToJava(void* vm, const std::string& activityClass) {
+    sdk().attachToJava(vm, activityClass);
+}
+
 void VNAnalyze::startWithAppkey(const std::string& appKey, const std::string& channelId) {
     sdk().startWithAppkey(appKey, channelId);
     sdk().updateOnlineConfig();

@@ -10,6 +10,7 @@ public:
     // The caller keeps ownership. With null, reports go nowhere.
     static void setSdk(AnalyticsSdk* sdk);
 
+    static void attachToJava(void* vm, const std::string& activityClass);
     static void startWithAppkey(const std::string& appKey, const std::string& channelId);
     static void setAppVersion(const std::string& version);
     static void applicationDidEnterBackground();

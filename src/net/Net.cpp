@@ -131,6 +131,7 @@ void Net::write(const SMessagStruct& entry) {
 
     m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
     if (m_socket_driver->SendData(frame->data(), frame->size(), kWriteTimeoutMilliseconds) == std::ssize(*frame)) {
+        engine::log::debug("Sending {}", entry.command);
         if (m_sendMonitor) m_sendMonitor(request.command, entry.body);
         return;
     }

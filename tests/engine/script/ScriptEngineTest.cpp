@@ -1,0 +1,57 @@
+#include "engine/script/ScriptEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include "tests/support/Paths.h"
+#include "tests/support/Warnings.h"
+
+namespace engine {
+namespace {
+
+TEST(ScriptEngine, ModulesComeFromTheFirstSearchPathThatHasThem) {
+    const test::TempFolder folder;
+    folder.write("new/shop/price.lua", "return 2");
+    folder.write("old/shop/price.lua", "return 1");
+    folder.write("old/name.lua", "return 'old'");
+    auto& scripts = ScriptEngine::install();
+    scripts.addSearchPath(folder.path() + "/new");
+    scripts.addSearchPath(folder.path() + "/old");
+
+    EXPECT_EQ(scripts.executeString("assert(require 'shop.price' == 2 and require 'name' == 'old')"), 0);
+}
+
+TEST(ScriptEngine, BytecodeIsRefusedByEveryLoader) {
+    auto& scripts = ScriptEngine::install();
+    ASSERT_EQ(
+        scripts.executeString("code = string.dump(function() end); assert(not loadstring(code) and load 'return')"), 0);
+    lua_getglobal(scripts.state(), "code");
+    const std::string bytecode(lua_tostring(scripts.state(), -1), lua_objlen(scripts.state(), -1));
+    lua_pop(scripts.state(), 1);
+
+    const test::Warnings warnings;
+    EXPECT_NE(scripts.executeString(bytecode), 0);
+}
+
+TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
+    auto& scripts = ScriptEngine::install();
+    lua_State* state = scripts.state();
+    scripts.executeString("function add(n) total = (total or 0) + n end");
+    lua_getglobal(state, "add");
+    const int handler = scripts.addHandler(state, -1);
+    lua_pop(state, 1);
+
+    lua_pushinteger(state, 5);
+    EXPECT_TRUE(scripts.executeHandler(handler, 1));
+    scripts.removeHandler(handler);
+    const test::Warnings warnings;
+    lua_pushinteger(state, 5);
+    EXPECT_FALSE(scripts.executeHandler(handler, 1));
+
+    EXPECT_EQ(scripts.executeString("assert(total == 5)"), 0);
+    EXPECT_EQ(lua_gettop(state), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,184 @@
+// The functions that a journey can call. Keep docs/journeys.md in step.
+
+#include <algorithm>
+
+#include "data/player/UserInfo.h"
+#include "data/tables/LocalizedStrings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LoadingBar.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+
+namespace drive {
+namespace {
+
+using Arguments = const json::Value&;
+
+std::string textAt(Arguments arguments, int index) {
+    if (!arguments[index].isString()) throw Failure(fmt::format("Argument {} must be a text", index + 1));
+    return arguments[index].asString();
+}
+
+float numberAt(Arguments arguments, int index) {
+    if (!arguments[index].isNumeric()) throw Failure(fmt::format("Argument {} must be a number", index + 1));
+    return arguments[index].asFloat();
+}
+
+template <class Id>
+Id idAt(Arguments arguments, int index) {
+    return static_cast<Id>(static_cast<int>(numberAt(arguments, index)));
+}
+
+engine::Vec2 pointAt(Arguments arguments, int index) {
+    return {numberAt(arguments, index), numberAt(arguments, index + 1)};
+}
+
+float patienceAt(Arguments arguments, int index) {
+    return json::asFloat(arguments[index], Session::kPatience);
+}
+
+json::Value describePlayer() {
+    const UserInfo* user = UserInfo::getInstance();
+    return json::object({
+        {"id", std::to_string(user->getUserId())},
+        {"name", user->getNickName()},
+        {"level", user->getLevel()},
+        {"exp", user->getUserExp()},
+        {"gold", user->getUserGold()},
+        {"diamond", user->getDiamond()},
+        {"jade", user->getJade()},
+        {"prestige", user->getPrestige()},
+        {"sword", user->getSword()},
+        {"exp_potion", user->getExpPotion()},
+        {"stamina", user->getCurStamina()},
+        {"energy", user->getCurEnergy()},
+        {"vip", user->getVipLevel()},
+        {"stars", user->getTotalStar()},
+        {"power", user->getTotalFighing()},
+    });
+}
+
+json::Value describeNode(const engine::Node* node) {
+    const engine::Color3 color = node->color();
+    json::Value state = json::object({
+        {"x", node->positionX()},
+        {"y", node->positionY()},
+        {"width", node->size().width},
+        {"height", node->size().height},
+        {"scale", node->scale()},
+        {"rotation", node->rotation()},
+        {"opacity", node->opacity()},
+        {"color", json::array(std::vector<int>{color.r, color.g, color.b})},
+        {"z", node->zOrder()},
+        {"tag", node->tag()},
+    });
+    if (const auto* widget = dynamic_cast<const engine::ui::Widget*>(node)) {
+        state["bright"] = widget->isBright();
+        state["touchable"] = widget->isTouchable();
+    }
+    if (const auto* bar = dynamic_cast<const engine::ui::LoadingBar*>(node)) state["percent"] = bar->percent();
+    return state;
+}
+
+channel::PayResult payResultNamed(const std::string& name) {
+    if (name == "pay") return channel::PayResult::Paid;
+    if (name == "quit") return channel::PayResult::Abandoned;
+    if (name == "fail") return channel::PayResult::Failed;
+    throw Failure("A payment can only \"pay\", \"quit\" or \"fail\"");
+}
+
+}  // namespace
+
+void Journey::defineTime() {
+    defineAction("advance", [this](Arguments a) { m_session.advance(numberAt(a, 0)); });
+    defineAction("settle", [this](Arguments) { m_session.settle(); });
+    defineAction("wait", [this](Arguments a) { m_session.wait(textAt(a, 0), patienceAt(a, 1)); });
+    defineAction("skip_time", [this](Arguments a) { m_session.skipTime(idAt<int>(a, 0)); });
+    defineAction("await_answers", [this](Arguments a) { m_session.setAwaitsAnswers(json::asBool(a[0])); });
+}
+
+void Journey::defineInput() {
+    defineAction("login", [this](Arguments) { m_session.login(); });
+    defineAction("tap", [this](Arguments a) { m_session.tap(textAt(a, 0), patienceAt(a, 1)); });
+    defineAction("tap_at", [this](Arguments a) { m_session.tapAt(pointAt(a, 0)); });
+    defineAction("drag",
+                 [this](Arguments a) { m_session.drag(pointAt(a, 0), pointAt(a, 2), json::asFloat(a[4], 0.3f)); });
+    defineAction("type_text", [this](Arguments a) { m_session.typeText(textAt(a, 0)); });
+    defineAction("back", [this](Arguments) { m_session.back(); });
+    defineAction("shake", [this](Arguments) { m_session.shake(); });
+    defineAction("pause", [this](Arguments) { m_session.pause(); });
+    defineAction("resume", [this](Arguments) { m_session.resume(); });
+    defineAction("open", [this](Arguments a) { m_session.open(idAt<ModuleName>(a, 0)); });
+}
+
+void Journey::defineLooking() {
+    define("text", [this](Arguments a) { return m_session.text(textAt(a, 0)); });
+    define("visible", [this](Arguments a) { return m_session.visible(textAt(a, 0)); });
+    define("can_tap", [this](Arguments a) { return m_session.canTap(textAt(a, 0)); });
+    define("count", [](Arguments a) { return std::ranges::count_if(findAll(textAt(a, 0)), isShown); });
+    define("state", [this](Arguments a) { return describeNode(m_session.get(textAt(a, 0))); });
+    define("position", [this](Arguments a) {
+        const engine::Vec2 center = centerOf(m_session.get(textAt(a, 0)));
+        return json::object({{"x", center.x}, {"y", center.y}});
+    });
+    define("screen", [](Arguments) {
+        return json::object({{"width", engine::designSize().width}, {"height", engine::designSize().height}});
+    });
+    define("module", [this](Arguments) { return static_cast<int>(m_session.module()); });
+    define("player", [](Arguments) { return describePlayer(); });
+    define("tree", [](Arguments) { return describeScene(); });
+    define("localized", [](Arguments a) { return LocalizedStringByKey(textAt(a, 0)); });
+    defineAction("shot", [this](Arguments a) {
+        const std::string name = textAt(a, 0);
+        if (name.ends_with(".png")) return m_session.shot(name);
+        m_session.shot(m_options.shotsDir.empty() ? "" : m_options.shotsDir + "/" + name + ".png");
+    });
+}
+
+void Journey::defineTraffic() {
+    define("sent", [this](Arguments) {
+        json::Value numbers(Json::arrayValue);
+        for (const Command command : m_session.sent()) numbers.append(static_cast<int>(command));
+        return numbers;
+    });
+    define("request", [this](Arguments a) { return m_session.request(idAt<Command>(a, 0)); });
+    define("answer", [this](Arguments a) { return m_session.answer(idAt<Command>(a, 0)); });
+    define("posted", [this](Arguments a) { return m_session.posted(idAt<NotificationId>(a, 0)); });
+    define("payload", [this](Arguments a) { return m_session.lastPayload(idAt<NotificationId>(a, 0)); });
+    defineAction("post", [](Arguments a) {
+        const auto id = idAt<NotificationId>(a, 0);
+        if (a[1].isBool()) return post(id, a[1].asBool());
+        if (a[1].isNumeric()) return post(id, a[1].asInt());
+        if (a[1].isString()) return post(id, a[1].asString());
+        post(id);
+    });
+}
+
+void Journey::defineWorld() {
+    define("server",
+           [this](Arguments a) { return m_session.control(textAt(a, 0), a[1].isNull() ? json::object() : a[1]); });
+    defineAction("stop_server", [this](Arguments) { m_session.server().kill(); });
+    defineAction("start_server", [this](Arguments) { m_session.server().start(); });
+    defineAction("restart", [this](Arguments) { m_options.restart(); });
+    define("run", [this](Arguments) { return m_options.run; });
+    defineAction("pay_result",
+                 [this](Arguments a) { m_session.host().channel().setPayResult(payResultNamed(textAt(a, 0))); });
+    defineAction("lose_context", [this](Arguments) { m_session.loseContext(); });
+    defineAction("allow_warning", [this](Arguments a) { m_session.allowWarning(textAt(a, 0)); });
+    define("setting", [](Arguments a) {
+        const auto& settings = engine::Settings::instance();
+        return settings.has(textAt(a, 0)) ? json::Value(settings.getString(textAt(a, 0))) : json::Value();
+    });
+    define("analytics", [](Arguments) {
+        return engine::files::read(engine::files::writablePath() + desktop::Host::kAnalyticsFile).value_or("");
+    });
+    define("config", [](Arguments a) {
+        return json::parse(engine::files::read("res/Config/" + textAt(a, 0) + ".json").value_or(""))
+            .value_or(json::Value());
+    });
+}
+
+}  // namespace drive

@@ -1,0 +1,254 @@
+#include "tools/drive/Session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/platform/GameApplication.h"
+#include "base/Deployment.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/UpdateManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Window.h"
+#include "net/Net.h"
+#include "scene/SceneController.h"
+#include "tools/drive/Screen.h"
+
+namespace drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Real time. Only a server that has been told to keep an answer back, or has hung, takes this long.
+constexpr auto kLongestAnswer = 30s;
+constexpr float kLongestSettle = 60;
+
+std::string makeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "tarvel-drive-XXXXXX";
+    if (!mkdtemp(path.data())) throw Failure("Cannot make " + path);
+    return path;
+}
+
+json::Value plainValue(const engine::Object* payload) {
+    if (const auto* number = dynamic_cast<const engine::Integer*>(payload)) return number->value();
+    if (const auto* flag = dynamic_cast<const engine::Bool*>(payload)) return flag->value();
+    if (const auto* text = dynamic_cast<const engine::String*>(payload)) return text->value();
+    return {};
+}
+
+}  // namespace
+
+Session::Session(Options options) : m_options(std::move(options)), m_serverTime(m_options.startTime) {
+    if (m_options.dataDir.empty()) {
+        m_options.dataDir = makeTemporaryFolder();
+        m_options.removeDataDir = true;
+    }
+    m_options.dataDir = std::filesystem::absolute(m_options.dataDir);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    if (!m_options.show) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+    }
+    engine::files::setWritablePath(m_options.dataDir);
+    engine::clock::freeze(m_options.startTime * 1000);
+    engine::random::seed(m_options.seed);
+    srand48(m_options.seed);
+
+    m_server = std::make_unique<sandbox::ChildServer>(sandbox::ChildServer::Options{
+        .dataDir = m_options.dataDir + "/server",
+        .veteran = m_options.veteran,
+        .controls = true,
+        .seed = m_options.seed,
+        .frozenTime = m_options.startTime,
+    });
+    Deployment settings;
+    desktop::useLocalServer(settings, *m_server);
+    setDeployment(settings);
+
+    m_window = engine::Window::open({.title = "Tarvel", .size = m_options.size, .offscreen = !m_options.show});
+    if (!m_window) throw Failure("No GL context can be had");
+
+    watchLog();
+    m_host = std::make_unique<desktop::Host>(engine::Director::instance().frameSize(), "journey");
+    watchTraffic();
+}
+
+Session::~Session() {
+    m_host.reset();
+    Net::getInstance()->setSendMonitor(nullptr);
+    engine::NotificationCenter::instance().setMonitor(nullptr);
+    engine::log::setSink(m_previousSink);
+    m_server.reset();
+
+    std::error_code ignored;
+    if (m_options.removeDataDir) std::filesystem::remove_all(m_options.dataDir, ignored);
+}
+
+void Session::frame() {
+    engine::clock::advance(kFrame);
+    keepServerTime();
+    engine::Director::instance().update(kFrame);
+    awaitOutsideWorld();
+
+    if (m_options.show) {
+        m_window->pumpEvents();
+        engine::Director::instance().draw();
+        m_window->present();
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+    }
+    checkWarnings();
+}
+
+void Session::advance(float seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
+}
+
+void Session::settle() {
+    // A switch that an answer asks for shows only in the frame after it.
+    constexpr int kQuietFrames = 3;
+    int quiet = 0;
+    const auto isQuiet = [&] {
+        const bool busy = !Net::getInstance()->isIdle() || SceneController::getInstance()->isSwitching();
+        quiet = busy && engine::Director::instance().isAnimating() ? 0 : quiet + 1;
+        return quiet > kQuietFrames;
+    };
+    waitUntil(isQuiet, "the requests to end", kLongestSettle);
+}
+
+void Session::waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds) {
+    for (long frames = std::lround(seconds / kFrame); !condition(); --frames) {
+        if (frames <= 0) throw Failure(fmt::format("Waited {} s for {}", seconds, what));
+        frame();
+    }
+}
+
+engine::Node* Session::wait(const std::string& path, float seconds) {
+    waitUntil([&] { return visible(path); }, '"' + path + '"', seconds);
+    return get(path);
+}
+
+void Session::skipTime(int seconds) {
+    engine::clock::advance(seconds);
+    frame();
+}
+
+void Session::loseContext() {
+    if (!m_window->recreateContext()) throw Failure("No new GL context can be had");
+    GameApplication::surfaceCreated(m_options.size);
+}
+
+void Session::open(ModuleName module) {
+    SceneController::getInstance()->changToModule(module);
+    settle();
+}
+
+engine::Node* Session::get(const std::string& path) const {
+    engine::Node* node = findNode(path);
+    if (!node) throw Failure("There is no \"" + path + '"');
+    return node;
+}
+
+bool Session::visible(const std::string& path) const {
+    return isShown(findNode(path));
+}
+
+std::string Session::text(const std::string& path) const {
+    return textOf(get(path));
+}
+
+ModuleName Session::module() const {
+    return SceneController::getInstance()->getCurrentModule();
+}
+
+void Session::shot(const std::string& path) {
+    if (path.empty()) {
+        engine::Director::instance().draw();
+    } else if (!m_window->saveScreenshot(std::filesystem::absolute(path))) {
+        throw Failure("Cannot write " + path);
+    }
+}
+
+json::Value Session::request(Command command) const {
+    const auto body = m_requests.find(command);
+    return body == m_requests.end() ? json::Value() : json::parse(body->second).value_or(json::Value());
+}
+
+json::Value Session::answer(Command command) const {
+    return json::parse(json::asString(lastPayload(command))).value_or(json::Value());
+}
+
+int Session::posted(NotificationId id) const {
+    const auto posts = m_posts.find(id.name());
+    return posts == m_posts.end() ? 0 : posts->second.count;
+}
+
+json::Value Session::lastPayload(NotificationId id) const {
+    const auto posts = m_posts.find(id.name());
+    return posts == m_posts.end() ? json::Value() : posts->second.lastPayload;
+}
+
+void Session::allowWarning(std::string text) {
+    const std::lock_guard lock(m_warningsMutex);
+    m_allowedWarnings.push_back(std::move(text));
+}
+
+json::Value Session::control(const std::string& name, const json::Value& arguments) {
+    return m_server->control(name, arguments);
+}
+
+void Session::checkWarnings() {
+    const std::lock_guard lock(m_warningsMutex);
+    std::string report;
+    for (const std::string& warning : std::exchange(m_warnings, {})) report += "\n  " + warning;
+    if (!report.empty()) throw Failure("Unexpected warning:" + report);
+}
+
+void Session::watchLog() {
+    m_previousSink = engine::log::setSink([this](engine::log::Level level, const std::string& message) {
+        if (level < engine::log::Level::Warning)
+            return static_cast<void>(std::fprintf(stderr, "%s\n", message.c_str()));
+
+        const std::lock_guard lock(m_warningsMutex);
+        const auto isPartOfIt = [&](const std::string& text) { return message.find(text) != message.npos; };
+        if (std::ranges::none_of(m_allowedWarnings, isPartOfIt)) m_warnings.push_back(message);
+    });
+}
+
+void Session::watchTraffic() {
+    Net::getInstance()->setSendMonitor([this](Command command, const std::string& body) {
+        m_sent.push_back(command);
+        m_requests[command] = body;
+    });
+    engine::NotificationCenter::instance().setMonitor([this](std::string_view name, engine::Object* payload) {
+        Posts& posts = m_posts[std::string(name)];
+        ++posts.count;
+        posts.lastPayload = plainValue(payload);
+    });
+}
+
+void Session::awaitOutsideWorld() {
+    m_host->channel().finishAnswering();
+
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
+    while (engine::UpdateManager::isAnyWorking() || (m_awaitsAnswers && Net::getInstance()->isAwaitingAnswer())) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw Failure(
+                fmt::format("The server does not answer {}", m_sent.empty() ? 0 : static_cast<int>(m_sent.back())));
+        }
+        std::this_thread::sleep_for(100us);
+    }
+}
+
+void Session::keepServerTime() {
+    const std::int64_t now = engine::clock::seconds();
+    if (now == m_serverTime || !m_server->isRunning()) return;
+    m_server->control("clock", json::object({{"advance", static_cast<int>(now - std::exchange(m_serverTime, now))}}));
+}
+
+}  // namespace drive

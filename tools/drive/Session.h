@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/ModuleName.h"
+#include "base/Notifications.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "host/desktop/Host.h"
+#include "sandbox/launch/ChildServer.h"
+
+namespace engine {
+class Window;
+}
+
+namespace drive {
+
+/// Something that a player would have expected did not happen.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool veteran = false;
+    engine::Size size{640, 960};
+    unsigned seed = 1;
+    /// Holds the settings and the server's state. Empty: a temporary folder.
+    std::string dataDir;
+    bool removeDataDir = false;
+    /// In a real window, at real speed.
+    bool show = false;
+    /// Wednesday 10 June 2026, 10:00 UTC.
+    std::int64_t startTime = 1'781'085'600;
+};
+
+/// The real game against its own local server, on a clock that only frames move. Answers take no game time: a frame
+/// waits for them. Whatever cannot be done throws Failure, and so does a warning in the log.
+/// The game's singletons last, so a process holds one session. Paths are as in Screen.h.
+class Session {
+public:
+    static constexpr float kFrame = 1.0f / 30;
+    static constexpr float kPatience = 15;
+
+    explicit Session(Options options = {});
+    ~Session();
+
+    // Time
+    void frame();
+    void advance(float seconds);
+    /// Runs frames until no request is open and no screen is about to change.
+    void settle();
+    void waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
+    /// Runs frames until the node is shown.
+    engine::Node* wait(const std::string& path, float seconds = kPatience);
+    /// Moves both clocks at once, without the frames between.
+    void skipTime(int seconds);
+    /// Off, frames go on while an answer is on its way: for looking at the game while the server keeps one back.
+    void setAwaitsAnswers(bool awaits) { m_awaitsAnswers = awaits; }
+
+    // Input. All of it goes through the real dispatch.
+    /// From start-up to the home page, making a role if there is none.
+    void login();
+    /// Waits until a touch at the node's centre would reach it, taps, and settles.
+    void tap(const std::string& path, float seconds = kPatience);
+    bool canTap(const std::string& path) const;
+    /// One frame follows; it does not settle.
+    void tapAt(engine::Vec2 point);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    /// Into the field that has the focus. "\n" is Enter and "\b" Backspace.
+    void typeText(const std::string& text);
+    void back();
+    void shake();
+    void pause();
+    void resume();
+    /// Takes the GL context away and gives the game a new one.
+    void loseContext();
+    /// Switches to a module as its button would, and settles.
+    void open(ModuleName module);
+
+    // Looking
+    engine::Node* get(const std::string& path) const;
+    bool visible(const std::string& path) const;
+    std::string text(const std::string& path) const;
+    ModuleName module() const;
+    /// Draws a frame, and saves it unless the path is empty.
+    void shot(const std::string& path);
+
+    // What went on
+    const std::vector<Command>& sent() const { return m_sent; }
+    /// The body last sent, or received, under that command; null when there was none.
+    json::Value request(Command command) const;
+    json::Value answer(Command command) const;
+    /// How often it has been posted, and with which integer or text the last time.
+    int posted(NotificationId id) const;
+    json::Value lastPayload(NotificationId id) const;
+
+    /// Warnings that hold this text are expected from now on.
+    void allowWarning(std::string text);
+
+    /// Runs one of the server's test controls (docs/local-server.md).
+    json::Value control(const std::string& name, const json::Value& arguments = json::object());
+    sandbox::ChildServer& server() { return *m_server; }
+    desktop::Host& host() { return *m_host; }
+    engine::Window& window() { return *m_window; }
+    const Options& options() const { return m_options; }
+
+    /// Throws if an unexpected warning has been logged since the last look.
+    void checkWarnings();
+
+private:
+    struct Posts {
+        int count = 0;
+        json::Value lastPayload;
+    };
+
+    void watchLog();
+    void watchTraffic();
+    void awaitOutsideWorld();
+    void keepServerTime();
+    engine::Node* tappable(const std::string& path) const;
+
+    Options m_options;
+    std::int64_t m_serverTime;
+    std::unique_ptr<sandbox::ChildServer> m_server;
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<desktop::Host> m_host;
+
+    std::vector<Command> m_sent;
+    std::map<Command, std::string> m_requests;
+    std::map<std::string, Posts, std::less<>> m_posts;
+    bool m_awaitsAnswers = true;
+
+    std::mutex m_warningsMutex;
+    std::vector<std::string> m_warnings;
+    std::vector<std::string> m_allowedWarnings;
+    engine::log::Sink m_previousSink;
+};
+
+}  // namespace drive

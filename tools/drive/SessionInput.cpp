@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Director.h"
+#include "engine/ui/WidgetLayer.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+
+namespace drive {
+namespace {
+
+engine::TouchDispatcher& touches() {
+    return engine::Director::instance().touches();
+}
+
+bool isTouchableWidget(const engine::Node* node) {
+    const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+    return widget && widget->isTouchable();
+}
+
+// A tap is meant for the node itself or something inside it; on a caption or a picture, for what holds it.
+bool reaches(const engine::Node* taker, const engine::Node* target) {
+    if (!taker) return false;
+    if (taker == target || taker->isDescendantOf(target)) return true;
+    const auto* widget = dynamic_cast<const engine::ui::Widget*>(target);
+    const bool isControl = widget && (widget->isTouchable() || widget->typeName() == "button");
+    return !isControl && target->isDescendantOf(taker);
+}
+
+}  // namespace
+
+void Session::login() {
+    constexpr float kStartUpSeconds = 30;
+    tap("login", kStartUpSeconds);
+    waitUntil([this] { return canTap("createButton") || module() == ModuleName::MODULE_HOME_PAGE; }, "the login");
+    if (module() != ModuleName::MODULE_HOME_PAGE) tap("createButton");
+    waitUntil([this] { return module() == ModuleName::MODULE_HOME_PAGE; }, "the home page");
+    settle();
+}
+
+engine::Node* Session::tappable(const std::string& path) const {
+    const engine::Rect screen({}, engine::designSize());
+    for (engine::Node* node : findAll(path)) {
+        if (!screen.contains(centerOf(node)) || !(isShown(node) || isTouchableWidget(node))) continue;
+        const engine::Node* taker = widgetAt(centerOf(node));
+        // Menus and carousels take touches themselves, which only a real touch can tell.
+        if (taker ? reaches(taker, node) : !dynamic_cast<engine::ui::Widget*>(node)) return node;
+    }
+    return nullptr;
+}
+
+bool Session::canTap(const std::string& path) const {
+    return tappable(path) != nullptr;
+}
+
+void Session::tap(const std::string& path, float seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0 && !canTap(path); --frames) frame();
+
+    const engine::WeakPtr<engine::Node> target = canTap(path) ? tappable(path) : get(path);
+    const engine::Vec2 point = centerOf(target);
+    if (!canTap(path)) {
+        throw Failure(
+            fmt::format("Cannot tap \"{}\" at ({:.0f}, {:.0f}): {}", path, point.x, point.y,
+                        isShown(target) ? "the touch would go to " + nameOf(widgetAt(point)) : "it is hidden"));
+    }
+
+    const engine::WeakPtr<engine::Node> expected = widgetAt(point);
+    touches().press(point);
+    const engine::Node* taker = engine::ui::touchedWidget();
+    if (!taker) taker = dynamic_cast<engine::Node*>(touches().swallower());
+    if (taker && target && taker != expected && !reaches(taker, target)) {
+        const std::string thief = nameOf(taker);
+        touches().cancel();
+        throw Failure(fmt::format("The tap on \"{}\" went to {}", path, thief));
+    }
+    touches().release(point);
+    settle();
+}
+
+void Session::tapAt(engine::Vec2 point) {
+    touches().press(point);
+    touches().release(point);
+    frame();
+}
+
+void Session::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+    const long steps = std::max(std::lround(seconds / kFrame), 1L);
+    touches().press(from);
+    for (long step = 1; step <= steps; ++step) {
+        frame();
+        touches().move(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    touches().release(to);
+    frame();
+}
+
+void Session::typeText(const std::string& text) {
+    auto& input = engine::Director::instance().textInput();
+    if (!input.focused()) throw Failure("No field has the keyboard");
+
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t key = std::min(text.find_first_of("\n\b", start), text.size());
+        if (key > start) input.insert(text.substr(start, key - start));
+        if (key < text.size()) input.pressKey(text[key] == '\n' ? engine::EditKey::Enter : engine::EditKey::Backspace);
+        start = key + 1;
+    }
+    settle();
+}
+
+void Session::back() {
+    engine::Director::instance().backKey().send();
+    frame();
+}
+
+void Session::shake() {
+    engine::Director::instance().accelerometer().send({3, 3, 3});
+    frame();
+}
+
+void Session::pause() {
+    m_host->pause();
+}
+
+void Session::resume() {
+    m_host->resume();
+    frame();
+}
+
+}  // namespace drive

@@ -1,0 +1,115 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+
+// Keeps the GL driver mapped, so that LeakSanitizer still sees what it holds on to.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Arguments {
+    drive::Options session;
+    std::string journey;
+    std::string size = "640x960";
+    std::string account;
+    std::string shotsDir;
+    bool verbose = false;
+    int run = 1;
+};
+
+void describe(CLI::App& app, Arguments& arguments) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("journey", arguments.journey, "A Lua script; see docs/journeys.md")
+        ->required()
+        ->check(CLI::ExistingFile);
+    app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
+        ->type_name("WxH")
+        ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
+    app.add_option("--account", arguments.account, "Default: new, unless the script has a line \"-- account: veteran\"")
+        ->check(CLI::IsMember({"new", "veteran"}));
+    app.add_option("--seed", arguments.session.seed, "Seeds the game and the server");
+    app.add_option("--data-dir", arguments.session.dataDir, "Keep the settings and the server's state here")
+        ->type_name("DIR");
+    app.add_option("--shots", arguments.shotsDir, "Save the journey's pictures here")->type_name("DIR");
+    app.add_flag("--show", arguments.session.show, "Play in a window, at real speed");
+    app.add_flag("--verbose", arguments.verbose, "Log more than warnings");
+    // Handed from one run to the next by restart().
+    app.add_option("--run", arguments.run)->group("");
+    app.add_option("--time", arguments.session.startTime)->group("");
+    app.add_option("--remove-data", arguments.session.removeDataDir)->group("");
+}
+
+bool asksForVeteran(const std::string& journey) {
+    std::ifstream script(journey);
+    for (std::string line; std::getline(script, line) && line.starts_with("--");) {
+        if (line == "-- account: veteran") return true;
+    }
+    return false;
+}
+
+// Ends the game and the server without warning, as a crash would, and plays the script again on what they stored.
+[[noreturn]] void restart(drive::Session& session, const Arguments& arguments, std::vector<std::string> commandLine) {
+    session.server().kill();
+    commandLine.insert(commandLine.end(),
+                       {"--data-dir", session.options().dataDir, "--run", std::to_string(arguments.run + 1), "--time",
+                        std::to_string(engine::clock::seconds() + 1), "--remove-data",
+                        session.options().removeDataDir ? "true" : "false"});
+    std::vector<char*> pointers;
+    for (std::string& word : commandLine) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    std::fflush(nullptr);
+    execv(fs::canonical("/proc/self/exe").c_str(), pointers.data());
+    throw drive::Failure("Cannot restart");
+}
+
+void reportFailure(drive::Session& session, const Arguments& arguments, const std::string& error) {
+    const std::string name = fs::path(arguments.journey).stem();
+    const fs::path picture = fs::temp_directory_path() / fmt::format("tarvel-{}-{}.png", name, getpid());
+    session.shot(picture);
+    fmt::print(stderr,
+               "On screen:\n{}\n{}\n\nPicture: {}\nTo repeat: tarvel-drive --size {} --account {} --seed {} {}\n",
+               drive::describeScene(), error, picture.string(), arguments.size,
+               arguments.session.veteran ? "veteran" : "new", arguments.session.seed, arguments.journey);
+}
+
+bool play(const Arguments& arguments, const std::vector<std::string>& commandLine) {
+    drive::Session session(arguments.session);
+    drive::Journey journey(session,
+                           {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
+    const auto error = journey.play(arguments.journey);
+    if (error) reportFailure(session, arguments, *error);
+    return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays a journey through the real game, offscreen, against a local server of its own.");
+    Arguments arguments;
+    describe(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+
+    if (arguments.verbose) engine::log::setLevel(engine::log::Level::Debug);
+    arguments.session.size = *desktop::parseSize(arguments.size);
+    arguments.session.veteran =
+        arguments.account.empty() ? asksForVeteran(arguments.journey) : arguments.account == "veteran";
+    bool passed = false;
+    try {
+        if (!arguments.shotsDir.empty()) fs::create_directories(arguments.shotsDir);
+        passed = play(arguments, {argv, argv + argc});
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "tarvel-drive: {}\n", failure.what());
+    }
+    return passed ? 0 : 1;
+}
