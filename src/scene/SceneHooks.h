@@ -10,6 +10,14 @@ namespace engine {
 class Layer;
 }
 
+namespace engine::ui {
+class Widget;
+}
+
+namespace Json {
+class Value;
+}
+
 namespace vorn {
 class VNScene;
 }
@@ -26,6 +34,11 @@ struct SceneHooks {
     std::function<std::vector<int>()> neededAnimationIds = [] { return std::vector<int>(); };
     /// Hands over to the game mode once the battle scene has gone. The mode pops the loading scene.
     std::function<void()> showBattleOver = [] {};
+
+    /// A figure dressed as an avatar object says, standing on its origin, for the award pop-up.
+    std::function<engine::ui::Widget*(const Json::Value& avatar)> makeFigure = [](const Json::Value&) {
+        return nullptr;
+    };
 
     /// Null for a module or a scene that has no factory.
     engine::Layer* makeScreen(ModuleName module) const;

@@ -1,5 +1,31 @@
 // Wires heroes and skills.
 
 #include "app/wiring/Features.h"
+#include "data/DataHooks.h"
+#include "features/heroes/model/HeroesModule.h"
+#include "features/heroes/model/SkillModule.h"
 
-void wireHeroes() {}
+namespace {
+
+void wireModels() {
+    DataHooks& hooks = dataHooks();
+    auto* heroes = HeroesModule::getInstance();
+    auto* skills = SkillModule::getInstance();
+
+    hooks.loginSteps[LoginStep::Heroes] = [heroes] { heroes->loadHerolist(); };
+    hooks.loginSteps[LoginStep::LinkHeroes] = [heroes] { heroes->getLinkHeroesList(); };
+    hooks.loginSteps[LoginStep::Skills] = [skills] { skills->sendMesGetPlayerAllSkill(); };
+
+    hooks.addHero = [heroes](Hero* hero) { heroes->addNewHeroesByHero(hero); };
+    hooks.isHeroLinked = [heroes](const Hero* hero) { return heroes->isLinked(hero); };
+    hooks.skillPotions = [skills] { return skills->getTotalPotionNum(); };
+    hooks.setSkillPotions = [skills](int total) { skills->addTotalPotionNum(total); };
+    // TODO(link AwardNewHeroUI): heroHooks().showNewHeroes adds AwardNewHeroUI::createWithHeroes(heroes, true) as a
+    // pop-up
+}
+
+}  // namespace
+
+void wireHeroes() {
+    wireModels();
+}

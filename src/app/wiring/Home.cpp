@@ -2,4 +2,7 @@
 
 #include "app/wiring/Features.h"
 
-void wireHome() {}
+void wireHome() {
+    // TODO(link AvatarFactory): sceneHooks().makeFigure = [](const Json::Value& avatar) { return
+    // AvatarFactory::createAvatar(avatar, false); }; dataHooks().addAvatarPart = AvatarModule::addNewAvatar
+}

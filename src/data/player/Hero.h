@@ -31,7 +31,8 @@ public:
     bool isOnStage() const { return m_posOnStage >= 0; }
     bool isLinked() const;
     // How many of its link bonuses its evolution has opened.
-    int activeLinkSkillLevel() const;
+    int activeLinkSkillLevel() const { return linkSkillLevel(m_id, m_evolutionLevel); }
+    static int linkSkillLevel(int heroId, int evolutionLevel);
     // Whether it may be sold, converted or consumed, and if not, why.
     bool canBeRemoved() const;
     std::string canNotBeRemoveAlertText() const;

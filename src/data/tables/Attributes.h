@@ -79,6 +79,7 @@ struct AttributeEntry {
     float append = 0;   ///< gained by upgrades
     float powerup = 0;  ///< gained by power-ups
     Type type = Type::Whole;
+    int index = -1;  ///< in kAttributeKeys, for the entries of an attribute set
 };
 
 /// One line for each entry, such as "Attack 120 +12". The power-up part is not written.

@@ -80,7 +80,8 @@ std::vector<AttributeEntry> EquipmentsAttributeConfig::getAttrArr(unsigned seed,
             if (!percent) continue;
             powerUp = *percent / kPowerUpScale * value;
         }
-        entries.push_back({AbilitiShowName[index], value, upgradeGain(value, index + 1, quality, upLevel), powerUp});
+        entries.push_back({AbilitiShowName[index], value, upgradeGain(value, index + 1, quality, upLevel), powerUp,
+                           AttributeEntry::Type::Whole, index});
     }
     return entries;
 }

@@ -1,0 +1,6 @@
+#include "data/DataHooks.h"
+
+DataHooks& dataHooks() {
+    static DataHooks hooks;
+    return hooks;
+}

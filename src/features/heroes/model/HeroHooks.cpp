@@ -1,0 +1,6 @@
+#include "features/heroes/model/HeroHooks.h"
+
+HeroHooks& heroHooks() {
+    static HeroHooks hooks;
+    return hooks;
+}
