@@ -1,0 +1,37 @@
+#include "toolkit/HeldResources.h"
+
+#include <map>
+
+#include "base/Singleton.h"
+#include "resources/OrskoResourceManager.h"
+
+namespace {
+
+struct Holders : Singleton<Holders> {
+    std::map<std::string, int> byPath;
+};
+
+int& holdersOf(const std::string& path) {
+    return Holders::getInstance()->byPath[path];
+}
+
+bool isSheet(const std::string& path) {
+    return path.ends_with(".plist");
+}
+
+}  // namespace
+
+HeldResources::~HeldResources() {
+    for (const std::string& path : m_paths) {
+        if (--holdersOf(path) > 0) continue;
+        auto* resources = OrskoResourceManager::getInstance();
+        isSheet(path) ? resources->removeSprite(path) : resources->removeArmature(path);
+    }
+}
+
+void HeldResources::hold(const std::string& path) {
+    auto* resources = OrskoResourceManager::getInstance();
+    isSheet(path) ? resources->addSprite(path) : resources->addArmature(path);
+    ++holdersOf(path);
+    m_paths.push_back(path);
+}
