@@ -14,3 +14,4 @@ from .widgets import (back_button, backdrop, badge, bar, bitmap_label, box, butt
                       close_button, column, decor, digits, divider, grid, heading, image, input_box, item_frame, label,
                       medal, node, pages, panel, paragraph, parchment, picture_button, plate, plate_button, row, scroll,
                       spacer, tab, tabs, veil, well, window)
+from .wrapping import broken

@@ -33,10 +33,17 @@ sheet("res/Module/BeginnerGuideAwardTitleAndBtns/BeginnerGuideAwardTitleAndBtns0
     "BeginnerGuideAwardTitle_award.png": guide_title("A reward awaits"),
 })
 
-common({"worldmap_equipQuickTips.png": art.rounded((420, 112), "#151228", 18, 0.94, edge="#d9a94a")})
+# It hangs just below the tip that names the piece.
+common({"worldmap_equipQuickTips.png":
+        art.blank((420, 108)).over(art.rounded((420, 102), "#151228", 18, 0.94, edge="#d9a94a"), 0, -2)})
+
+picture("res/Shaders/shader_backdrop.png", art.solid(4, BLACK))
 
 texts({
-    "worldmap_getEquip": "Found: %s %s",
+    "worldmap_getEquip": "Found: %s%s",
+    # Each goes straight before an item's name.
+    **{f"Equip_level_{quality}": f"[{word}] "
+       for quality, word in enumerate(("Common", "Fine", "Rare", "Epic", "Legendary", "Mythic"), 1)},
     "timer_day": " d",
     "timer_hour": " h",
     "timer_minute": " min",

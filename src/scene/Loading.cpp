@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr const char* kBackground = "res/Scenes/LoadingScene/Loading_bg.png";
+constexpr const char* kEmblem = "res/Scenes/LoadingScene/Loading_lianjie.png";
+constexpr const char* kDot = "res/Scenes/LoadingScene/Loading_point.png";
+
 constexpr int kDotCount = 3;  // tagged from 0
 constexpr float kDotSpacing = 15;
 constexpr float kClassicBackgroundY = -88;  // the picture has the tall design size
@@ -38,11 +42,10 @@ Loading::Loading() {
     setName("loadingScreen");
     const engine::Vec2 middle{0, VNAutoLayoutController::sharedInstance()->getCurrentDisplaySize().height / 2};
 
-    addPicture("Loading_bg.png", {0, isTallDisplay() ? 0 : kClassicBackgroundY})
-        ->setAnchor(engine::anchors::BottomLeft);
-    addPicture("Loading_lianjie.png", middle + kEmblemPlace);
+    addPicture(kBackground, {0, isTallDisplay() ? 0 : kClassicBackgroundY})->setAnchor(engine::anchors::BottomLeft);
+    addPicture(kEmblem, middle + kEmblemPlace);
     for (int i = 0; i < kDotCount; ++i) {
-        Node* dot = addPicture("Loading_point.png", middle + kFirstDotPlace + engine::Vec2{kDotSpacing * i, 0});
+        Node* dot = addPicture(kDot, middle + kFirstDotPlace + engine::Vec2{kDotSpacing * i, 0});
         dot->setTag(i);
         dot->setVisible(false);
     }
@@ -68,8 +71,7 @@ void Loading::update(float /*seconds*/) {
 }
 
 // The picture is left out of the cache, so that its memory goes with this layer.
-engine::Node* Loading::addPicture(const std::string& name, engine::Vec2 position) {
-    const std::string file = "res/Scenes/LoadingScene/" + name;
+engine::Node* Loading::addPicture(const std::string& file, engine::Vec2 position) {
     auto* sprite = engine::Sprite::create(file);
     sprite->setPosition(position);
     addChild(sprite);

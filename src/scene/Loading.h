@@ -23,7 +23,7 @@ protected:
     void update(float seconds) override;
 
 private:
-    engine::Node* addPicture(const std::string& name, engine::Vec2 position);
+    engine::Node* addPicture(const std::string& file, engine::Vec2 position);
     void CallbackChangePercent();
     void CallbackStartLoad();
     void cleanUpAfterBattle();

@@ -10,9 +10,6 @@ namespace {
 struct ColorTag {
     std::string_view name;
     Color3 color;
-
-    std::string opening() const { return "<" + std::string(name) + ">"; }
-    std::string closing() const { return "</" + std::string(name) + ">"; }
 };
 
 constexpr ColorTag kColorTags[] = {{"em", {203, 43, 164}}, {"ym", {255, 255, 0}}, {"om", {255, 192, 0}}};
@@ -20,8 +17,12 @@ constexpr int kHtmlElementTag = 1;
 constexpr int kNodeZOrder = 1;
 constexpr int kTagsPerLine = 10;
 
-const ColorTag& firstOpenedIn(std::string_view text) {
-    return *std::ranges::min_element(kColorTags, {}, [&](const ColorTag& tag) { return text.find(tag.opening()); });
+std::string openingTag(std::string_view name) {
+    return "<" + std::string(name) + ">";
+}
+
+std::string closingTag(std::string_view name) {
+    return "</" + std::string(name) + ">";
 }
 
 float heightOf(const std::vector<Node*>& line) {
@@ -58,27 +59,43 @@ void RichText::removeElement(const RichElement* element) {
 }
 
 void RichText::setTextWithHtml(const std::string& text, const std::string& fontName, int fontSize, Color3 color) {
-    std::string_view rest = text;
-    const auto takeRun = [&](std::size_t length, Color3 runColor) {
-        const std::string run(rest.substr(0, length));
+    int position = 0;
+    const auto takeRun = [&](int end, Color3 runColor) {
+        const std::string run = text.substr(position, end - position);
         if (!run.empty())
             pushBackElement(RichElementText::create(kHtmlElementTag, runColor, 255, run, fontName, fontSize));
-        rest.remove_prefix(run.size());
+        position = end;
     };
 
-    while (!rest.empty()) {
-        const ColorTag& tag = firstOpenedIn(rest);
-        takeRun(rest.find(tag.opening()), color);
-        if (rest.empty()) break;
+    std::string tag;
+    for (int start; (start = find_first_of_with_tag(text, position, tag)) >= 0;) {
+        takeRun(start, color);
+        position += openingTag(tag).size();
 
-        rest.remove_prefix(tag.opening().size());
-        const std::size_t end = rest.find(tag.closing());
-        if (end == rest.npos) continue;
+        const int end = findFirstChild(text, closingTag(tag), position);
+        if (end < 0) continue;
 
-        takeRun(end, tag.color);
-        rest.remove_prefix(tag.closing().size());
+        takeRun(end, getColorByColorTag(tag));
+        position += closingTag(tag).size();
     }
+    takeRun(static_cast<int>(text.size()), color);
     formatText();
+}
+
+int RichText::findFirstChild(std::string_view text, std::string_view pattern, int from) {
+    const std::size_t found = text.find(pattern, from);
+    return found == text.npos ? -1 : static_cast<int>(found);
+}
+
+int RichText::find_first_of_with_tag(std::string_view text, int from, std::string& tagName) {
+    int first = -1;
+    for (const ColorTag& tag : kColorTags) {
+        const int start = findFirstChild(text, openingTag(tag.name), from);
+        if (start < 0 || (first >= 0 && start > first)) continue;
+        first = start;
+        tagName = tag.name;
+    }
+    return first;
 }
 
 Color3 RichText::getColorByColorTag(std::string_view name) {

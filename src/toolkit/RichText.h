@@ -21,6 +21,9 @@ public:
     void setTextWithHtml(const std::string& text, const std::string& fontName, int fontSize, Color3 color);
     /// Black for an unknown name.
     static Color3 getColorByColorTag(std::string_view name);
+    /// Where `pattern`, or any opening tag, first occurs at or after `from`; -1 when it does not.
+    static int findFirstChild(std::string_view text, std::string_view pattern, int from);
+    static int find_first_of_with_tag(std::string_view text, int from, std::string& tagName);
 
     void setSize(Size size) override;
     /// On: one line, as wide as it needs.

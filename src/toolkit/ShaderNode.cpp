@@ -1,6 +1,5 @@
 #include "toolkit/ShaderNode.h"
 
-#include "engine/io/Files.h"
 #include "engine/io/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
@@ -8,16 +7,9 @@
 namespace vorn {
 namespace {
 
-constexpr const char* kBackdrop = "shader_backdrop.png";
+constexpr const char* kBackdrop = "res/Shaders/shader_backdrop.png";  // only a vessel for the screen copy
 constexpr engine::Size kFirstSize{1024, 768};
 constexpr engine::Color3 kFirstColor{128, 128, 255};
-
-// Its pixels are replaced before every draw, so any texture will do where the game ships none.
-engine::Texture* backdropTexture() {
-    engine::Texture* shipped =
-        engine::files::exists(kBackdrop) ? engine::TextureCache::instance().load(kBackdrop) : nullptr;
-    return shipped ? shipped : engine::Texture::create(engine::Image(1, 1));
-}
 
 }  // namespace
 
@@ -26,7 +18,8 @@ ShaderNode* ShaderNode::shaderNodeWithVertex(const std::string& vertexFile, cons
     return program ? engine::make<ShaderNode>(program) : nullptr;
 }
 
-ShaderNode::ShaderNode(engine::ShaderProgram* program) : m_program(program), m_backdrop(backdropTexture()) {
+ShaderNode::ShaderNode(engine::ShaderProgram* program)
+    : m_program(program), m_backdrop(engine::TextureCache::instance().load(kBackdrop)) {
     setSize(kFirstSize);
     setColor(kFirstColor);
     scheduleUpdate();
@@ -34,7 +27,7 @@ ShaderNode::ShaderNode(engine::ShaderProgram* program) : m_program(program), m_b
 
 void ShaderNode::draw(engine::Renderer& renderer, const engine::DrawState& state) {
     const auto [width, height] = size();
-    renderer.copyScreen(*m_backdrop, {{0, 0}, size()});
+    if (m_backdrop) renderer.copyScreen(*m_backdrop, {{0, 0}, size()});
     m_program->setUniform("resolution", engine::Vec2{width, height});
     m_program->setUniform("time", m_elapsed);
 

@@ -61,6 +61,7 @@ void VNLabel::insertText(const std::string& text, Color3 color, int index) {
     auto place = m_glyphs.begin() + std::clamp(index, 0, getLength());
     for (const std::string& unit : splitIntoUnits(text)) {
         auto* added = TextNode::create(unit, m_fontSize, m_fontName);
+        if (unit == "\n") added->setSize({0, added->size().height / 2});  // as a text it has two empty lines
         added->setAnchor(anchors::BottomLeft);
         added->setColor(color);
         addChild(added);
@@ -131,10 +132,12 @@ void VNLabel::reloadView() {
 // The first line lies at y = 0 and the others below it.
 void VNLabel::placeGlyphs() {
     Vec2 pen;
+    bool afterLineFeed = false;
     for (TextNode* each : m_glyphs) {
         const Size extent = each->size();
         const bool overflows = m_fitWidth > 0 && pen.x + extent.width > m_fitWidth;
-        if (overflows) pen = {0, pen.y - extent.height - m_lineInset};
+        if (overflows || afterLineFeed) pen = {0, pen.y - extent.height - m_lineInset};
+        afterLineFeed = m_fitWidth > 0 && each->text() == "\n";
         each->setPosition(pen);
         pen.x += extent.width + m_textInset;
     }

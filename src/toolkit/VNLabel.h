@@ -5,7 +5,7 @@
 #include "toolkit/Ui.h"
 #include "toolkit/VNColorText.h"
 
-/// A text in which every character has a colour of its own, wrapped at any character.
+/// A text in which every character has a colour of its own, wrapped at any character and after a line feed.
 /// Indices count UTF-16 units, as the colour ranges in the tables do.
 class VNLabel : public Widget {
 public:

@@ -10,7 +10,8 @@
 namespace {
 
 constexpr float kFontSize = 25;
-constexpr float kWidestText = 540;
+constexpr float kNarrowestText = 348;
+constexpr float kWidestText = 520;
 constexpr Size kPadding{72, 26};
 constexpr Vec2 kRise{0, 300};
 
@@ -34,8 +35,8 @@ VNTips::VNTips(const std::string& text) : m_label(makeLabel(text)) {
     setName("tip");
 
     auto* plate = engine::NinePatch::createWithFrame("common_tipsBack.png");
-    const Size needed = m_label->size() + kPadding;
-    plate->setSize({std::max(needed.width, plate->size().width), std::max(needed.height, plate->size().height)});
+    plate->setSize(
+        {std::max(m_label->size().width, kNarrowestText) + kPadding.width, m_label->size().height + kPadding.height});
     plate->setPosition(engine::designSize().center());
     addChild(plate);
 

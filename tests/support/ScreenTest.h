@@ -20,6 +20,7 @@ protected:
         for (int i = 0; i <= 5; ++i) {
             engine::FrameCache::instance().addSheet(formatText("res/CommonUI/CommonUI%d.plist", i));
         }
+        engine::FrameCache::instance().addSheet("res/CommonUI/NotCompress/NCCommonUI0.plist");
         LocalizedStringConfigManager::loadingConfig(StringLocation::Game);
 
         director().replaceScene(vorn::VNScene::create());

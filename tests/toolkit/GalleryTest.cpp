@@ -122,7 +122,7 @@ TEST_F(Gallery, TextsAndPictures) {
 }
 
 TEST_F(Gallery, Overlays) {
-    showTip(localized("worldmap_getEquip", "Epic", "Dawnbreaker"));
+    showTip(localized("worldmap_getEquip", localized("Equip_level_3"), "Dawnbreaker"));
     const auto percent = AttributeEntry::Type::Percent;
     onStage(engine::make<EquipmentTip>(std::vector<AttributeEntry>{
         {"Attack", 120}, {"Health", 860}, {"Armour", 44}, {"Critical", 4.5f, 0, 0, percent}, {"Speed", 12}}));
@@ -130,6 +130,7 @@ TEST_F(Gallery, Overlays) {
     showTip("A long tip wraps onto a second line instead of running off the sides of the screen.");
     post(Event::ShowCover);
     advance(0.2f);
+    scene()->children().back()->setPositionY(-250);
     save("tips");
 
     advance(3);

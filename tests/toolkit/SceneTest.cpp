@@ -121,25 +121,30 @@ TEST_F(Scene, ALackOfStaminaOffersARefillUnlessOneIsOnOffer) {
 }
 
 TEST_F(Scene, AnItemTipNamesTheItemAndListsTheAttributesOfEquipment) {
+    const test::TempFolder tables;
+    tables.write("res/Config/EquipConfig.json", R"([
+        {"ID": 1, "name": "Sword", "type": 1, "quality": 3, "propertyId": 7, "extraproperty": 99},
+        {"ID": 2, "name": "Potion", "type": 3, "quality": 1}])");
+    tables.write("res/Config/baseAttr.json", R"({"name": {"ad": {"name": "Attack"}}, "data": {"7": {"ad": 120}}})");
+    engine::files::setResourceRoot(tables.path());
     EquipmentsAttributeConfigManager::getInstance()->loadingConfig();
     EquipmentsConfigManager::getInstance()->loadingConfig();
 
-    for (const bool equipment : {false, true}) {
-        const EquipmentsConfig* config = nullptr;
-        for (const auto& row : EquipmentsConfigManager::getInstance()->all()) {
-            if (!config && row.isEquipment() == equipment) config = &row;
-        }
-        ASSERT_NE(config, nullptr);
+    const RefPtr<PropMes> item = PropMes::create();
+    item->setID(2);
+    post(Event::ItemTip, item);
+    EXPECT_EQ(scene()->findByName("equipmentTip"), nullptr);
 
-        auto* item = PropMes::create();
-        item->setID(config->ID);
-        post(Event::ItemTip, item);
+    item->setID(1);
+    post(Event::ItemTip, item);
+    EXPECT_THAT(tips(), ElementsAre(HasSubstr("Potion"), HasSubstr(localized("Equip_level_3") + "Sword")));
+    const auto* board = static_cast<Widget*>(scene()->findByName("equipmentTip"));
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->widgets().size(), 2U);
+    EXPECT_EQ(board->widgets()[0]->text(), "Attack");
 
-        EXPECT_THAT(tips(), ElementsAre(HasSubstr(config->name)));
-        EXPECT_EQ(scene()->findByName("equipmentTip") != nullptr, equipment);
-        advance(2.8f);
-        EXPECT_EQ(scene()->findByName("equipmentTip"), nullptr);
-    }
+    advance(2.8f);
+    EXPECT_EQ(scene()->findByName("equipmentTip"), nullptr);
 }
 
 TEST_F(Scene, FiveAttributesTakeThreeRows) {

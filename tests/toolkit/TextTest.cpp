@@ -1,6 +1,7 @@
 #include <lua.hpp>
 
 #include "base/Json.h"
+#include "engine/render/Renderer.h"
 #include "engine/script/ScriptEngine.h"
 #include "tests/support/ScreenTest.h"
 #include "toolkit/RichText.h"
@@ -34,6 +35,13 @@ TEST_F(ColorLabel, WrapsAtAnyCharacterAndGrowsUpward) {
     label->setFitWidth(width / 2);
     EXPECT_EQ(label->getFitWidth(), 0);
     EXPECT_EQ(label->size().height, height);
+}
+
+TEST_F(ColorLabel, ALineFeedEndsAWrappedLine) {
+    VNLabel* label = VNLabel::create("ab\nc\n");
+    label->setFitWidth(300);
+    EXPECT_EQ(label->glyph(3)->position(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(label->size().height, 2 * label->glyph(0)->size().height);
 }
 
 TEST_F(ColorLabel, ColourRangesCountUtf16UnitsAndStayInsideTheText) {
@@ -96,7 +104,7 @@ TEST_F(Countdown, WaitsOffStageAndEndsOneTickAfterZeroNativeHandlerFirst) {
     lua_getglobal(scripts.state(), "done");
 
     const RefPtr<VNTimerLabel> label = VNTimerLabel::create(2, VNTimerLabelStyle_full, true, "", "", "Ready");
-    label->registerTimerDoneEventScript(scripts.addHandler(-1));
+    label->registerTimerDoneEventScript(scripts.addHandler(scripts.state(), -1));
     label->addTimerDoneEvent([&] { scripts.executeString("order = order .. 'native '"); });
     advance(3);
     EXPECT_EQ(label->getTime(), 2U);
