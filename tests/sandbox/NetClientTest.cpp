@@ -26,7 +26,8 @@ protected:
     json::Value ask(Command command, json::Value body = {}) {
         json::Value answer;
         Observer observer;
-        observer.observe(command, [&](auto* payload) { answer = acceptAnswer(payload, MissingRet::Fails).value_or(json::Value()); });
+        observer.observe(
+            command, [&](auto* payload) { answer = acceptAnswer(payload, MissingRet::Fails).value_or(json::Value()); });
         net.sendMessage(command, std::move(body), true, true);
 
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
