@@ -23,6 +23,7 @@ namespace sandbox {
 namespace {
 
 constexpr int starterHeroes[] = {starterHero, 9900001, 9901001, 9902001};
+constexpr int universalHero = 9700001;   // only ever spent, never fielded
 constexpr std::size_t longestName = 20;  // characters
 
 constexpr int veteranLevel = 60;
@@ -85,7 +86,7 @@ void fieldHeroes(Player& player, const std::vector<int>& candidates, int heroLev
 std::vector<int> heroesOfQuality(int lowest, int highest) {
     std::vector<int> ids;
     for (const auto& row : HeroConfigManager::GetInstance()->all()) {
-        if (row.quality >= lowest && row.quality <= highest) ids.push_back(row.id);
+        if (row.quality >= lowest && row.quality <= highest && row.id != universalHero) ids.push_back(row.id);
     }
     return ids;
 }
@@ -113,7 +114,8 @@ void stockBackpack(Player& player) {
     bag.pages = std::max(bag.pages, EquipBagSellingConfigManager::GetInstance()->getMaxPageNumber() - 1);
     GoodsList stacks, gems, equipment;
     for (const auto& row : EquipmentsConfigManager::GetInstance()->all()) {
-        if (Fragments::isFragment(row.ID)) continue;
+        const bool standsForCurrency = row.sellPrice == 0;
+        if (standsForCurrency || Fragments::isFragment(row.ID)) continue;
         if (row.isDiamond()) {
             gems.push_back(Goods::item(row.ID, 3));
         } else if (row.isEquipment()) {
@@ -207,6 +209,7 @@ void makeVeteran(Player& player) {
     // One of each, and spares of the lesser ones to spend.
     for (const int id : heroesOfQuality(1, 5)) player.roster.add(id);
     for (const int id : heroesOfQuality(1, 3)) player.roster.add(id);
+    player.roster.add(universalHero);
     stockFragments(player);
     // The features come first, so that what they give is sure to fit.
     runHooks(Rules::all().veteran, player);

@@ -3,6 +3,7 @@
 #include "app/wiring/Features.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
+#include "data/tables/TableHooks.h"
 #include "engine/scene/Director.h"
 #include "net/Net.h"
 #include "net/NetHooks.h"
@@ -29,6 +30,7 @@ void wireNetwork() {
 }  // namespace
 
 void wireGame() {
+    tableHooks().subVersion = [] { return UserInfo::getInstance()->getSubVersion(); };
     wireNetwork();
     wireShell();
     wireHome();

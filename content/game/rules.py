@@ -1,0 +1,178 @@
+"""What the code relies on in the tables. A table that its feature has left empty passes."""
+
+import re
+from collections import Counter
+
+from content.kit import *
+
+from .attributes import ELEMENTS, NUMBERS
+from .skills import BACKPACK, LOCKED_SLOT, NORMAL_ATTACKS, OPEN_SLOT
+
+for _table, _field, _target, _key in [
+    ("HeroConfig.json", "halfImage", "res/BossHead/%s", None), ("HeroConfig.json", "iconImage", "res/CardImage/Card/%s", None),
+    ("MonsterConfig.json", "headImage", "res/BossHead/%s", None), ("MonsterConfig.json", "cardImage", "res/CardImage/Card/%s", None),
+    ("HeroConfig.json", "sound0", "sound", None), ("EquipConfig.json", "icon", "frame", None),
+    ("SkillConfig.json", "iconImage", "frame", None), ("SkillConfig.json", "aniID", "SkillAniConfig2.json", "ID"),
+    ("SkillConfig.json", "nextSkillID", "SkillConfig.json", "ID"), ("SkillAniConfig2.json", "buffID", "SkillBuffConfig.json", "ID"),
+    ("HeroLinkConfig.json", "requireLinkHeroes", "HeroConfig.json", "id"), ("HeroAlchemyConfig.json", "toHeroes", "HeroConfig.json", "id"),
+    ("ChurchBreakToJson.json", "newid", "HeroConfig.json", "id"), ("combineToJson.json", "targetid", "EquipConfig.json", "ID"),
+]:
+    reference(_table, _field, _target, _key)
+
+
+def column(game, name, field):
+    return [row.get(field, 0) for row in game.rows(name)]
+
+
+def lacking(what, wanted, present):
+    if missing := sorted(set(wanted) - set(present)):
+        yield f"{what} lacks {', '.join(map(str, missing[:8]))}"
+
+
+def each(rows, name, rule, holds):
+    """A message for each row that breaks the rule, which it names by its field `name`."""
+    return (f"{row.get(name)}: {rule}" for row in rows if not holds(row))
+
+
+@check
+def fixed_ids_exist(game):
+    for name, field, ids in [
+        ("HeroConfig.json", "id", [9300040, 9900001, 9901001, 9902001, 9700001]),
+        ("ChurchBreakToJson.json", "id", [9300040, 9900001, 9901001, 9902001]),
+        ("EquipConfig.json", "ID", [400030, 400102, 400103, 400104, 400105]),
+        ("EquipConfig.json", "abylityType", [1, 6, 7, 14, 17, 20, 21, 22, 23, 29, 30]),
+        ("SkillConfig.json", "ID", NORMAL_ATTACKS), ("SkillBuffConfig.json", "ID", [0]),
+        ("BattleFailPromptConfig.json", "ID", range(10)), ("BeginnerGuideConfig.json", "ID", [21]),
+        ("WhacAmoleConfig.json", "ID", range(1, 7)), ("FishConfig.json", "ID", [2]),
+    ]:
+        if game.rows(name):
+            yield from lacking(f'"{field}" in {name}', ids, column(game, name, field))
+    love_sets = [str(first + step) for first in (1100000, 1100100, 1100200) for step in range(10)]
+    yield from lacking("baseAttr.json", love_sets, game.table("baseAttr.json")["data"])
+    if not game.table("DropList.json").get("1000024"):
+        yield "drop list 1000024 is empty"
+
+
+@check
+def element_texts_take_one_real(game):
+    for name in ELEMENTS:
+        if not re.fullmatch(r"[^%]*%[.\d]*f[^%]*", game.table("StringCN.json")[name].replace("%%", "")):
+            yield f'the text "{name}" must hold exactly one %f'
+
+
+@check
+def ladders_have_no_gaps(game):
+    for name, field, first in [("HeroLevelConfig.json", "level", 1), ("HeroLoveLevelConfig.json", "level", 1),
+                               ("HeroResearchExpConfig.json", "ID", 1), ("FeedAchievementConfig.json", "level", 1),
+                               ("ChurchToJson.json", "index", 1), ("VIPConfig.json", "level", 0),
+                               ("ChargeFirstConfig.json", "VIPNum", 0)]:
+        numbers = column(game, name, field)
+        yield from lacking(f'"{field}" in {name}', range(first, first + len(numbers)), numbers)
+
+    levels, total = game.table("userGrowUpToJson.json"), 0
+    for level in range(1, len(levels) + 1):
+        row = levels.get(str(level), {})
+        if row.get("total_exp") != total or not row.get("WhacAMoleUI"):
+            yield f'player level {level} needs "total_exp" {total} and a "WhacAMoleUI"'
+        total += row.get("exp", 0)
+    *below_cap, cap = game.rows("HeroLevelConfig.json")
+    if cap["needExp"] or not all(row["needExp"] for row in below_cap) or cap["haveTotalExp"] >= 2 ** 31:
+        yield "only the last hero level may need no experience, and its total must fit 31 bits"
+    diamonds = column(game, "VIPConfig.json", "needDiamond")
+    if diamonds != sorted(set(diamonds)):
+        yield "each VIP level must need more diamonds than the one before"
+
+
+@check
+def skills_have_nine_chained_levels(game):
+    rows = [row for row in game.rows("SkillConfig.json") if row["ID"] not in NORMAL_ATTACKS]
+    yield from (f"skill family {family} has {count} levels, not 9"
+                for family, count in Counter(row["ID"] // 100 for row in rows).items() if count != 9)
+    yield from each(rows, "ID", "its next level must be in its family, and level 9 the last",
+                    lambda row: row["nextSkillID"] // 100 == (row["ID"] // 100 if row["level"] < 9 else 0))
+    if sum(row["skillType"] == BACKPACK and row["level"] == 1 for row in rows) > 30:
+        yield "the skill backpack holds at most 30 skills"
+
+
+@check
+def heroes_are_complete(game):
+    heroes, sets = game.rows("HeroConfig.json"), game.table("baseAttr.json")["data"]
+    paths = {(row["quality"], row["career"]): row["evolutionLevels"] for row in game.rows("HeroEvolutionConfig.json")}
+    skills = {OPEN_SLOT, LOCKED_SLOT, *column(game, "SkillConfig.json", "ID")}
+    linked, fed = column(game, "HeroLinkConfig.json", "id"), column(game, "FeedHeroConfig.json", "heroID")
+    legends, feed_ids = column(game, "ChurchBreakToJson.json", "newid"), Counter(hero["feedID"] for hero in heroes)
+    for rule, holds in [
+        ("needs its attribute sets", lambda hero: {str(hero["propertyId"]), str(hero["lvUpPropertyId"])} <= sets.keys()),
+        ("names an unknown skill", lambda hero: set(hero["defaultSkillsId"]) <= skills),
+        ("needs an evolution path", lambda hero: paths.get((hero["quality"], hero["career"]))),
+        ("needs a link row", lambda hero: hero["id"] in linked),
+        ("needs a feed id of its own", lambda hero: feed_ids[hero["feedID"]] == 1),
+        ("needs a feed row", lambda hero: hero["quality"] < 3 or hero["id"] in fed),
+        ("must come from a breakthrough", lambda hero: hero["quality"] < 5 or hero["id"] in legends),
+    ]:
+        yield from each(heroes, "id", "this hero " + rule, holds)
+
+    steps = [step for path in paths.values() for step in path]
+    yield from each(steps, "level", "skill slots open at evolution steps 5 and 10",
+                    lambda step: bool(step["unlockSkillPos"]) == (step["level"] in (5, 10)))
+    yield from each(steps, "level", "an evolution step names each need once",
+                    lambda step: len({need["itemID"] for need in step["needItems"]}) == len(step["needItems"]))
+
+
+@check
+def lists_fit_their_screens(game):
+    for name, id, field, sizes in [
+        ("HeroLinkConfig.json", "id", "requireLinkHeroes", (0, 2)), ("HeroLinkConfig.json", "id", "linkAdditionals", range(4)),
+        ("HeroResearchExpConfig.json", "ID", "costItems", range(5)), ("HeroAlchemyConfig.json", "ID", "toHeroes", (4,)),
+        ("ChargeFirstConfig.json", "VIPNum", "award", range(6)), ("ActivitieRewardConfig.json", "ID", "rewards", range(5)),
+    ]:
+        yield from each(game.rows(name), id, f'"{field}" in {name} must hold {" or ".join(map(str, sizes))} entries',
+                        lambda row: len(row.get(field, [])) in sizes)
+    yield from each(game.rows("HeroAlchemyConfig.json"), "ID", "alchemy costs gold or diamonds", lambda row: row["costCurrency"] in (1, 2))
+    yield from each(game.rows("RewardsConfig.json"), "id", "a task needs an award", lambda row: any(row.get(f"awardItemID{k}") for k in (1, 2, 3)))
+    products = game.rows("ChargeConfig.json")
+    if products and sum(bool(product.get("monthCard")) for product in products) != 1:
+        yield "ChargeConfig.json needs exactly one month card"
+
+
+@check
+def items_are_complete(game):
+    items, sets = game.rows("EquipConfig.json"), game.table("baseAttr.json")["data"]
+    percents, costs = game.table("PowerUpEquip.json"), game.table("EquipGrowUpCostToJson.json")
+    levels = {"0", *game.table("PowerUpCost.json")["1"]}
+    equipment, gems = ([row for row in items if row["type"] == kind] for kind in (1, 2))
+
+    def has_power_up_rows(row):
+        names = [*sets[str(row["propertyId"])], *sets[str(row["extraproperty"])]]
+        numbers = {*range(1, 9), *(NUMBERS[name] for name in names if name in NUMBERS)}
+        # Two screens pass an item type, 1 to 3, as the quality.
+        return all(levels <= percents.get(str(quality), {}).get(str(number), {}).keys()
+                   for quality in {1, 2, 3, row["quality"]} for number in numbers)
+
+    yield from each(equipment, "ID", "PowerUpEquip.json must cover its attributes", has_power_up_rows)
+    yield from each(equipment, "ID", "equipment has at most three base attributes", lambda row: len(sets[str(row["propertyId"])]) <= 3)
+    yield from each(equipment + gems, "ID", "needs an upgrade cost for each level",
+                    lambda row: all(str(row["quality"]) in costs.get(str(level), {}) for level in range(1, row["maxLevel"] + 1)))
+    yield from each(gems, "ID", "gems must not stack", lambda row: not row.get("overlap"))
+    fragments, pieces = [row["ID"] for row in items if row.get("abylityType") in (20, 21)], column(game, "PieceCollectionConfig.json", "ID")
+    yield from lacking("PieceCollectionConfig.json", fragments, pieces)
+    yield from lacking("EquipConfig.json", pieces, fragments)
+
+
+@check
+def drops_and_missions_resolve(game):
+    items, heroes = set(column(game, "EquipConfig.json", "ID")), set(column(game, "HeroConfig.json", "id"))
+    monsters, lists, world = column(game, "MonsterConfig.json", "ID"), game.table("DropList.json"), game.table("worldMapToJson.json")
+    yield from each([drop for drops in lists.values() for drop in drops], "id", "a drop list names something unknown",
+                    lambda drop: drop["id"] in (heroes if drop.get("type") else items))
+    yield from each(world["mission"], "id", "a mission's picture must be a monster, and its drops known",
+                    lambda row: row["picName"] in monsters and set(row["droplist"]) <= items and set(row["dropMonsterList"]) <= heroes)
+    places = Counter((row["parent"], row["index"], row["degree"]) for row in world["mission"])
+    wanted = Counter((stage["id"], index + 1, degree) for stage in world["stage"] for index in range(stage["missionnum"]) for degree in (1, 2, 3))
+    yield from (f"dungeon {dungeon} must have mission {index} at difficulty {degree} exactly once, or not count it"
+                for dungeon, index, degree in (places - wanted) + (wanted - places))
+    prizes = [id for name, id in game.table("PvpTavern.json").items() if name.endswith("_award")]
+    chests = [stage[f"box{box}"] for stage in world["stage"] for box in (1, 2, 3)]
+    yield from lacking("DropList.json", map(str, prizes + chests), lists)
+    yield from each([row for row in game.rows("EquipConfig.json") if row.get("abylityType") == 26], "ID",
+                    "no mission drops this material", lambda row: row.get("abylityArgs"))
