@@ -21,7 +21,7 @@ FLOORS = [
     ("app", r"src/app/"),
     ("outside the game", r""),
 ]
-ENGINE_FREE = re.compile(r"src/net/(wire|socket|thread)/")
+ENGINE_FREE = re.compile(r"src/(net/(wire|socket|thread)|features/battle/sim/rules)/")
 SCREEN = re.compile(r"src/features/(\w+)/(ui|view)/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -35,7 +35,7 @@ def objection(source, included):
     if floor_of(included) > floor_of(source):
         return f"{FLOORS[floor_of(source)][0]} may not include {FLOORS[floor_of(included)][0]}; call up through a hook"
     if ENGINE_FREE.match(source) and included.startswith("engine/"):
-        return "the wire, socket and thread code uses no engine"
+        return "the wire, socket and thread code and the battle rules use no engine"
     own, other = SCREEN.match(source), SCREEN.match(included)
     if source.endswith(".h") and own and other and other[1] not in (own[1], "common"):
         return "include another feature's screen only in a .cpp"

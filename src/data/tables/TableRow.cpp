@@ -55,8 +55,17 @@ std::vector<std::pair<int, TableRow>> TableRow::numberedMembers() const {
     return rows;
 }
 
+static std::string& tableFolder() {
+    static std::string folder = "res/Config/";
+    return folder;
+}
+
+void setTableFolder(std::string folder) {
+    tableFolder() = std::move(folder);
+}
+
 std::optional<std::string> readTableText(const std::string& fileName) {
-    const std::string path = "res/Config/" + fileName;
+    const std::string path = tableFolder() + fileName;
     if (!engine::files::staysInFolder(fileName) || !engine::files::exists(path)) return std::nullopt;
     return engine::files::read(path);
 }

@@ -77,3 +77,6 @@ std::optional<std::string> readTableText(const std::string& fileName);
 void readTable(const std::string& fileName, const TableReader& read);
 /// The same for each element of a root array.
 void readRows(const std::string& fileName, const TableReader& read);
+
+/// For tools: the folder, ending in '/', that stands for "res/Config/". Set it before any table is loaded.
+void setTableFolder(std::string folder);

@@ -68,7 +68,7 @@ private:
     void playStep(Step& step);
     bool settleDeath(BattlePlayer& actor, Step& step);
     bool reactAtOnce(BattlePlayer& actor, BattlePlayer& other, Step& step);
-    void takeTurn(BattlePlayer& actor, BattlePlayer& other, Step& step);
+    void takeTurn(BattlePlayer& actor, BattlePlayer& other, Step& step, float wait);
     int changeHeroPlace(Step& step);
     void updatePlayerCooling(float seconds);
     void markActedLast(BattlePlayer& fighter);

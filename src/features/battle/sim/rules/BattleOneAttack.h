@@ -60,6 +60,10 @@ constexpr int NormalAttackCrit = 110004;
 struct BattleBuffEffect {
     static constexpr int kNoCountDown = -1;
 
+    static BattleBuffEffect ending(int skillID) {
+        return {.buffID = skillID, .buffStatus = BuffEffectStatus::End, .haveTime = kNoCountDown};
+    }
+
     int buffDam = 0;
     int buffID = 0;  // the skill that made the buff
     int buffStatus = 0;
