@@ -12,8 +12,7 @@ const AvatarConfigManager& partTable() {
 
 Outfit chooseOutfit(bool male, auto choose) {
     const auto idFrom = [&](const auto& parts) {
-        require(!parts.empty(), RetCode::E_SYSERR);
-        return (parts.begin() + choose(parts.count()))->ID;
+        return parts.empty() ? 0 : (parts.begin() + choose(parts.count()))->ID;
     };
     const auto& table = partTable();
     return {idFrom(table.getHeadBySex(male)), idFrom(table.getClothesBySex(male)), idFrom(table.getPantsBySex(male)),
@@ -46,6 +45,7 @@ Outfit randomOutfit(bool male, Random& random) {
 void wear(Player& player, const Outfit& outfit) {
     player.outfit = outfit;
     player.avatarParts.insert({outfit.head, outfit.clothes, outfit.trousers, outfit.shoes});
+    player.avatarParts.erase(0);
 }
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 // What the player carries: the bag and the fragments.
 
 #include "sandbox/Handlers.h"
+#include "sandbox/rules/WornEquipment.h"
 
 namespace sandbox {
 namespace {
@@ -26,6 +27,8 @@ void listFragments(Request& request) {
 const Registration bagList("bagList", [](Rules& rules) {
     rules.on(Command::BagItems, listItems);
     rules.on(Command::FragmentList, listFragments);
+    rules.onVeteran(dressLineUp);
+    rules.onSimulated(dressLineUp);
 });
 
 }  // namespace
