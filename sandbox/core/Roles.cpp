@@ -65,7 +65,7 @@ void train(OwnedHero& hero, int level) {
 int stageSlotsAt(int level) {
     const auto opened = [&](Feature slot) {
         const auto* rule = FunctionUnlockConfigManager::GetInstance()->getConfigByID(static_cast<int>(slot));
-        return rule && level >= rule->para1;
+        return !rule || level >= rule->para1;
     };
     return 1 + opened(Feature::SecondLineUpSlot) + opened(Feature::ThirdLineUpSlot);
 }

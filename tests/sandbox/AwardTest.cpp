@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/AvatarConfigManager.h"
+#include "engine/io/Files.h"
 #include "sandbox/core/Roles.h"
-#include "sandbox/core/Wardrobe.h"
 #include "tests/sandbox/SandboxTest.h"
+#include "tests/support/Paths.h"
 
 namespace sandbox {
 namespace {
@@ -52,12 +54,15 @@ TEST_F(AwardTest, HoldsNewTotalsAndWholeStacksOfWhatGrew) {
 }
 
 TEST_F(AwardTest, AnAvatarPartComesWithSexAndClothes) {
+    const test::TempFolder folder;
+    folder.write("res/Config/AvatarConfig.json", R"([{"sex": 1, "shoes": [{"ID": 77}]}])");
+    engine::files::setResourceRoot(folder.path());
+    AvatarConfigManager::GetInstance()->loadingConfig();
     arrange([](Player& player) {
-        player.avatarParts.erase(player.outfit.shoes);
         const Award award(player);
-        player.give(Goods::avatarPart(player.outfit.shoes));
+        player.give(Goods::avatarPart(77));
         EXPECT_EQ(award.json()["avatar"],
-                  json::object({{"sex", 1}, {"shoes", player.outfit.shoes}, {"clothes", player.outfit.clothes}}));
+                  json::object({{"sex", 1}, {"shoes", 77}, {"clothes", player.outfit.clothes}}));
     });
 }
 

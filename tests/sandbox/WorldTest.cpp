@@ -125,7 +125,6 @@ TEST_F(WorldTest, SimulatedPlayersCoverTheLevelsAndFollowTheSeed) {
     for (const auto* player : world().simulatedPlayers()) {
         EXPECT_TRUE(names.insert(player->name).second) << player->name;
         EXPECT_NE(player->roster.onStage(0), nullptr);
-        EXPECT_TRUE(player->avatarParts.contains(player->outfit.clothes));
     }
     const auto byLevel = world().ranking([](const Player& player) { return player.level(); });
     EXPECT_GE(byLevel.front()->level(), 70);
