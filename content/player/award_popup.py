@@ -29,9 +29,9 @@ layout("res/Module/AwardPop/AwardPop_1.ExportJson",
 
 layout("res/Module/AwardPop/AwardPop_2.ExportJson",
     plate("plate",
-        label("name", pt=24, left=100, top=12, w=240),
-        label("num", pt=24, color=GOLD, right=16, top=12),
-        label("descriptionLabel", pt=18, color=MUTED, left=100, bottom=14, w=322)),
+        label("name", pt=24, left=100, top=10, w=240),
+        label("num", pt=24, color=GOLD, right=16, top=10),
+        paragraph("descriptionLabel", pt=18, color=MUTED, left=100, right=14, top=41, h=44, valign="center")),
     size=(436, 90))
 
 animation("res/Animation/Equipment/EquipmentLvUp_Jiesuan.ExportJson",
