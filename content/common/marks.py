@@ -136,6 +136,3 @@ bitmap_font("res/CommonUI/common_totalNum.fnt", 19, "ivory")
 bitmap_font("res/CommonUI/common_powerupNum.fnt", 19, "green")
 bitmap_font("res/CommonUI/common_equipLevelNum.fnt", 17, "gold", "0123456789LV")
 digit_strip("res/CommonUI/Common_avtarVipNum.png", (15, 12), "ivory")
-
-picture("res/CommonUI/Logo.png", art.blank((480, 360)).over(art.rays(280, "gold").faded(0.6), y=40)
-        .over(art.medal("crossed-swords", size=150), y=50).over(art.title("Tarvel", 104), y=-90).over(art.divider(380), y=-152))

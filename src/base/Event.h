@@ -137,8 +137,8 @@ enum class Event : int {
     // Keyboard and device
     KeyboardShown = 10900,  // float: its height
     KeyboardHidden = 10901,
-    SceneTransition = 10902,  // the loading scene came up or the battle scene left
-    UpdateClient = 23000,     // string: the required version
+    HideKeyboard = 10902,
+    UpdateClient = 23000,  // string: the required version
     BackKeyPressed = 27000,
 
     // Shops and payment

@@ -56,7 +56,7 @@ Loading::Loading() {
 
 void Loading::onEnterFinished() {
     OrskoResourceManager::getInstance()->removeResources();
-    post(Event::SceneTransition);
+    post(Event::HideKeyboard);
 
     if (std::exchange(SceneController::getInstance()->m_firstBattle, false)) {
         CallbackStartLoad();

@@ -31,7 +31,8 @@ bool reaches(const engine::Node* taker, const engine::Node* target) {
 
 void Session::login() {
     constexpr float kStartUpSeconds = 30;
-    tap("login", kStartUpSeconds);
+    wait("selectedServer", kStartUpSeconds);
+    tap("login");
     waitUntil([this] { return canTap("createButton") || module() == ModuleName::MODULE_HOME_PAGE; }, "the login");
     if (module() != ModuleName::MODULE_HOME_PAGE) tap("createButton");
     waitUntil([this] { return module() == ModuleName::MODULE_HOME_PAGE; }, "the home page");
