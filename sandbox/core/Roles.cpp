@@ -34,8 +34,6 @@ constexpr int veteranFreeCells = Bag::cellsPerPage;
 constexpr int simulatedCount = 60;
 constexpr int topSimulatedLevel = 80;
 
-enum class UnlockCondition { Level = 1, Mission, Guide };
-
 void runHooks(const std::vector<Rules::PlayerHook>& hooks, Player& player) {
     for (const auto& hook : hooks) hook(player);
 }
@@ -95,7 +93,7 @@ void openEveryFeature(Player& player) {
     auto& finished = player.finishedGuides;
     int level = veteranLevel;
     for (const auto* rule : FunctionUnlockConfigManager::GetInstance()->getAllConfigs()) {
-        const auto condition = static_cast<UnlockCondition>(rule->conditionType);
+        const auto condition = rule->conditionType;
         if (condition == UnlockCondition::Mission || condition == UnlockCondition::Guide) {
             finished.insert(rule->para1);
         } else {

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/heroes/model/SkillModule.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "resources/OrskoResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNAlertView.h"
@@ -88,8 +89,7 @@ void HomeScene::initUI() {
 void HomeScene::addChatBar() {
     // TODO(link ChatBottomUI): m_chatBar = ChatBottomUI::create(home mode on, slide from top off, first tab 1, board
     // height 550, strip mode on, bottom offset 0); addChild(m_chatBar, kChatBarZOrder) at (0, 0)
-    // TODO(link BeginnerGuideModule): if (isUnfinishedById(Guide::Opening) || isTestAlwaysShow)
-    // post(Event::HideBottomBar);
+    if (guides().isUnfinishedById(Guide::Opening) || guides().isTestAlwaysShow()) post(Event::HideBottomBar);
 }
 
 void HomeScene::showTabBar() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonCache.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "net/Net.h"
 #include "net/PasswordDigest.h"
 #include "resources/ResourceManager.h"
@@ -140,9 +141,7 @@ void Login::awaitLogin() {
 }
 
 void Login::CallbackLoginSuccess() {
-    // TODO(link BeginnerGuideModule): post it only if
-    // !BeginnerGuideModule::getInstance()->isUnfinishedById(Guide::Opening)
-    post(Event::ShowAnnouncement);
+    if (!guides().isUnfinishedById(Guide::Opening)) post(Event::ShowAnnouncement);
     SceneController::getInstance()->setHomeInitModule(ModuleName::MODULE_HOME_PAGE);
     SceneController::getInstance()->changToScene(ModuleName::SCENE_HOME);
 }

@@ -6,7 +6,7 @@ void FunctionUnlockConfigManager::loadingConfig() {
     readRows("FunctionUnlockConfig.json", [this](TableRow row) {
         m_features.obtain(row.i16("ID")) = {
             .ID = row.i16("ID"),
-            .conditionType = row.i32("conditionType"),
+            .conditionType = UnlockCondition(row.i32("conditionType")),
             .para1 = row.i32("para1"),
             .para2 = row.i32("para2"),
             .showPerformanceID = row.i32("showPerformanceID"),

@@ -6,10 +6,13 @@
 #include "data/tables/BaseConfigManager.h"
 #include "data/tables/IdTable.h"
 
+/// What "para1" of a rule means. Any other value stands for "that level, or the VIP level of triple speed".
+enum class UnlockCondition : int { Level = 1, Mission, Guide };
+
 /// When a feature opens, and what is shown then.
 struct FunctionUnlockConfig {
     int ID = 0;
-    int conditionType = 0;
+    UnlockCondition conditionType{};
     int para1 = 0;
     int para2 = 0;
     int showPerformanceID = 0;  ///< the guide for the first visit

@@ -1,6 +1,8 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 
 #include "base/Json.h"
+#include "features/home/model/BeginnerGuideModule.h"
+#include "features/home/model/FunctionUnlockModule.h"
 
 EquipmentsBagModule::EquipmentsBagModule() {
     observeAnswers();
@@ -54,14 +56,12 @@ void EquipmentsBagModule::addNewEquip(PropMes* item) {
 
 // The first gem opens the gem workshop, and the first bounty scroll the tavern.
 void EquipmentsBagModule::unlockFeaturesFor(const PropMes& item) {
-    if (item.type == ITEM_DIAMOND) {
-        // TODO(link FunctionUnlockModule): unless Feature::GemWorkshop is enabled,
-        // BeginnerGuideModule::setGuideOver(Guide::GemWorkshopUnlocked), then checkAllFunctionsHaveNewUnlock(false,
-        // null, null)
+    if (item.type == ITEM_DIAMOND && !unlocks().functionEnable(Feature::GemWorkshop)) {
+        guides().setGuideOver(Guide::GemWorkshopUnlocked);
+        unlocks().checkAllFunctionsHaveNewUnlock();
     }
-    if (item.getAbilityType() == AbilityType::BountyScroll) {
-        // TODO(link FunctionUnlockModule): unless Feature::Tavern is enabled,
-        // BeginnerGuideModule::setGuideOver(Guide::TavernUnlocked)
+    if (item.getAbilityType() == AbilityType::BountyScroll && !unlocks().functionEnable(Feature::Tavern)) {
+        guides().setGuideOver(Guide::TavernUnlocked);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/tables/SkillConfigManager.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/heroes/model/HeroesModule.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "net/Net.h"
 
 namespace {
@@ -138,8 +139,7 @@ void SkillModule::moveSkillCallBack(engine::Object* payload) {
 }
 
 void SkillModule::reportGuideSteps(const Hero& hero) const {
-    // TODO(link BeginnerGuideModule): if (getOnGuidingID() == Guide::Skills && its BeginnerGuideUI::getNowStep() <= 1)
-    // post(Event::GuideNextStep);
+    if (guides().isRunning(Guide::Skills) && guides().stepOf(Guide::Skills) <= 1) post(Event::GuideNextStep);
     const auto placed = std::ranges::count_if(hero.m_skills, [](const SkillMes* slot) {
         return slot->m_status == SkillStatus::Open && slot->m_skillId != 0;
     });
