@@ -5,7 +5,7 @@ from typing import NamedTuple
 from content.kit import *
 
 from .heroes import GUARDIAN, HEALER, MAGE, RANGER, ROGUE, WARRIOR, Career
-from .units import HEAD_POINT, portrait
+from .units import HEAD_POINT, HEAD_SIZE, portrait
 
 
 class Monster(NamedTuple):
@@ -106,3 +106,6 @@ def monster_row(monster, quality, rating):
 
 table("MonsterConfig.json", [monster_row(monster, 1 + i // 12, ["c", "b", "a-", "a", "aa"][i // 6]) for i, monster in enumerate(MINIONS)]
       + [monster_row(monster, 3 + i // 12, ["a", "aa", "s-", "s", "ss"][i // 6]) for i, monster in enumerate(BOSSES)], key="ID")
+
+# What a dungeon names for a mission that it does not have.
+lone_picture("res/BossHead/portrait_Card_0012.png", art.icon("uncertainty", "grey", HEAD_SIZE))

@@ -45,7 +45,8 @@ void OrskoResourceManager::removeTexture(const std::string& path) {
 
 void OrskoResourceManager::addSprite(const std::string& sheetPath) {
     auto& frames = engine::FrameCache::instance();
-    if (checkSprite(sheetPath) || !canLoad(sheetPath) || !frames.addSheet(sheetPath)) return;
+    // The cache is asked even for a recorded sheet: a skeleton that is unloaded takes its own sheets along.
+    if (!canLoad(sheetPath) || !frames.addSheet(sheetPath) || checkSprite(sheetPath)) return;
     addTexture(frames.sheetPicture(sheetPath));
     m_sheets.push_back(sheetPath);
 }

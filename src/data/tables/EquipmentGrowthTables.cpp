@@ -1,7 +1,6 @@
 #include "data/tables/EquipmentGrowthTables.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "data/tables/PowerUpTables.h"
 #include "data/tables/TableRow.h"
@@ -38,7 +37,7 @@ EquipGrowupItem::EquipGrowupItem(TableRow row)
 
 EquipGrowupStruct::EquipGrowupStruct(TableRow row) : m_description(row.text("descrip")) {
     for (const auto& [name, item] : row.members()) {
-        if (name != "descrip") m_byQuality.put(std::atoi(name.c_str()), EquipGrowupItem(item));
+        if (name != "descrip") m_byQuality.put(memberNumber(name), EquipGrowupItem(item));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 
+#include <json/value.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +41,7 @@ float upgradeGain(float value, int number, int quality, int upLevel) {
 
 EquipmentsAttributeConfig::EquipmentsAttributeConfig(TableRow row) {
     for (const auto& [key, value] : row.members()) {
-        if (!row.has(key)) continue;
+        if (value.json().empty()) continue;
         if (const auto attribute = indexOf(kAttributeKeys, key)) {
             m_attributes[*attribute] = value.asReal();
         } else if (const auto element = indexOf(kElementKeys, key)) {

@@ -18,7 +18,7 @@ std::unordered_map<std::string, std::string>& texts() {
 
 void addTexts(TableRow root) {
     for (const auto& [key, text] : root.members()) {
-        if (text.json().isString()) texts()[key] = text.asText();
+        if (text.json().isString()) texts()[std::string(key)] = text.asText();
     }
 }
 

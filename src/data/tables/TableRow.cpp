@@ -1,6 +1,6 @@
 #include "data/tables/TableRow.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include "base/Json.h"
 #include "engine/io/Files.h"
@@ -34,25 +34,37 @@ std::string TableRow::asText() const {
 }
 
 std::vector<TableRow> TableRow::elements() const {
+    const json::Value& array = json::elements(*m_value);
     std::vector<TableRow> rows;
-    for (const json::Value& element : json::elements(*m_value)) rows.emplace_back(element);
+    rows.reserve(array.size());
+    for (const json::Value& element : array) rows.emplace_back(element);
     return rows;
 }
 
-std::vector<std::pair<std::string, TableRow>> TableRow::members() const {
-    std::vector<std::pair<std::string, TableRow>> rows;
+std::vector<std::pair<std::string_view, TableRow>> TableRow::members() const {
+    std::vector<std::pair<std::string_view, TableRow>> rows;
     if (!m_value->isObject()) return rows;
     rows.reserve(m_value->size());
-    for (auto member = m_value->begin(); member != m_value->end(); ++member) {
-        rows.emplace_back(member.name(), TableRow(*member));
+    for (auto member = m_value->begin(), last = m_value->end(); member != last; ++member) {
+        const char* nameEnd = nullptr;
+        const char* name = member.memberName(&nameEnd);
+        rows.emplace_back(std::string_view(name, nameEnd), TableRow(*member));
     }
     return rows;
 }
 
 std::vector<std::pair<int, TableRow>> TableRow::numberedMembers() const {
+    const auto named = members();
     std::vector<std::pair<int, TableRow>> rows;
-    for (const auto& [name, row] : members()) rows.emplace_back(std::atoi(name.c_str()), row);
+    rows.reserve(named.size());
+    for (const auto& [name, row] : named) rows.emplace_back(memberNumber(name), row);
     return rows;
+}
+
+int memberNumber(std::string_view name) {
+    int number = 0;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
 }
 
 static std::string& tableFolder() {

@@ -44,15 +44,17 @@ public:
     /// The elements of an array, in file order.
     std::vector<TableRow> elements() const;
     /// The members of an object, ascending by name.
-    std::vector<std::pair<std::string, TableRow>> members() const;
-    /// The same for names that stand for numbers; any other name counts as 0.
+    std::vector<std::pair<std::string_view, TableRow>> members() const;
+    /// The same for names that stand for numbers.
     std::vector<std::pair<int, TableRow>> numberedMembers() const;
 
     /// What `read` makes of each element of the array under the key.
     template <class Read>
     auto list(std::string_view key, Read read) const {
         std::vector<std::invoke_result_t<Read, TableRow>> records;
-        for (const TableRow element : (*this)[key].elements()) records.push_back(std::invoke(read, element));
+        const std::vector<TableRow> rows = (*this)[key].elements();
+        records.reserve(rows.size());
+        for (const TableRow element : rows) records.push_back(std::invoke(read, element));
         return records;
     }
     std::vector<int> ints(std::string_view key) const { return list(key, &TableRow::asInt); }
@@ -68,6 +70,9 @@ public:
 private:
     const Json::Value* m_value;
 };
+
+/// The number that the leading digits of a member's name spell; 0 when there are none.
+int memberNumber(std::string_view name);
 
 using TableReader = std::function<void(TableRow)>;
 
