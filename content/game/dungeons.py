@@ -158,15 +158,23 @@ def first_source(id, drops_of):
 
 # The tables
 
+def fighter(monster, level, might, skilled=True, stamina=1):
+    """A monster as the server's battles take it (sandbox/battle/Teams.h). A might of 1 is a rare hero's.
+    Stamina trades attack for health, which makes the fight longer but no harder."""
+    leaning = dict(monster.career.leaning)
+    leaning.update(hp=leaning.get("hp", 1) * stamina, ad=leaning.get("ad", 1) / stamina)
+    base, growth = heroes.attributes_of(might, leaning)
+    return {"id": monster.id, "level": level,
+            "attributes": {name: round(value + growth.get(name, 0) * (level - 1)) for name, value in base.items()},
+            "skills": [skills.BY_NAME[monster.skill].id(min(skills.LEVELS[-1], 1 + level // 12))] if skilled else []}
+
+
 def foe(mission, monster):
     """Foes start far weaker than a hero, and gain on it as evolutions and equipment add up."""
     is_chief = monster == mission.foes[-1] and mission.kind != PLAIN
     might = (0.36 + 0.008 * mission.step) * (1 + 0.25 * (mission.difficulty - 1)) * (1 + 0.25 * mission.kind * is_chief)
-    base, growth = heroes.attributes_of(might, monster.career.leaning)
-    skill_level = min(skills.LEVELS[-1], 1 + mission.level // 12)
-    return {"id": monster.id, "level": mission.level,
-            "attributes": {name: round(value + growth.get(name, 0) * (mission.level - 1)) for name, value in base.items()},
-            "skills": [skills.BY_NAME[monster.skill].id(skill_level)] if is_chief or mission.dungeon.number > 1 else []}
+    stamina = {1: 3, 2: 1.7, 3: 1}[len(mission.foes)]  # a small party would fall before any skill is seen
+    return fighter(monster, mission.level, might, skilled=is_chief or mission.dungeon.number > 1, stamina=stamina)
 
 
 def mission_row(mission):

@@ -52,7 +52,7 @@ MINIONS = numbered(1141, [
     ("Rime Spectre", "spectre", "blue", MAGE, "Glacial Spike"),
 
     ("Cinder Imp", "imp", "orange", MAGE, "Kindle"),
-    ("Gargoyle", "gargoyle", "grey", GUARDIAN, "Parry"),
+    ("Gargoyle", "gargoyle", "grey", GUARDIAN, "Bulwark"),
     ("Ash Hound", "hound", "red", WARRIOR, "Rupture"),
     ("Salamander", "salamander", "orange", RANGER, "Meteor"),
     ("Void Watcher", "eyestalk", "purple", MAGE, "Dark Ward"),

@@ -48,10 +48,10 @@ class Skill(NamedTuple):
         return self.powers[0] + self.powers[1] * (level - 1)
 
     def chance(self, level):
-        return 17 + level if "%d" in self.trigger else 100
+        return 24 + level if "%d" in self.trigger else 100
 
     def description(self, level):
-        return self.text.format(power=f"{self.power(level)}%", seconds=f"{self.seconds} s")
+        return self.text.format(power=f"{self.power(level)}%", points=self.power(level), seconds=f"{self.seconds} s")
 
 
 SKILLS = {skill.kind: skill for skill in [
@@ -59,15 +59,15 @@ SKILLS = {skill.kind: skill for skill in [
     Skill(2, "Ice Prison", "frozen-block", "ice", BACKPACK, ATTACK, "Freezes the foe. The next hit deals {power} more.", (40, 8)),
     Skill(3, "Bulwark", "magic-shield", "blue", PROFESSION, ATTACK, "Raises a shield worth {power} of full health.", (16, 2)),
     Skill(4, "Twist the Knife", "backstab", "purple", BACKPACK, FOLLOW_UP, "Deals {power} attack and renews the foe's ailments.", (80, 8)),
-    Skill(5, "Purify", "holy-water", "teal", PROFESSION, WHEN_HIT, "Washes away one ailment."),
+    Skill(5, "Purify", "holy-water", "teal", PROFESSION, FOLLOW_UP, "Washes away one ailment. Its owner resists them {power} more often.", (15, 3)),
     Skill(6, "Parry", "sword-clash", "blue", BACKPACK, FOLLOW_UP, "Turns the next blow aside."),
     Skill(7, "Blood Dance", "bat-wing", "red", GENIUS, AFTER_DODGE, "Each dodge adds {power} to life drain.", (10, 2)),
     Skill(8, "Leech Mirror", "mirror-mirror", "pink", BACKPACK, WHEN_HIT, "Takes {power} of the damage back from the foe as health.", (30, 4)),
     Skill(9, "Martyr's Thorns", "crown-of-thorns", "red", BACKPACK, WHEN_HIT, "Gives up {power} of full health to hurt the foe twice as much.", (6, 1)),
     Skill(10, "Shield Bash", "shield-bash", "blue", PROFESSION, WHEN_HIT, "Hits back for {power} attack.", (80, 8)),
-    Skill(11, "Volley", "striking-arrows", "green", PROFESSION, FOLLOW_UP, "Follows up for {power} attack, and may go on.", (60, 6)),
+    Skill(11, "Volley", "striking-arrows", "green", PROFESSION, ATTACK, "Deals {power} attack. The better the aim, the likelier a second shot.", (120, 9)),
     Skill(12, "Triple Cleave", "triple-scratches", "red", PROFESSION, ATTACK, "Strikes three times for {power} attack each.", (60, 5)),
-    Skill(13, "Open Wounds", "bleeding-wound", "red", GENIUS, ALWAYS, "Every hit leaves a wound that bleeds for {power} attack.", (4, 1), 5),
+    Skill(13, "Open Wounds", "bleeding-wound", "red", GENIUS, ALWAYS, "Every hit leaves a wound, and each wound adds {points} to all damage.", (6, 9)),
     Skill(14, "Skull Cracker", "hammer-drop", "brown", BACKPACK, ATTACK, "Deals {power} attack and stuns for {seconds}. The foe grows harder to stun.", (110, 8), 2),
     Skill(15, "Earthshaker", "earth-crack", "brown", BACKPACK, ATTACK, "Deals {power} attack and stuns for {seconds}.", (120, 9), 1),
     Skill(16, "Last Fury", "enrage", "orange", GENIUS, AT_START, "Gains {power} critical chance. Criticals grow as health falls.", (8, 2)),
@@ -77,12 +77,12 @@ SKILLS = {skill.kind: skill for skill in [
     Skill(20, "Dark Ward", "evil-moon", "night", BACKPACK, ATTACK, "Deals {power} attack. For {seconds} the foe's skills cost it health.", (120, 9), 5),
     Skill(21, "Mist Step", "shadow-follower", "teal", BACKPACK, ATTACK, "Deals {power} attack and dodges more for {seconds}.", (120, 9), 4),
     Skill(22, "Meteor", "meteor-impact", "orange", PROFESSION, ATTACK, "Deals {power} attack, and more to a burning foe.", (170, 13)),
-    Skill(23, "Glacial Spike", "ice-spear", "ice", PROFESSION, ATTACK, "Deals {power} attack and freezes for {seconds}.", (125, 10), 2),
+    Skill(23, "Glacial Spike", "ice-spear", "ice", PROFESSION, ATTACK, "Deals {power} attack and freezes the foe until the next hit.", (125, 10)),
     Skill(24, "Thunder's Answer", "lightning-storm", "gold", GENIUS, "After a heavy hit", "Deals {power} attack and stuns for {seconds} without fail.", (60, 7), 1),
     Skill(25, "Tidal Blow", "big-wave", "blue", BACKPACK, ATTACK, "Deals {power} attack. Fire and poison hurt its owner less.", (140, 11)),
     Skill(26, "Riposte", "fencer", "teal", BACKPACK, AFTER_DODGE, "Deals {power} attack and heals as much.", (70, 7)),
     Skill(27, "Stout Heart", "heart-plus", "green", GENIUS, ALWAYS, "Health is {power} higher.", (8, 2)),
-    Skill(28, "Ticking Gift", "time-bomb", "orange", BACKPACK, ATTACK, "Plants a bomb that takes {power} of the foe's health within {seconds}.", (8, 1), 3),
+    Skill(28, "Ticking Gift", "time-bomb", "orange", BACKPACK, "Foe has no bomb", "Strikes and plants a bomb that takes {power} of the foe's health within {seconds}.", (8, 1), 3),
     Skill(29, "Keen Edge", "sparkling-sabre", "red", GENIUS, ALWAYS, "Attack is {power} higher.", (6, 2)),
     Skill(30, "Thousand Cuts", "crossed-slashes", "red", BACKPACK, ATTACK, "Deals {power} attack. With Open Wounds it leaves five.", (140, 11)),
     Skill(31, "Iron Skin", "armor-upgrade", "grey", GENIUS, ALWAYS, "Defence is {power} higher.", (15, 4)),
@@ -100,7 +100,7 @@ SKILLS = {skill.kind: skill for skill in [
     Skill(43, "Acid Splash", "acid-blob", "green", BACKPACK, ATTACK, "Deals {power} attack and eats at the foe's defence for {seconds}.", (135, 10), 5),
     Skill(44, "Stolen Hour", "sands-of-time", "purple", GENIUS, "Below 70% health", "Once a battle, deals {power} attack and stops the foe for {seconds}.", (80, 9), 2),
     Skill(45, "Rupture", "ragged-wound", "pink", BACKPACK, ATTACK, "Strikes twice for {power} attack, harder for every open wound.", (70, 6)),
-    Skill(46, "Mending Light", "healing", "teal", PROFESSION, WHEN_HIT, "Heals {power} of full health.", (9, 1)),
+    Skill(46, "Mending Light", "healing", "teal", PROFESSION, WHEN_HIT, "Heals {power} of full health, up to three times a battle.", (9, 1)),
     Skill(47, "Adrenaline", "sprint", "orange", GENIUS, WHEN_HIT, "Gains {power} speed for the rest of the battle.", (12, 2)),
     Skill(48, "Enfeeble", "broken-bone", "grey", BACKPACK, ATTACK, "Deals {power} attack and saps the foe's attack for {seconds}.", (120, 9), 4),
     Skill(49, "Night Feast", "neck-bite", "pink", BACKPACK, ATTACK, "Deals {power} attack and drinks half of it as health.", (130, 10)),

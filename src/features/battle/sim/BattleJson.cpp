@@ -152,7 +152,7 @@ json::Value writeList(const std::vector<Record>& records, Write write) {
 FighterInfo readFighter(const json::Value& value) {
     FighterInfo fighter{.id = json::getInt(value, "id"), .human = json::getBool(value, "human")};
     readFields(value, kFighterFields, getUnsigned, fighter);
-    readFields(json::member(value, "base_attri"), kAttributeFields, getSigned, fighter.base_attri);
+    fighter.base_attri = readBaseAttributes(json::member(value, "base_attri"));
     fighter.skill_attri = readList(value, "skill_attri", readSkillConfig);
     return fighter;
 }
@@ -215,6 +215,12 @@ json::Value toJson(const BattleInfo& info) {
     return json::object({{"random_factor", info.random_factor},
                          {"att_player_attri", writeList(info.attackers, writeFighter)},
                          {"def_player_attri", writeList(info.defenders, writeFighter)}});
+}
+
+BaseAttributes readBaseAttributes(const json::Value& value) {
+    BaseAttributes attributes;
+    readFields(value, kAttributeFields, getSigned, attributes);
+    return attributes;
 }
 
 BattleSkillConfig readSkillConfig(const json::Value& value) {

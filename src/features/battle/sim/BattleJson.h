@@ -10,6 +10,8 @@
 BattleInfo readBattleInfo(const json::Value& value);
 json::Value toJson(const BattleInfo& info);
 
+/// A fighter's "base_attri".
+BaseAttributes readBaseAttributes(const json::Value& value);
 /// One entry of a fighter's "skill_attri".
 BattleSkillConfig readSkillConfig(const json::Value& value);
 
