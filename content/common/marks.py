@@ -104,6 +104,7 @@ sheet(COMMON_SHEETS[1], {
     **{f"common_{name}.png": art.glyph(glyph, 30, colour) for name, (glyph, colour) in ATTRIBUTES.items()},
     "common_attrDescripHelpTitle.png": art.title_plate("Attributes"),
     "commonHero_hexBack.png": hexagon_web(),
+    "churchBreak_orangeHex.png": Picture(152, 152, svg.polygon(hexagon(74), svg.radial("#e0701c", "#ffc860"), fill_opacity=0.9)),
     "commonHero_hex.png": Picture(152, 152, svg.polygon(hexagon(74), svg.radial("#3f7ce0", "#8fe8ff"), fill_opacity=0.85)),
     **{f"commonHero_tag{name}.png": art.words(text, 15, "gold", "heavy") for name, text in HEXAGON_TAGS.items()},
 

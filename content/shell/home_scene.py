@@ -1,4 +1,4 @@
-"""What the home scene itself shows, and what the hero name block and chart need."""
+"""What the home scene itself shows."""
 
 from content.kit import *
 
@@ -8,9 +8,6 @@ animation("res/BeginnerGuide/armatures/TheShopLights_Texiao.ExportJson",
          for i, (tone, x) in enumerate((("blue", -200), ("purple", 200), ("gold", 0)))],
         fx.rain("gold", 600, 26, height=800).at(0, -300),
         fx.burst("gold", 620).during(0.75)))
-
-bitmap_font("res/Module/AwardNewHero/AwardNewHero_levelnum.fnt", 22, "gold")
-bitmap_font("res/Module/HeroEvolution/HeroEvolutionNumber.fnt", 22, "ivory")
 
 texts({
     "shop_unfinishedTrade": "A purchase of yours was not delivered. Collect it now?",

@@ -54,7 +54,7 @@ sheet(FOLDER + "login0.plist", {
 })
 
 layout(FOLDER + "login_1.ExportJson",
-    backdrop("dusk", 2),
+    backdrop("dusk", 2, y=-32, tall=dict(y=0)),  # the sun stays behind the name
     decor(masthead(), top=-6, tall=dict(top=50)),
     decor(hand_of_cards(), bottom=206, tall=dict(bottom=280)),
     box("donwPanel",
@@ -75,7 +75,7 @@ layout(FOLDER + "login_1.ExportJson",
 layout(FOLDER + "login_2.ExportJson",
     node("selectedServer", size=(364, 56), bottom=186, tall=dict(bottom=226)),
     window("selectserver", "Choose a realm",
-        paragraph("", "Each realm keeps its own heroes and guilds.", pt=20, color=MUTED, align="center", left=20, right=20, top=54),
+        paragraph("", "You begin a new adventure in each realm.", pt=20, color=MUTED, align="center", left=20, right=20, top=54),
         divider(left=30, right=30, top=86),
         scroll("list", size=(490, 310), bottom=24),
         size=(540, 440)))

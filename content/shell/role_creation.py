@@ -11,7 +11,7 @@ def portrait(glyph, tone, theme):
     width, height = 340, 420
     arch = f"M14 {height - 14}V170C14 70 110 40 {width / 2} 12C{width - 110} 40 {width - 14} 70 {width - 14} 170V{height - 14}Z"
     view = (scenery.scene(theme, 1, (width, height)).over(art.rays(520, tone, 16).faded(0.5), y=-10)
-            .over(art.glow(380, tone, 0.7), y=-10).over(art.emblem(glyph, 390), y=-48))
+            .over(art.glow(380, tone, 0.7), y=-10).over(art.emblem(glyph, 370), y=-22))
     window_ = Picture(width, height, svg.clipped(svg.path(arch, WHITE), view.body)
                       + svg.path(arch, stroke=OUTLINE, stroke_width=15, stroke_opacity=0.7)
                       + svg.path(arch, stroke=svg.linear(*palette.METALS["gold"]), stroke_width=8))
@@ -20,7 +20,7 @@ def portrait(glyph, tone, theme):
 
 # The code moves the male picture 80 points to the left and the female one 50; these offsets centre both again.
 sheet(FOLDER + "login0.plist", {
-    "male_allRole.png": art.blank((450, 460)).over(portrait("barbarian", "orange", "desert"), x=15)
+    "male_allRole.png": art.blank((450, 460)).over(portrait("dwarf-face", "orange", "volcano"), x=15)
                         .over(art.ribbon("The Wanderer", (400, 70), "red"), 15, -194),
     "female_allRole.png": art.blank((450, 460)).over(portrait("woman-elf-face", "teal", "forest"), x=-15)
                           .over(art.ribbon("The Warden", (400, 70), "teal"), -15, -194),
@@ -50,7 +50,7 @@ layout(FOLDER + "roleSelectPage_1.ExportJson",
 # It is played at 0.18 of this speed.
 animation("res/Animation/LoginAnimation/TheLogonBackgroundText_Texiao.ExportJson",
     movement("Animation1", 1.6,
-        fx.rays("purple", 900).at(0, 170),
+        part(art.rays(512, "purple").faded(0.4), key(0, s=1.9), key(1, r=30), additive=True).at(0, 170),
         fx.rise("gold", 620, 22, height=900).at(0, -480),
         fx.sparkle("ice", (620, 900), 14),
         loop=True))

@@ -46,8 +46,8 @@ WebPages::Page WebPages::get(const std::string& path, const std::string& version
     if (path == "/cfg_data/cfg_data.php" || path == "/cfg_data/cfg_data.zip") {
         return m_package.empty() ? Page{notFound} : Page{.body = m_package, .type = "application/zip"};
     }
-    if (path.starts_with(filesFolder)) {
-        const auto file = m_files.find(path.substr(filesFolder.size()));
+    if (path.starts_with(filesFolder) || path == "/CfgServerVersion1.json") {
+        const auto file = m_files.find(path.substr(path.starts_with(filesFolder) ? filesFolder.size() : 1));
         return file == m_files.end() ? Page{notFound} : Page{.body = file->second};
     }
     if (path.find("notice") != path.npos && !m_notice.empty()) return {.body = m_notice, .type = "text/html"};

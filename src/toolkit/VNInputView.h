@@ -17,6 +17,8 @@ public:
     void setText(const std::string& text);
     /// In characters.
     void setMaxLength(int length) { m_editBox->setMaxLength(length); }
+    /// On: every character shows as a dot.
+    void setPassword(bool password) { m_editBox->setPassword(password); }
     void setFontSize(float size);
     void setSize(Size size) override;
     bool isAutoCover() const { return m_autoCover; }

@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
+#include "features/battle/sim/BattleModule.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "resources/OrskoResourceManager.h"
@@ -101,9 +102,11 @@ void HomeScene::hideTabBar() {
 }
 
 void HomeScene::battleVSCreate() {
-    // TODO(link BattleModule): for each id of BattleModule::getInstance()->getNeedSkillID(),
-    // SceneController::loadingAnimationRes(SkillConfigManager::getInstance()->getSkillAnimation(id));
-    // then beginBattle(true, false)
+    auto* battle = BattleModule::getInstance();
+    for (const int skillId : battle->getNeedSkillID()) {
+        SceneController::loadingAnimationRes(SkillConfigManager::getInstance()->getSkillAnimation(skillId));
+    }
+    battle->beginBattle(true, false);
 }
 
 void HomeScene::backToLogin() {

@@ -13,6 +13,8 @@ namespace {
 constexpr float kLoadDelay = 0.5f;
 constexpr int kLastTable = 46;
 
+constexpr const char* kEmblemFile = "res/Scenes/LoadingScene/Loading_lianjie.png";
+constexpr const char* kDotFile = "res/Scenes/LoadingScene/Loading_point.png";
 constexpr int kDotCount = 3;  // tagged from 0
 constexpr int kEmblemTag = 10;
 constexpr Vec2 kEmblemPlace{320, 450};
@@ -63,14 +65,13 @@ void LoginScene::loadConfig() {
     m_lastLitDot = 0;
     m_loading = true;
 
-    addIndicator("Loading_lianjie.png", kEmblemPlace, kEmblemTag);
+    addIndicator(kEmblemFile, kEmblemPlace, kEmblemTag);
     for (int i = 0; i < kDotCount; ++i) {
-        addIndicator("Loading_point.png", kFirstDotPlace + Vec2{kDotSpacing * i, 0}, i)->setVisible(false);
+        addIndicator(kDotFile, kFirstDotPlace + Vec2{kDotSpacing * i, 0}, i)->setVisible(false);
     }
 }
 
-Node* LoginScene::addIndicator(const std::string& name, Vec2 position, int tag) {
-    const std::string file = "res/Scenes/LoadingScene/" + name;
+Node* LoginScene::addIndicator(const std::string& file, Vec2 position, int tag) {
     auto* sprite = Sprite::create(file);
     engine::TextureCache::instance().remove(file);
     sprite->setPosition(position);

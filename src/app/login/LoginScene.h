@@ -24,7 +24,7 @@ private:
     void backToLogin();
     void startLoadConfig();
     void loadConfig();
-    Node* addIndicator(const std::string& name, Vec2 position, int tag);
+    Node* addIndicator(const std::string& file, Vec2 position, int tag);
     void finishLoading();
 
     bool m_loading = false;

@@ -11,6 +11,7 @@
 #include "data/DataHooks.h"
 #include "data/player/Statistics.h"
 #include "engine/scene/Director.h"
+#include "features/settings/ui/SettingsHooks.h"
 #include "scene/SceneHooks.h"
 #include "toolkit/ToolkitHooks.h"
 
@@ -32,6 +33,8 @@ void wireScenes() {
 void wireChannel() {
     dataHooks().channelNumber = [] { return std::atoi(storeChannel().getChannelId().c_str()); };
     dataHooks().submitRoleToChannel = [] { storeChannel().submitLoginGameRole(AnyPluginHandler::kEnteredGame); };
+    settingsHooks().hasUserCentre = [] { return storeChannel().bSupportEnterplatform(); };
+    settingsHooks().canLogOut = [] { return storeChannel().bSupportLogout(); };
     toolkitHooks().showToolBar = [](bool shown) {
         shown ? storeChannel().showToolBar() : storeChannel().hideToolBar();
     };

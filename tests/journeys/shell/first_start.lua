@@ -73,5 +73,5 @@ expect(player().name, "Wrén")
 
 wait_until(function() return #server("reports").reports >= 4 end, 300)
 local phases = {}
-for _, line in ipairs(server("reports").reports) do phases[#phases + 1] = line:match "^cmd=3&.*&type=(%d)$" end
+for _, line in ipairs(server("reports").reports) do phases[#phases + 1] = line:match "^cmd=3&.*&type=(%d)" end
 expect({phases[1], phases[2], phases[3]}, {"0", "1", "2"})

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "app/download/DownResourceModule.h"
+#include "app/download/DownResourceUI.h"
+#include "base/Deployment.h"
+#include "data/tables/LocalizedStrings.h"
+#include "data/tables/VersionConfigManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Four tables are installed, each with the checksum 1.
+class TableDownload : public testing::Test {
+protected:
+    TableDownload() {
+        game.wait("selectedServer");
+        const std::string installed = engine::files::writablePath() + "installed";
+        engine::files::writeAtomically(installed + "/res/Config/CfgVersion.json",
+                                       listOf({"a.json", "b.json", "c.json", "../evil.json"}, 1));
+        engine::files::addSearchPath(installed);
+    }
+
+    static std::string listOf(std::initializer_list<std::string> names, int checksum) {
+        json::Value list;
+        for (const std::string& name : names) {
+            const std::string file = name.substr(name.find('/') + 1);
+            list.append(json::object({{"resName", name},
+                                      {"CRC", checksum},
+                                      {"downLoadPath", deployment().configHost + "/cfg_data/files/" + file}}));
+        }
+        return json::write(list);
+    }
+
+    void runPass(const std::string& list, std::initializer_list<const char*> served) {
+        json::Value files = json::object({{"CfgServerVersion1.json", list}});
+        for (const char* name : served) files[name] = "new";
+        game.control("update", json::object({{"files", files}}));
+
+        auto* downloader = DownResourceModule::GetInstance();
+        ASSERT_TRUE(downloader->initCurl());
+        ASSERT_TRUE(downloader->getServerVersion());
+        downloader->matchingWillLoadRes();
+    }
+
+    static int checksumOf(const std::string& name) {
+        VersionConfigManager::getInstance()->loadingConfig();
+        return VersionConfigManager::getInstance()->getConfigDic().orBlank(name).CRC;
+    }
+
+    drive::Session game;
+};
+
+TEST_F(TableDownload, TheBarFollowsTheChangedFiles) {
+    auto* screen = DownResourceUI::create();
+    openPopup(screen);
+    std::vector<int> percents;
+    Observer watcher;
+    watcher.observe(Event::DownloadProgress,
+                    [&] { percents.push_back(screen->find<LoadingBar>("LoadingBar")->percent()); });
+    game.advance(0.2f);
+
+    runPass(listOf({"a.json", "b.json", "unknown.json", "c.json"}, 2), {"a.json", "b.json", "c.json", "unknown.json"});
+    game.advance(0.2f);
+
+    EXPECT_THAT(percents, ElementsAre(0, 33, 66, 100));
+    EXPECT_EQ(game.posted(Event::DownloadFinished), 1);
+    EXPECT_EQ(engine::files::read("res/Config/c.json"), "new");
+    EXPECT_FALSE(engine::files::exists("res/Config/unknown.json"));
+    EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+TEST_F(TableDownload, WhatFailsIsTriedAgainAndNothingLeavesTheFolder) {
+    runPass(listOf({"a.json", "b.json", "../evil.json"}, 2), {"a.json", "evil.json"});
+    EXPECT_EQ(checksumOf("a.json"), 2);
+    EXPECT_EQ(checksumOf("b.json"), 1);
+    EXPECT_FALSE(engine::files::exists("res/Config/b.json"));
+    EXPECT_FALSE(engine::files::exists("res/evil.json"));
+    EXPECT_FALSE(DownResourceModule::GetInstance()->downLoadConfigRes("file:///etc/hostname", "host.json"));
+
+    runPass("<html>Maintenance</html>", {});
+    EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+TEST_F(TableDownload, TheScreenUnpacksAPackage) {
+    game.control("update", json::object({{"version", "20002"}, {"files", json::object({{"a.json", "packed"}})}}));
+    openPopup(DownResourceUI::create());
+    game.waitUntil([&] { return game.posted(Event::DownloadFinished) > 0; }, "the package");
+
+    EXPECT_EQ(game.text(":DownResourceUI/netCheck"), localized("loadConfigSuccess"));
+    EXPECT_EQ(dynamic_cast<LoadingBar*>(game.get("LoadingBar"))->percent(), 100);
+    EXPECT_EQ(engine::files::read(engine::files::writablePath() + "Config/a.json"), "packed");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/login/Login.h"
+#include "app/login/LoginModule.h"
+#include "app/login/StoredAccount.h"
+#include "app/login/selectServerWidget.h"
+#include "data/player/UserInfo.h"
+#include "data/tables/HeroConfigManager.h"
+#include "data/tables/LocalizedStrings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/script/ScriptEngine.h"
+#include "net/PasswordDigest.h"
+#include "tests/support/Paths.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ServerList serversOf(std::initializer_list<std::pair<int, ServerState>> entries) {
+    ServerList servers;
+    for (const auto& [id, state] : entries) {
+        servers.emplace_back(
+            CServerInfo::create(json::object({{"server_id", id}, {"server_state", state}, {"server_name", "Realm"}})));
+    }
+    return servers;
+}
+
+TEST(Login, ADownloadedTableAndScriptWinOverThePackagedOnes) {
+    drive::Session game;
+    const int heroId = 9300040;
+    std::string heroes = *engine::files::read("res/Config/HeroConfig.json");
+    HeroConfigManager::getInstance()->loadingConfig();
+    const std::string oldName = '"' + HeroConfigManager::getInstance()->getNameByID(heroId) + '"';
+    heroes.replace(heroes.find(oldName), oldName.size(), "\"Renamed\"");
+    const auto files = json::object({{"Config/HeroConfig.json", heroes}, {"lua_script/patch.lua", "return 42"}});
+    game.control("update", json::object({{"version", "20001"}, {"files", files}}));
+
+    game.wait("selectedServer");
+
+    EXPECT_EQ(HeroConfigManager::getInstance()->getNameByID(heroId), "Renamed");
+    EXPECT_EQ(engine::ScriptEngine::current()->executeString("assert(require 'patch' == 42)"), 0);
+    EXPECT_EQ(fs::status(Login::getWriteableConfigPath()).permissions(), fs::perms::owner_all);
+}
+
+TEST(Login, RemovingADownloadDoesNotFollowLinks) {
+    const test::TempFolder folder;
+    const fs::path top = folder.path();
+    engine::files::writeAtomically(top / "precious/diary", "x");
+    engine::files::writeAtomically(top / "download/res/table", "x");
+    fs::create_directory_symlink(top / "precious", top / "download/res/link");
+
+    Login::RmDir(top / "download");
+
+    EXPECT_FALSE(fs::exists(top / "download"));
+    EXPECT_TRUE(fs::exists(top / "precious/diary"));
+}
+
+TEST(Login, WithoutAServerListPlayAsksForItAgain) {
+    drive::Session game;
+    game.control("fault", json::object({{"command", 52}, {"refuse", 1}}));
+    game.waitUntil([&] { return game.posted(Event::ServerListLoaded) > 0; }, "the refused list");
+    EXPECT_FALSE(game.canTap("login"));
+
+    post(Event::ChannelLoginHandled);
+    game.tap("login");
+    game.wait("selectedServer");
+    EXPECT_THAT(game.sent(), testing::Not(testing::Contains(Command::GameLogin)));
+}
+
+TEST(Login, RegisteringSendsADigestAndOnlyAMadeUpNameGoesAlong) {
+    drive::Session game;
+    game.wait("selectedServer");
+    const auto registerAs = [&](const std::string& account) {
+        auto* form = engine::Dictionary::create();
+        form->set("account", engine::String::create(account));
+        form->set("password", engine::String::create("secret"));
+        post(Event::RegisterAccount, form);
+        game.settle();
+        return game.request(Command::AccountRegister);
+    };
+
+    json::Value sent = registerAs("wren@example.org");
+    EXPECT_EQ(sent["password"], passwordDigest("secret"));
+    EXPECT_FALSE(json::has(sent, "auto_user_name"));
+    EXPECT_EQ(storedAccount::name(), "wren@example.org");
+    EXPECT_EQ(game.posted(Event::AccountChanged), 1);
+
+    EXPECT_FALSE(json::has(registerAs("wren@example.org"), "auto_user_name"));
+    EXPECT_EQ(game.lastPayload(Event::AccountRegisterAnswered),
+              localized(game.answer(Command::AccountRegister)["ret"].asString()));
+    EXPECT_EQ(game.posted(Event::AccountChanged), 1);
+
+    storedAccount::setName("guest17");
+    EXPECT_EQ(registerAs("ash@example.org")["auto_user_name"], "guest17");
+}
+
+TEST(Login, ThePasswordDigestIsTheOneThatServersStore) {
+    EXPECT_EQ(passwordDigest("secret"), "42165b0f3703d3a77e9d4455b4572fe7");
+}
+
+TEST(Login, TheTablesCanLoadOneAFrame) {
+    drive::Session game;
+    game.frame();
+    game.get(":LogoUI")->removeFromParent();  // or the login screen would come and load them all at once
+    post(Event::StartLoadingTables);
+    game.advance(1);
+    EXPECT_TRUE(game.visible(":LoginScene/#10"));
+    EXPECT_EQ(game.posted(Event::TablesLoaded), 0);
+
+    game.advance(1.2f);
+    EXPECT_FALSE(game.visible(":LoginScene/#10"));
+    EXPECT_EQ(game.posted(Event::TablesLoaded), 1);
+}
+
+TEST(ServerChooser, PlacesServersByIdAndFallsBackOnTheLast) {
+    drive::Session game;
+    auto* chooser = dynamic_cast<selectServerWidget*>(game.wait(":selectServerWidget"));
+    engine::Settings::instance().setInt("LoginedServerID", 7);
+
+    chooser->initServerList(serversOf({{3, SERVER_STATE_BUSY}, {4, SERVER_STATE_ALL}}));
+
+    const auto parts = chooser->find<ScrollView>("list")->widgets();
+    ASSERT_EQ(parts.size(), 5u);  // two servers, the recent one and two headings
+    EXPECT_EQ(parts[0]->position(), Vec2(125, 106));
+    EXPECT_EQ(parts[1]->position(), Vec2(365, 106));
+    EXPECT_EQ(parts[3]->position(), Vec2(125, 226));
+    EXPECT_EQ(parts[3]->userObject(), chooser->getSelected());
+    EXPECT_TRUE(parts[3]->widgets().empty());
+    EXPECT_EQ(chooser->getSelected()->getIndex(), 4);
+    EXPECT_EQ(game.text("selectedServer"), localized("login_selectserver"));
+}
+
+}  // namespace
