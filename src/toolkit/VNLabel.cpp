@@ -133,14 +133,25 @@ void VNLabel::reloadView() {
 void VNLabel::placeGlyphs() {
     Vec2 pen;
     bool afterLineFeed = false;
-    for (TextNode* each : m_glyphs) {
+    for (std::size_t index = 0; index < m_glyphs.size(); ++index) {
+        TextNode* each = m_glyphs[index];
         const Size extent = each->size();
-        const bool overflows = m_fitWidth > 0 && pen.x + extent.width > m_fitWidth;
+        const bool overflows = m_fitWidth > 0 && pen.x + widthToFit(index) > m_fitWidth;
         if (overflows || afterLineFeed) pen = {0, pen.y - extent.height - m_lineInset};
         afterLineFeed = m_fitWidth > 0 && each->text() == "\n";
         each->setPosition(pen);
         pen.x += extent.width + m_textInset;
     }
+}
+
+float VNLabel::widthToFit(std::size_t index) const {
+    const auto isGap = [this](std::size_t at) { return m_glyphs[at]->text() == " " || m_glyphs[at]->text() == "\n"; };
+    if (m_keepsWordsWhole && isGap(index)) return -m_fitWidth;  // a space may hang over the edge
+
+    float width = m_glyphs[index]->size().width;
+    if (!m_keepsWordsWhole || index == 0 || !isGap(index - 1)) return width;
+    while (++index < m_glyphs.size() && !isGap(index)) width += m_textInset + m_glyphs[index]->size().width;
+    return width;
 }
 
 void VNLabel::setColorForText(Color3 color, int from, int count) {

@@ -39,6 +39,8 @@ public:
     /// 0 means one line. A width too small for the first glyph turns into 0.
     float getFitWidth() const { return m_fitWidth; }
     void setFitWidth(float width);
+    /// On: a word that does not fit goes to the next line whole. Call it before adding text.
+    void setKeepsWordsWhole(bool keeps) { m_keepsWordsWhole = keeps; }
     float getLineInset() const { return m_lineInset; }
     void setLineInset(float gap);
     float getTextInset() const { return m_textInset; }
@@ -65,11 +67,14 @@ public:
 
 private:
     void placeGlyphs();
+    /// The room that the glyph needs on its line, with the rest of its word if that is kept whole.
+    float widthToFit(std::size_t index) const;
     void collectText();
 
     std::vector<RefPtr<TextNode>> m_glyphs;
     std::string m_text;
     float m_fitWidth = 0;
+    bool m_keepsWordsWhole = false;
     float m_lineInset = 0;
     float m_textInset = 0;
     std::string m_fontName;

@@ -11,8 +11,7 @@ namespace vorn {
 namespace {
 
 template <class Recolor>
-Sprite* recolored(const std::string& frameName, Recolor recolor) {
-    Sprite* original = Sprite::createWithFrame(frameName);
+Sprite* recolored(Sprite* original, Recolor recolor) {
     if (original->size().isEmpty()) return original;
 
     auto* canvas = engine::RenderTexture::create(original->size());
@@ -27,7 +26,7 @@ Sprite* recolored(const std::string& frameName, Recolor recolor) {
 }  // namespace
 
 Sprite* VNShaderSprite::createGraySprite(const std::string& frameName) {
-    return recolored(frameName, [](Color3 color) {
+    return recolored(Sprite::createWithFrame(frameName), [](Color3 color) {
         const int gray = static_cast<int>(0.3 * color.r + 0.59 * color.g + 0.11 * color.b);
         return Color3{gray, gray, gray};
     });
@@ -38,7 +37,11 @@ Sprite* VNShaderSprite::createWhiteSprite(const std::string& frameName) {
 }
 
 Sprite* VNShaderSprite::createColorSprite(const std::string& frameName, Color3 color) {
-    return recolored(frameName, [color](Color3) { return color; });
+    return recolored(Sprite::createWithFrame(frameName), [color](Color3) { return color; });
+}
+
+Sprite* VNShaderSprite::createColorSprite(engine::SpriteFrame* frame, Color3 color) {
+    return recolored(Sprite::createWithFrame(frame), [color](Color3) { return color; });
 }
 
 }  // namespace vorn

@@ -13,6 +13,8 @@ public:
     static engine::Sprite* createGraySprite(const std::string& frameName);
     static engine::Sprite* createWhiteSprite(const std::string& frameName);
     static engine::Sprite* createColorSprite(const std::string& frameName, engine::Color3 color);
+    /// For a frame whose sheet may be gone.
+    static engine::Sprite* createColorSprite(engine::SpriteFrame* frame, engine::Color3 color);
 };
 
 }  // namespace vorn

@@ -70,6 +70,10 @@ class Effect(tuple):
 
         return Effect(replace(part, keys=squeeze(part.keys)) for part in self)
 
+    def fading(self):
+        """Fades in and out, for a looping recipe that is played once."""
+        return self._moved(lambda pose: {"a": pose["a"] * min(1, pose["t"] / 0.15, (1 - pose["t"]) / 0.3)})
+
     def repeated(self, times):
         return Effect(replace(part, keys=tuple(pose | {"t": (i + pose["t"]) / times} for i in range(times) for pose in part.keys))
                       for part in self)

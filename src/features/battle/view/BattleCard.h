@@ -7,6 +7,7 @@
 
 #include "features/battle/sim/rules/BattleOneAttack.h"
 #include "features/battle/view/BattleCards.h"
+#include "toolkit/HeldResources.h"
 #include "toolkit/Ui.h"
 
 class BattleBuff;
@@ -162,6 +163,7 @@ private:
     RefPtr<Layout> m_cardPanel;
     RefPtr<ImageView> m_cardImage;
     BattleCards m_cardDict;
+    HeldResources m_resources;
 
     int m_nowHp = 0;
     int m_totalHp = 0;

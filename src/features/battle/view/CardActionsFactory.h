@@ -6,8 +6,8 @@
 /// The choreography of battle cards, and the few effects that other screens borrow. Each motion is built and handed
 /// back for the caller to run, and a card's motion leaves its picture as it found it.
 ///
-/// A motion that differs by side takes the card's place, or its picture, whose tag is the place and whose name is its
-/// frame. Only the double hit, the boxing reaction and the lightning remember anything: those need a factory of their
+/// A motion that differs by side takes the card's place, or its picture, whose tag is the place.
+/// Only the double hit, the boxing reaction and the lightning remember anything: those need a factory of their
 /// own, which their actions keep alive.
 class CardActionsFactory : public engine::Object {
 public:

@@ -55,8 +55,9 @@ void shiftAnchor(ImageView* picture, Vec2 anchor) {
 }
 
 Sprite* layOverlay(ImageView* picture, Color3 color, int opacity, std::vector<Action*> steps) {
-    Sprite* overlay = vorn::VNShaderSprite::createColorSprite(picture->name(), color);
+    Sprite* overlay = vorn::VNShaderSprite::createColorSprite(picture->frame(), color);
     overlay->setFlippedX(isDefenderPlace(picture->tag()));
+    overlay->setSize(picture->size());
     overlay->setOpacity(opacity);
     picture->addChild(overlay);
 
@@ -68,6 +69,7 @@ Sprite* layOverlay(ImageView* picture, Color3 color, int opacity, std::vector<Ac
 ImageView* layAfterimage(ImageView* picture, Action* motion) {
     ImageView* copy = ImageView::create();
     copy->setFrame(picture->frame());
+    copy->setSize(picture->size());
     copy->setPosition(picture->position());
     if (Node* parent = picture->parent()) parent->addChild(copy, 0);
 
