@@ -152,6 +152,8 @@ json::Value writeList(const std::vector<Record>& records, Write write) {
 FighterInfo readFighter(const json::Value& value) {
     FighterInfo fighter{.id = json::getInt(value, "id"), .human = json::getBool(value, "human")};
     readFields(value, kFighterFields, getUnsigned, fighter);
+    // A place that cannot be read must not pass for place 0.
+    if (json::has(value, "pos")) fighter.pos = json::getInt(value, "pos", -1);
     fighter.base_attri = readBaseAttributes(json::member(value, "base_attri"));
     fighter.skill_attri = readList(value, "skill_attri", readSkillConfig);
     return fighter;

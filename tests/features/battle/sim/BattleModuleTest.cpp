@@ -50,6 +50,7 @@ TEST_F(BattleModuleTest, ARefusedBattleLeavesTheLastOne) {
         [](json::Value& info) { info.removeMember("def_player_attri"); },
         [](json::Value& info) { info["def_player_attri"][0]["pos"] = 6; },
         [](json::Value& info) { info["def_player_attri"][0]["pos"] = 1; },
+        [](json::Value& info) { info["att_player_attri"][0]["pos"] = -1; },
         [](json::Value& info) {
             info["def_player_attri"].append(json::object({{"pos", 3}}));
         },
