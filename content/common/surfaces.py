@@ -48,7 +48,7 @@ sheet(COMMON_SHEETS[0], {
     "common_no4.png": art.plate(RANK_ROW),
     **{f"common_equipbg{place}.png": art.plate((404, 96), tone) for place, tone in enumerate((None, "blue", "teal"))},
     "common_PUBg.png": art.rounded((150, 34), "#151228", 16, 0.9, edge="#b98d40"),
-    "common_Shadow.png": art.shadow((200, 44)),
+    "common_Shadow.png": art.shadow((200, 26)),
     "common_sepLine.png": art.solid((4, 2), "#6a64a4"),
 
     "common_close2BtnNor.png": art.close(),

@@ -93,7 +93,7 @@ table("BattleFailPromptConfig.json", [{"ID": number, "describe": text} for numbe
 ])], key="ID")
 
 # The features that read these tables fill them, each from its own folder.
-for _name in ["ActivitieRewardConfig", "AvatarConfig", "BattleWordBarrageConfig", "BeginnerGuideConfig", "CfgVersion",
+for _name in ["ActivitieRewardConfig", "BattleWordBarrageConfig", "BeginnerGuideConfig", "CfgVersion",
               "ChargeConfig", "DialogueConfig", "EquipLightenConfig", "FishConfig", "FunctionUnlockConfig", "HelpInfoConfig",
               "RewardsConfig", "RewardsSubTaskConfig", "StoryConfig", "WhacAmoleConfig"]:
     table(f"{_name}.json", [])

@@ -34,6 +34,7 @@ void wireGame() {
     wireNetwork();
     wireShell();
     wireHome();
+    wireAvatar();
     wireBattle();
     wireCampaign();
     wireHeroes();

@@ -4,6 +4,7 @@
 
 void wireShell();
 void wireHome();
+void wireAvatar();
 void wireBattle();
 void wireCampaign();
 void wireHeroes();

@@ -1,4 +1,4 @@
-// Wires the home page, the guide and the avatar.
+// Wires the home page and the guide.
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
@@ -6,6 +6,4 @@
 
 void wireHome() {
     dataHooks().loginSteps[LoginStep::FinishedGuides] = [] { guides().getFinishedGuides(); };
-    // TODO(link AvatarFactory): sceneHooks().makeFigure = [](const Json::Value& avatar) { return
-    // AvatarFactory::createAvatar(avatar, false); }; dataHooks().addAvatarPart = AvatarModule::addNewAvatar
 }
