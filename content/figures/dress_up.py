@@ -55,7 +55,7 @@ layout(FOLDER + "AvatarShow.ExportJson",
         back_button("goBackBtn", left=22, bottom=34),
         button("backBtn", "Undo", x=-70, bottom=36),
         picture_button("buySureBtn", "AvatarShow_saveN.png",
-            image("redBg", art.disc(36, "red"), right=-10, top=-12), right=26, bottom=34),
+            image("redBg", art.blank(36), right=26), right=26, bottom=34),
         left=4, right=4, bottom=-16, h=540, tall=dict(bottom=60)))
 
 layout(FOLDER + "AvatarShow_buy.ExportJson",
