@@ -43,7 +43,7 @@ LOOKS = {
     38: lasting("Sanctuary", INVINCIBLE, 1.4, fx.pulse(bubble("gold"), 0.04).scaled(1.95).at(0, HEART), fx.rise("gold", 240, 8, height=320)),
     48: lasting("Weak", SLOWED, 1.6, fx.rise("grey", 220, 5, art.arrow(48, "up", "purple"), 200).turned(180).at(0, 300)),
     34: ticking("Poison", mid(0, 0.6, shade("green", 0.55)) + cue(0, 0.6, fx.rise("green", 220, 9, chip_of("death-skull", "green"), 220).fading().at(0, 50))),
-    35: ticking("Fire", mid(0, 0.6, shade("orange", 0.6)) + cue(0, 0.6, fx.flames("orange", 250, 14).fading())),
+    35: ticking("Fire", mid(0, 0.6, shade("orange", 0.6)) + cue(0, 0.6, fx.flames("orange", 200, 7).fading())),
 }
 
 sheet(SHEET, {

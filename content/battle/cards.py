@@ -5,7 +5,7 @@ from content.kit import *
 FOLDER = "res/Scenes/BattleScene/"
 SHEET = FOLDER + "BattleCard0.plist"
 
-for name, colour in {"norHarm": "ivory", "skillHarm": "gold", "critHarm": "#ff5a3c", "addHarm": "#6dff7c"}.items():
+for name, colour in {"norHarm": "ivory", "skillHarm": "gold", "critHarm": "#ff7a38", "addHarm": "#6dff7c"}.items():
     digit_strip(f"{FOLDER}Battle_{name}.png", (35, 48), colour)
 digit_strip(FOLDER + "TimingBlasting_Time0_9.png", (64, 115), "#ff5a3c")
 digit_strip("res/Module/Skill/SkillUpGradeUI_num.png", (16, 20), "ivory")

@@ -8,7 +8,7 @@ has its foe to the right.
 from content.kit import *
 
 FOLDER = "res/Animation/SkillAnimation/"
-CARD_WIDTH, CARD_HEIGHT = 252, 336
+CARD_HEIGHT = 336
 HEART = CARD_HEIGHT / 2
 APART = 340
 CUT_IN_SECONDS = 0.75
@@ -63,8 +63,9 @@ def chip_of(glyph, tone):
 
 
 def shade(tone="night", opacity=0.6):
-    """Darkens the card, so that light shows on it."""
-    veil = art.rounded((CARD_WIDTH // 3, CARD_HEIGHT // 3), palette.tone(tone).dark, 7)
+    """Darkens the card, so that light shows on it. It has no edge, because the card moves under it."""
+    dark = palette.tone(tone).dark
+    veil = Picture(116, 146, svg.ellipse(58, 73, 58, 73, svg.radial((0, dark, 1), (0.6, dark, 0.95), (1, dark, 0))))
     return part(veil, key(0, s=3, a=0), key(0.12, a=opacity), key(0.6), key(1, a=0))
 
 
@@ -112,7 +113,7 @@ def dropped(hit, glyph, tone, bit=None, slant=0, size=210):
     """It comes down from above, and the ground answers."""
     fall = part(shape(glyph, tone, size), key(0, x=-slant, y=HEART + 420, a=0, e="in"), key(0.4, x=0, y=HEART, a=1),
                 key(0.48, sx=1.15, sy=0.88), key(0.7, s=1), key(1, a=0))
-    return (impact(hit, tone, bit, 420) + cue(hit, hit + 0.6, fx.ring(tone, 520, 0.25) + fx.smoke("#b9a88c", 300).scaled(1.3, 0.5).at(0, 20))
+    return (impact(hit, tone, bit, 420) + cue(hit, hit + 0.6, fx.ring(tone, 520, 0.25) + fx.smoke("#b9a88c", 200, 7).scaled(2, 0.5).fading().at(0, 20))
             + cue(max(0, hit - 0.3), hit + 0.45, fall))
 
 
@@ -174,6 +175,6 @@ def cut_in(tone, side):
     streaks = [part(line, key(0, x=460 * side, y=y, sx=1.5), key(1, x=-460 * side), additive=True).repeated(2 + i % 2).during(0.1, 0.9)
                for i, y in enumerate((-96, -58, -12, 34, 70, 102))]
     body = [part(band, key(0, sx=11.5, sy=0, e="out"), key(0.12, sy=1), key(0.88), key(1, sy=0)), *streaks,
-            sliding("SkillAni_renwu", -520, -160), sliding("SkillAni_ziti", 520, 150)]
+            sliding("SkillAni_renwu", -520, -160), sliding("SkillAni_ziti", 520, 160)]
     night = part(art.solid(8, OUTLINE), key(0, s=200, a=0), key(0.12, a=0.55), key(0.88), key(1, a=0))
     return [night, *(effect.at(0, 150) for effect in body)]

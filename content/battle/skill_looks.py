@@ -52,7 +52,7 @@ def cut_in_phase(tone):
 
 def opening(skill):
     title = f"SkillTitle_{skill.kind}"
-    lone_picture(f"res/Animation/SkillAnimationText/{title}.png", art.title(broken(skill.name, 280, 54), 56, "gold", fit=320))
+    lone_picture(f"res/Animation/SkillAnimationText/{title}.png", art.title(broken(skill.name, 280, 54), 56, "gold", fit=290))
     return {"bgAniRes": title} | cut_in_phase(skill.tone)
 
 
@@ -63,7 +63,7 @@ def great(action, hit, pause, sound, cues, **more):
 
 def avatar(skill):
     """One file holds the descent for each side, and then the flare of each copied boon, right side first."""
-    descent = cue(0, 1.1, fx.pillar("gold", 340, 620)) + dropped(0.3, skill.glyph, "gold")
+    descent = cue(0, 1.1, fx.pillar("gold", 340, 620)) + branded(0.3, skill.glyph, "gold")
     echo = boon(skill.glyph, "gold", seconds=0.8)
     movements = [movement(name, length(cues), played(shifted(cues, side * APART / 2))) for name, cues, side in
                  (("descendLeft", descent, -1), ("descendRight", descent, 1), ("copyRight", echo, 1), ("copyLeft", echo, -1))]
@@ -98,12 +98,12 @@ LOOKS = {
     26: strike(PARRY, BLOODTHIRSTY, 0.33, 1.2, "slash", cuts(0.33, "teal", [0], size=480) + drained(0.45, "green", "health-normal")),
     28: strike(TIMING_BURST, TIMING_BURST, 0.9, 1.3, "fire", thrown(0.9, "unlit-bomb", "red", arc=150)),
     34: strike(POISONING, POISONING, 0.3, 1.05, "poison", swung(0.3, "snake-bite", "green", "drop")),
-    35: strike(FIREBALL, FIREBALL, 0.95, 1.6, "fire", thrown(0.95, "flame", "orange", "flame", 20, 0.2) + cue(0.95, 1.55, fx.flames("orange", 260).fading())),
+    35: strike(FIREBALL, FIREBALL, 0.95, 1.6, "fire", thrown(0.95, "flame", "orange", "flame", 20, 0.2) + cue(0.95, 1.55, fx.flames("orange", 200, 7).fading())),
     36: strike(DESTROY, DESTROY, 0.37, 1.1, "slash", mid(0, 0.45, fx.scatter("red", 280, 9, chip_of("drop", "red"), fall=60), -APART)
                + cuts(0.37, "red", [-35], size=520) + swung(0.4, "bloody-sword", "red", "drop")),
     39: strike(PESTILENCE, SLOW, 0.4, 1.2, "dark", branded(0.4, "silenced", "pink")),
     41: strike(CATCH_HIT, CATCH_HIT, 0.33, 1.1, "quake", dropped(0.33, "cracked-shield", "brown", "broken-shield")),
-    43: strike(DEBAR, PESTILENCE, 0.45, 1.15, "poison", thrown(0.45, "round-bottom-flask", "#b6ff2e", "drop", 120) + mid(0.45, 1.1, fx.smoke("#7fbf2a", 260))),
+    43: strike(DEBAR, PESTILENCE, 0.45, 1.15, "poison", thrown(0.45, "round-bottom-flask", "#b6ff2e", "drop", 120) + cue(0.45, 1.1, fx.rise("green", 230, 12, chip_of("bubbles", "#b6ff2e"), 240).fading())),
     48: strike(WEAKNESS, WEAKNESS, 0.35, 1.15, "dark", branded(0.35, "broken-bone", "grey")),
     49: strike(SOUL, BLOODTHIRSTY, 0.35, 1.25, "dark", branded(0.35, "fangs", "pink") + drained(0.5, "pink", "bat")),
     51: strike(SOUL, SOUL, 0.4, 1.6, "wind", mid(0, 0.8, shade("purple", 0.7)) + mid(0, 0.8, fx.spin(shape("vortex", "purple", 220), 2).repeated(4).fading())
@@ -136,8 +136,8 @@ LOOKS = {
               + mid(0.75, 1.35, fx.pop(shape("pierced-heart", "red", 200), stay=False))),
     19: great(CUT_APART, 1.15, 2, "dark", swung(0.4, "scythe", "purple", "death-skull") + cuts(0.4, "red", [-25], size=640), **SHAKES_FIRST),
     20: great(BLACK_ARTS, 1.1, 3.2, "dark", branded(0.35, "evil-moon", "purple", "bat") + mid(0.9, 2.2, shade("purple", 0.7))
-              + cue(0.4, 2.2, fx.flames("purple", 280).repeated(3).fading())),
-    22: great(EARTH_DARK, 1.15, 2.2, "fire", dropped(0.4, "burning-meteor", "orange", "flame", -260, 260) + cue(0.4, 1.3, fx.flames("orange", 300).repeated(2).fading())),
+              + cue(0.4, 2.2, fx.flames("purple", 240, 7).repeated(3).fading())),
+    22: great(EARTH_DARK, 1.15, 2.2, "fire", dropped(0.4, "burning-meteor", "orange", "flame", -260, 260) + cue(0.4, 1.3, fx.flames("orange", 220, 7).repeated(2).fading())),
     23: great(CHAOS_STORM, 1, 2.8, "ice", hail(0.1, 1.4, "ice", blade("ice"), (0, 420), 12)
               + cue(0, 1.8, fx.rain("ice", 320, 18, chip_of("snowflake-2", "ice"), 400, 160).at(0, 40))),
     24: great(DEAD_ELECTRICITY, 0.95, 2.9, "thunder", mid(0.1, 1.8, shade("night", 0.75)) + bolts(0.2, 1.6, "gold", 9)),

@@ -57,8 +57,9 @@ def numbers(skill, power):
     return {
         "Second Dawn": {"fixed_dam": of_maximum(-power), "show_limit_times": 1},
         # A freeze that runs out never thaws, so these two must last until a hit breaks them.
-        "Ice Prison": ailment(buff_ad_prop_ex=share(power), buff_time=WHOLE_BATTLE),
-        "Glacial Spike": strike(power) | ailment(STACKS, buff_ad_prop_ex=share(10), buff_time=WHOLE_BATTLE),
+        "Ice Prison": ailment(buff_status=STUN, buff_ad_prop_ex=share(power), buff_time=WHOLE_BATTLE),
+        "Glacial Spike": strike(power)
+        | ailment(STACKS, buff_status=STUN, buff_ad_prop_ex=share(10), buff_time=WHOLE_BATTLE),
         "Bulwark": {"spec_arg": fine_share(power)},
         "Purify": {"ap_prop_ex": share(power)},
         "Parry": {},

@@ -14,7 +14,7 @@ def whole_screen(name=""):
 
 def fact(title, name, bottom):
     return [caption(title, pt=22, color=MUTED, left=34, bottom=bottom),
-            label(name, pt=22, color=GOLD, right=34, bottom=bottom, w=250, align="right")]
+            label(name, pt=22, color=GOLD, right=34, bottom=bottom, w=220, align="right")]
 
 
 layout(FOLDER + "SkillDescribeUI_1.ExportJson",
@@ -22,14 +22,14 @@ layout(FOLDER + "SkillDescribeUI_1.ExportJson",
     box("fatherPanel",
         window("", "Skill",
             image("skillIcon", size=(76, 76), left=32, top=56),
-            label("skillNameText", pt=28, font="title", color=GOLD, left=124, top=62, w=290, align="left"),
+            label("skillNameText", pt=28, font="title", color=GOLD, left=124, top=62, w=240, align="left"),
             bar("expBar", label("expText", pt=18), left=128, right=36, top=108, h=12),
             label("needExpText", pt=18, right=36, top=126),
-            well("", label("skillEffect", y=32), left=26, right=26, top=150, h=186),
+            well("", label("skillEffect", y=16), left=26, right=26, top=150, h=154),
             fact("Trigger", "skilltrigger", 64),
             fact("Lasts", "skillDelayTime", 28),
-            close="closeBtn", size=(450, 450)),
-        h=450, anchor=(0, 0.5)))
+            close="closeBtn", size=(400, 420)),
+        h=420, anchor=(0, 0.5)))
 
 layout(FOLDER + "SkillShowUI_1.ExportJson",
     veil("touchBg"),

@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "features/battle/sim/BattleModule.h"
 #include "features/heroes/model/SkillModule.h"
+#include "features/heroes/ui/UnLockSkillUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "resources/OrskoResourceManager.h"
 #include "scene/SceneController.h"
@@ -185,7 +186,10 @@ void HomeScene::alertViewClickCancel(VNAlertView* alert) {
 
 void HomeScene::showUnLockSkill() {
     if (SkillModule::getInstance()->getNewSkillArray().empty()) return;
-    // TODO(link UnLockSkillUI): create one, setIsSelfRemove(false), setZOrder(kEffectZOrder), openPopup
+    auto* popup = UnLockSkillUI::create();
+    popup->setIsSelfRemove(false);
+    popup->setZOrder(kEffectZOrder);
+    openPopup(popup);
 }
 
 void HomeScene::enterGuideBattle() {
