@@ -45,5 +45,5 @@ build() {
     shift
     say "Building in build/$preset"
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level WARNING >/dev/null
-    cmake --build "build/$preset" ${1:+--target "$@"}
+    cmake --build "build/$preset" ${1:+--target "$@"} -- -k 20
 }
