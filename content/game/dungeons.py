@@ -143,6 +143,16 @@ def hero_drops(mission):
     return [nth(heroes.of_quality(quality), mission.dungeon.number - 1 + (3 if mission.kind == BOSS else 0)).id]
 
 
+# Gifts of a first win. The first scroll opens the tavern, and the first gem the gem workshop.
+GIFTS = {mission_id(2, 2): [items.BREAD], mission_id(3, 3): [items.BOUNTY_SCROLL], mission_id(4, 3): [items.GEMS[COMMON][0]]}
+
+
+def first_win(mission):
+    diamonds = {"diamond": 10 * mission.kind * mission.difficulty} if mission.kind != PLAIN else {}
+    tickets = [items.SWEEP_TICKET] * (mission.difficulty == HEROIC)
+    return diamonds | {"items": GIFTS.get(mission.id, []) + tickets}
+
+
 def star_chests(dungeon):
     number, region = dungeon.number, dungeon.region
     gear = items.GEAR[FINE if number <= 2 else RARE if region < 2 else EPIC]
@@ -203,7 +213,7 @@ def world_map(game):
 server_data("Missions.json", {mission.id: {
     "exp": round(exp_to_leave(mission.level) / (1.7 + mission.level / 9)), "gold": tidy(150 + 40 * mission.level),
     "exp_potion": tidy(30 + 15 * mission.level + mission.level ** 2), "skill_potion": 8 + 2 * mission.level,
-    "foes": [foe(mission, monster) for monster in mission.foes],
+    "first_win": first_win(mission), "foes": [foe(mission, monster) for monster in mission.foes],
 } for mission in MISSIONS})
 
 table("EquipConfig.json", [{"ID": id, "abylityArgs": first_source(id, item_drops)} for id in items.MATERIALS], key="ID")

@@ -4,6 +4,7 @@
 #include "app/login/StoredAccount.h"
 #include "engine/io/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "features/campaign/model/WorldMapModule.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNScene.h"
@@ -44,7 +45,7 @@ LoginScene::LoginScene() {
 
 void LoginScene::onEnterFinished() {
     SoundController::getInstance()->playBackgroundMusic("sound_homeMusic", true);
-    // TODO(link WorldMapModule): WorldMapModule::getInstance();
+    WorldMapModule::getInstance();
 }
 
 void LoginScene::onExit() {

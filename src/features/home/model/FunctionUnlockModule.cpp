@@ -9,6 +9,7 @@
 #include "data/tables/FunctionUnlockConfigManager.h"
 #include "data/tables/PlayerTables.h"
 #include "engine/skeleton/Skeleton.h"
+#include "features/campaign/model/WorldMapModule.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/model/HomeHooks.h"
@@ -35,9 +36,8 @@ bool isFilledLineUpSlot(Feature id) {
            (id == Feature::ThirdLineUpSlot && heroes->getHeroByOnStagePos(2));
 }
 
-bool isMissionCleared([[maybe_unused]] int missionId) {
-    // TODO(link WorldMapModule): return getMissionState(missionId) == cleared (2);
-    return false;
+bool isMissionCleared(int missionId) {
+    return campaign().getMissionState(missionId) == mission_state::Cleared;
 }
 
 // The guide with the mission's id remembers the clearing, for logins that have not loaded its dungeon.

@@ -1,0 +1,33 @@
+#include "features/campaign/model/CampaignRecords.h"
+
+TopStarRankUser TopStarRankUser::create(const json::Value& record) {
+    return {
+        .Level = json::getInt(record, "level"),
+        .NickName = json::getString(record, "nick_name"),
+        .UserAvatar = json::member(record, "avatar"),
+        .StarCount = json::getInt(record, "star_count"),
+        .Ranking = static_cast<int>(json::getUInt(record, "ranking") + 1),
+    };
+}
+
+TopStarRankStruct TopStarRankStruct::create(const json::Value& answer) {
+    TopStarRankStruct ranking;
+    for (const auto& record : json::elements(answer, "top_dungeon_user")) {
+        ranking.TopStarList.push_back(TopStarRankUser::create(record));
+    }
+    ranking.MyStarCount = json::getInt(answer, "star_count");
+    ranking.MyRank = static_cast<int>(json::getUInt(answer, "ranking") + 1);
+    return ranking;
+}
+
+CampaignDungeonMsg CampaignDungeonMsg::create(const json::Value& record) {
+    return {
+        .DungeonId = json::getUInt(record, "dungeon_id"),
+        .EnterLevelLimit = json::getUInt(record, "enter_level_limit"),
+        .RemainTimes = json::getUInt(record, "remain_times"),
+        .Enable = json::getBool(record, "enable"),
+        .EnableRemainTime = json::getInt(record, "enable_remain_time"),
+        .DisableRemainTime = json::getInt(record, "disable_remain_time"),
+        .StaminaCost = json::getUInt(record, "stamina_cost"),
+    };
+}
