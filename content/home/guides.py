@@ -1,5 +1,66 @@
-"""The guides that begin on the home page."""
+"""The guides that begin on the home page, or lead there."""
 
-from .guide_kit import free, guide, hold
+from .guide_kit import EVERYWHERE, Spot, area, free, guide, hold, say, suggest, tap, widget
+from .page import CLOSED_WIDTH, PAGE, VIEW_INSET
+from .unlocks import LINE_UP_GUIDE, signpost
 
-guide(21, hold(enter=17000), free(17100))
+OPENING_GUIDE = 21
+
+# Events that end steps
+HOME_ENTERED, SHOP_LIT, LINE_UP_CLOSED, MISSION_UNLOCKED, STORY_ENDED = 16015, 16017, 16019, 16023, 17100
+# Events that steps post
+AWAKENING, LOCK_MAP, UNLOCK_MAP, LIGHT_SHOP, SECOND_STORY, THIRD_STORY = 17000, 17001, 17002, 17003, 17021, 17022
+CLOSE_REWARDS, BRING_MENU, BRING_HOME_PAGE = 17024, 17101, 17104
+
+MISSIONS = "res/Module/MissionSelect/MissionSelect_1.ExportJson"
+CARD_DRAW = "res/Module/ExtractCard/ExtractCardUI_1.ExportJson"
+LINE_UP = "res/Module/HeroOnStageUI/HeroOnStageUI.ExportJson"
+
+
+# TODO(link MissionSelectUI, ExtractCardUI, HeroOnStageUI): once these layouts exist, use widget() in place of awaited()
+def awaited(path, name):
+    return Spot(lambda game, tall: (widget(path, name) if path in game.layouts else EVERYWHERE).locate(game, tall))
+
+
+FIRST_DUNGEON = area(10, 430, 150, 360, tall_y=100)
+
+# While the line-up guide runs the reward row has five buttons, and the level rewards are the second.
+ROW_SLIDE = CLOSED_WIDTH - (5 * 80 + 50)
+LEVEL_REWARDS = widget(PAGE, "awardbg").moved(ROW_SLIDE + VIEW_INSET + 44 + 80 - CLOSED_WIDTH / 2).resized(80, 104)
+
+guide(OPENING_GUIDE,
+    hold(enter=AWAKENING),
+    free(STORY_ENDED),
+    free(STORY_ENDED, enter=SECOND_STORY),
+    # The next two events are answered at once with "next step", which a step that waits for a story does not hear.
+    free(STORY_ENDED, enter=THIRD_STORY, end=BRING_MENU),
+    hold(enter=BRING_HOME_PAGE),
+    say("This is our camp. There is much to do here later, but first the road is calling."),
+    tap(widget(PAGE, "maoxianBtn"), "Set out on your adventure"),
+    tap(FIRST_DUNGEON, "Enter the Clover Fields", enter=LOCK_MAP, end=UNLOCK_MAP),
+    free(),  # the dungeon's story
+    hold(),  # the screen comes back
+    tap(awaited(MISSIONS, "beignner/btn1"), "Start the fight"),
+    free(MISSION_UNLOCKED),
+    say("A fine start! But the road is long, and I could use a friend. Let us call on the cards."),
+    hold(SHOP_LIT, enter=LIGHT_SHOP),
+    tap(awaited(CARD_DRAW, "gaojiBtn"), "This altar calls the finest heroes"),
+    tap(awaited(CARD_DRAW, "callOneBtn"), "The first call is free"),
+    free(HOME_ENTERED),  # the new hero's card leads there
+    say("Back in camp. More opens up here with every level, so on with the adventure!"))
+
+guide(LINE_UP_GUIDE,
+    say("There is room for a second hero now, and one is waiting among your rewards in camp."),
+    suggest(awaited(MISSIONS, "exitBtn"), "Back to camp", until=HOME_ENTERED),
+    tap(widget(PAGE, "awardsBox"), "Open your rewards"),
+    hold(),  # the row slides out
+    tap(LEVEL_REWARDS, "Level rewards"),
+    free(),  # the reward is claimed
+    say("Welcome aboard! Now give our new friend a place in the line-up.", end=CLOSE_REWARDS),
+    suggest(widget(PAGE, "playerBtn"), "Tap your heroes"),
+    suggest(awaited(LINE_UP, "heroFrameImage1"), "Fill the second place"),
+    free(LINE_UP_CLOSED))
+
+guide(signpost(1), say("You will find Skills in the menu, in the lower right corner."))
+guide(signpost(3), say("Tap Research in camp to make your heroes stronger."))
+guide(signpost(5), say("Tap Smithy in camp to upgrade your equipment."))

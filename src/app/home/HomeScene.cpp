@@ -11,6 +11,7 @@
 #include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/UnLockSkillUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
+#include "features/home/ui/UserInfoHeadUI.h"
 #include "resources/OrskoResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNAlertView.h"
@@ -85,7 +86,7 @@ void HomeScene::onExit() {
 }
 
 void HomeScene::initUI() {
-    // TODO(link UserInfoHeadUI): addChild(UserInfoHeadUI::create(), kHeaderZOrder);
+    addChild(UserInfoHeadUI::create(), kHeaderZOrder);
 }
 
 void HomeScene::addChatBar() {

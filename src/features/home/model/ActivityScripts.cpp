@@ -1,0 +1,20 @@
+#include "features/home/model/ActivityScripts.h"
+
+#include "engine/io/Files.h"
+#include "engine/script/ScriptEngine.h"
+#include "toolkit/Popups.h"
+
+std::optional<std::string> activityIconPath(std::string_view name) {
+    if (!engine::files::staysInFolder(name)) return std::nullopt;
+    return "res/lua_script/" + std::string(name);
+}
+
+std::optional<std::string> activityScriptPath(std::string_view name) {
+    return name.ends_with(".lua") ? activityIconPath(name) : std::nullopt;
+}
+
+void runScriptFile(const std::string& path) {
+    auto* scripts = engine::ScriptEngine::current();
+    const auto source = engine::files::read(path);
+    if (scripts && source && scripts->executeString(*source, path) != 0) showAlert("Load file ERROR!");
+}
