@@ -4,6 +4,20 @@
 #include "data/DataHooks.h"
 #include "data/tables/TableHooks.h"
 #include "features/battle/sim/BattleModule.h"
+#include "features/battle/view/BattleScene.h"
+#include "scene/SceneHooks.h"
+
+namespace {
+
+std::vector<int> fighterSkillIds() {
+    std::vector<int> ids;
+    for (const BattlePlayer& fighter : BattleModule::GetInstance()->getAllPlayer()) {
+        for (const SkillItem& skill : fighter.skillItemArray) ids.push_back(skill.skillID);
+    }
+    return ids;
+}
+
+}  // namespace
 
 void wireBattle() {
     // Once it exists, the module listens for attacks on the player.
@@ -11,4 +25,10 @@ void wireBattle() {
     tableHooks().addCustomizationBattle = [](const std::string& script) {
         BattleModule::GetInstance()->addCustomizationBattle(script);
     };
+
+    SceneHooks& scenes = sceneHooks();
+    scenes.scenes[ModuleName::SCENE_BATTLE] = BattleScene::scene;
+    scenes.fighterSkillIds = fighterSkillIds;
+    scenes.neededAnimationIds = [] { return BattleModule::GetInstance()->getNeedSkillID(); };
+    scenes.showBattleOver = [] { BattleModule::GetInstance()->UIShowBattleOver(); };
 }

@@ -1,0 +1,175 @@
+#include "base/TextColour.h"
+#include "engine/io/Settings.h"
+#include "tests/features/battle/view/BattleScreenTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleLoop : public BattleScreenTest {
+protected:
+    const std::vector<Fighter> heroes{{kBrenna, 3000, 200, {skillOfType(16), skillOfType(12, 3)}},
+                                      {kOrrin, 2000, 200, {skillOfType(24)}, 7},
+                                      {kPip, 1000, 200}};
+    const std::vector<Fighter> monsters{
+        {kSlime, 2000, 150}, {kScorpion, 2000, 150}, {kWyvern, 4000, 150, {skillOfType(10)}}};
+};
+
+TEST_F(BattleLoop, OpensWithTheIntroAndTakesItsFirstStepAfterThreeSeconds) {
+    BattleScene* scene = mode.start(heroes, monsters);
+    engine::Scheduler::instance().setTimeScale(1);
+    int steps = 0;
+    scene->setStepObserver([&] { ++steps; });
+
+    game.advance(1);
+    shot("intro");
+    EXPECT_TRUE(game.visible("heroUp3") && game.visible("heroDown3"));
+    EXPECT_FALSE(game.visible("heroUp2") || game.visible("heroDown2"));
+    game.advance(1);
+    EXPECT_TRUE(game.visible(":BattleVS"));
+    game.advance(0.4f);
+    EXPECT_FALSE(game.visible(":BattleVS"));
+    EXPECT_EQ(game.text("leftBloodNumText"), "3000 / 3000");
+    EXPECT_EQ(game.text("rigntHeroName"), "Meadow Slime");
+    shot("stage");
+
+    game.advance(0.4f);
+    EXPECT_EQ(steps, 0);
+    game.advance(0.4f);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(BattleLoop, ATapOnAHeadSwapsTheFighterAndTheDisplaysFollow) {
+    BattleScene* scene = mode.start(heroes, {{kWyvern, 900000, 1}});
+    game.advance(2.4f);
+    EXPECT_TRUE(game.visible("TheBattleFor_HandAnimation"));
+    EXPECT_FALSE(game.canTap("heroSlot1/#0"));
+    EXPECT_FALSE(game.visible("head3"));
+
+    battle().getPlayer(0)->setnowHp(2400);
+    game.tap("heroSlot2/#1");
+    game.tap("heroSlot3/#2");  // too late: a change is under way
+    EXPECT_FALSE(game.visible("TheBattleFor_HandAnimation"));
+    EXPECT_TRUE(engine::Settings::instance().getBool("isFristChangeHero"));
+    game.advance(0.9f);
+    shot("swap");
+    game.waitUntil([&] { return scene->getActiveCard(0)->getPlace() == 1; }, "the swap", 2);
+
+    EXPECT_EQ(game.text("leftHeroName"), "Orrin");
+    EXPECT_EQ(game.text("leftHeroLevel"), "LV 7");
+    EXPECT_FALSE(game.visible("leftjinjieImage"));
+    EXPECT_TRUE(game.visible("leftSkillBg/#122401"));
+    EXPECT_EQ(game.text("bloodText1"), "80%");
+    EXPECT_EQ(game.get("bloodText1")->color(), TextColour::getColour(TextColour::GREEN));
+    EXPECT_NEAR(scene->getCard(1)->positionX(), 150, 0.5f);
+    EXPECT_LT(scene->getCard(0)->positionX(), -300);
+
+    battle().getPlayer(1)->setnowHp(999);
+    game.tap("heroSlot3/#2");
+    game.waitUntil([&] { return scene->getActiveCard(0)->getPlace() == 2; }, "the second swap");
+    EXPECT_EQ(game.text("bloodText2"), "49%");
+    EXPECT_EQ(game.get("bloodText2")->color(), TextColour::getColour(TextColour::RED));
+
+    post(Event::BattleAborted);
+    mode.awaitHome();
+    mode.start(heroes, monsters);
+    EXPECT_FALSE(game.visible("TheBattleFor_HandAnimation"));
+}
+
+TEST_F(BattleLoop, ATeamWithAGapBringsInItsNextFighterAndTheFallenCannotReturn) {
+    BattleScene* scene =
+        mode.start({{kSlime, 10, 1}, {.id = kBrenna, .hp = 90000, .attack = 1, .place = 2}}, {{kWyvern, 90000, 500}});
+    game.waitUntil([&] { return scene->getActiveCard(0)->getPlace() == 2; }, "the next fighter");
+    shot("fallen");
+
+    EXPECT_EQ(game.text("bloodText2"), "0%");
+    for (const char* head : {"heroSlot1/#0", "heroHeadBtn2", "heroSlot3/#2"}) EXPECT_FALSE(game.canTap(head)) << head;
+}
+
+TEST_F(BattleLoop, TheAttributePanelsAndSkillsCanBeLookedAt) {
+    mode.start(heroes, monsters);
+    game.advance(2.4f);
+    game.tap("leftAttBtn");
+    game.tap("rightAttBtn");
+    game.advance(0.3f);
+    shot("attributes");
+    EXPECT_EQ(game.text("leftAttBtn/fightingPower"), "3200");
+    EXPECT_EQ(game.text("rightAttBtn/property_hp"), "2000");
+    EXPECT_NEAR(game.get("leftAttBtn")->positionX(), 251, 0.5f);
+
+    game.tap("leftAttBtn");
+    game.advance(0.3f);
+    EXPECT_NEAR(game.get("leftAttBtn")->positionX(), 31, 0.5f);
+    game.tap("leftSkillBg/#121203");
+    shot("skill");
+    game.tap(":SkillDescribeUI/closeBtn");
+    EXPECT_FALSE(game.visible(":SkillDescribeUI"));
+}
+
+TEST_F(BattleLoop, OnlyOneCommentIsStampedAtATime) {
+    mode.start(heroes, monsters);
+    for (int i = 0; i < 60; ++i) post(Event::BattleComment, BattleCommentKind::DoubleHit);
+    EXPECT_EQ(drive::findAll("commentStamp").size(), 1u);
+    game.advance(1.5f);
+    EXPECT_EQ(drive::findAll("commentStamp").size(), 0u);
+}
+
+TEST_F(BattleLoop, TheSpeedButtonCyclesAndIsRemembered) {
+    battle().setQuickPlay(9);
+    mode.start(heroes, monsters);
+    EXPECT_FLOAT_EQ(timeScale(), 1.1f);
+    for (const float expected : {1.4f, 2.0f, 1.1f, 1.4f}) {
+        game.tap("speedBtn");
+        EXPECT_FLOAT_EQ(timeScale(), expected);
+    }
+    post(Event::BattleAborted);
+    mode.awaitHome();
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_THAT(mode.outcomes, testing::IsEmpty());
+
+    mode.start(heroes, monsters);
+    EXPECT_FLOAT_EQ(timeScale(), 1.4f);
+}
+
+TEST_F(BattleLoop, GivingUpReportsOneLossAndStopsTheFight) {
+    BattleScene* scene = mode.start(heroes, monsters);
+    mode.answer = [] {};
+    game.advance(5);
+    for (int time = 0; time < 2; ++time) {
+        game.tap("giveUpBtn");
+        game.tap(":VNAlertView/okButton");
+    }
+    scene->setStepObserver([] { ADD_FAILURE() << "a step after giving up"; });
+    game.advance(10);
+
+    EXPECT_THAT(mode.outcomes, ElementsAre(false));
+    EXPECT_EQ(mode.reportedSeed, 7u);
+}
+
+TEST_F(BattleLoop, ConfirmingTheGiveUpAfterTheLastStepKeepsTheWin) {
+    startOneSided(true);
+    game.tap("giveUpBtn");
+    mode.awaitOutcome();
+    game.tap(":VNAlertView/okButton");
+
+    EXPECT_THAT(mode.outcomes, ElementsAre(true));
+    EXPECT_TRUE(game.visible("winPanel"));
+}
+
+TEST_F(BattleLoop, AReplayReportsNothingToTheLastMode) {
+    mode.pvp = true;
+    mode.prepare({{kBrenna, 9000, 9000}}, {{kSlime, 10, 1}});
+    battle().setIsSeeBack(true);
+    battle().setBattleQueueMessage(json::object({{"winner", 0}}));
+    mode.enter();
+    game.wait("losePanel");
+
+    EXPECT_THAT(mode.outcomes, testing::IsEmpty());
+    game.tapAt({320, 12});
+    mode.awaitHome();
+    EXPECT_FALSE(battle().isSeeBack());
+}
+
+}  // namespace
+}  // namespace test
