@@ -4,7 +4,6 @@
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/SkillConfigManager.h"
 #include "engine/action/Actions.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/battle/sim/BattleModule.h"
@@ -12,6 +11,8 @@
 #include "features/heroes/ui/UnLockSkillUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UserInfoHeadUI.h"
+#include "features/shop/model/SavedTrade.h"
+#include "features/shop/model/ShopModule.h"
 #include "resources/OrskoResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNAlertView.h"
@@ -35,9 +36,6 @@ constexpr const char* kShopLightsFile = "res/BeginnerGuide/armatures/TheShopLigh
 constexpr float kShopLightsSeconds = 6.6f;
 constexpr float kTallShopLightsScale = 1.2f;
 
-constexpr const char* kSavedOrderKey = "SavedPaySuccessTrageIDKey";
-constexpr const char* kSavedProductKey = "SavedPaySuccessDiamondIDKey";
-constexpr int kNoSavedProduct = -1;
 constexpr int kRestoreAlertTag = 1;
 constexpr int kForgetAlertTag = 2;
 
@@ -160,7 +158,7 @@ void HomeScene::openAnim1() {
 }
 
 void HomeScene::checkUnfinishedPayment() {
-    if (engine::Settings::instance().getInt(kSavedProductKey, kNoSavedProduct) == kNoSavedProduct) return;
+    if (SavedTrade::load().packId == SavedTrade::kNoPack) return;
     askAboutPayment("shop_unfinishedTrade", VNAlertButtonType::Ok, kRestoreAlertTag);
 }
 
@@ -173,10 +171,9 @@ void HomeScene::askAboutPayment(const std::string& textKey, VNAlertButtonType lo
 
 void HomeScene::alertViewClickOk(VNAlertView* alert) {
     if (alert->tag() == kRestoreAlertTag) {
-        // TODO(link ShopModule): ShopModule::getInstance()->chargeRestore();
+        shop().chargeRestore();
     } else if (alert->tag() == kForgetAlertTag) {
-        engine::Settings::instance().setString(kSavedOrderKey, "");
-        engine::Settings::instance().setInt(kSavedProductKey, kNoSavedProduct);
+        SavedTrade::forgetCurrent();
     }
 }
 

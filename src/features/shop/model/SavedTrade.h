@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// A paid order that the server has not yet confirmed, kept in the settings so that it survives a crash.
+// If another is paid meanwhile, the earlier one waits behind it and is the saved trade again afterwards.
+struct SavedTrade {
+    static constexpr int kNoPack = -1;
+
+    std::string orderId;
+    int packId = kNoPack;
+
+    static SavedTrade load();
+    void save() const;
+    // Does nothing unless this is the order that load() gives.
+    static void forget(const std::string& orderId);
+    static void forgetCurrent() { forget(load().orderId); }
+};

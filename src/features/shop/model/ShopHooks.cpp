@@ -1,0 +1,6 @@
+#include "features/shop/model/ShopHooks.h"
+
+ShopHooks& shopHooks() {
+    static ShopHooks hooks;
+    return hooks;
+}
