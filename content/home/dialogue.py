@@ -45,7 +45,7 @@ animation("res/Module/StoryModule/Story_nextAni.ExportJson",
 
 
 def cat(name, mood):
-    """Pip, who stands on the origin."""
+    """The mascot, who stands on the origin."""
     fur, dark, belly = svg.linear("#ffb25c", "#e07a28"), "#5a2c12", "#fff0d4"
     ink = dict(stroke=dark, stroke_width=4)
     tail = Picture(110, 150, svg.path("M14 136Q92 130 76 70Q66 30 94 16", stroke=dark, stroke_width=28)

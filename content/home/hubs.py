@@ -37,5 +37,5 @@ hub("res/Module/HomePage_HeroResearchUI/HomePage_HeroResearchUI.ExportJson", "st
           RESEARCH_ENTRIES[0], 1.2),
     entry("researchBtn_Evolution", "upgrade", "blue", "Evolution", "Evolve a hero to raise the highest level they can reach.",
           RESEARCH_ENTRIES[1], 1.3, -1.5),
-    entry("researchBtn_Convert", "cauldron", "purple", "Alchemy", "Transmute a hero into another one.",
+    entry("researchBtn_Convert", "cauldron", "purple", "Alchemy", "Transmute a hero into a different hero of the same rank.",
           RESEARCH_ENTRIES[2], 1.25, 25))

@@ -25,14 +25,14 @@ def terrace():
 
 
 def adventure_face():
-    disc = art.round_button(art.glyph("treasure-map", 96), 152, "amber")
+    disc = art.round_button(art.blank(), 152, "amber").over(art.glyph("treasure-map", 92), y=12)
     return disc.padded(230, 196).over(art.title_plate("Adventure", 226), y=-68)
 
 
-def hero(slot, x, width):
-    badge = image(f"heroLevel{slot}", art.rounded((86, 34), OUTLINE, 16, 0.9, GOLD), at=(x, STAGE_Y + 32))
-    card = image(f"heroImage{slot}", at=(x, STAGE_Y), anchor=(0.5, 0))
-    return [decor(art.glow((width * 1.9, width * 2.1), "gold", 0.3), at=(x, STAGE_Y + width * 0.6)) if slot == 1 else None, card, badge]
+def hero(slot, x, height):
+    """The game fills the card, which is that high once it is scaled, and the badge."""
+    return [image(f"heroImage{slot}", at=(x, STAGE_Y), anchor=(0.5, 0)),
+            image(f"heroLevel{slot}", art.rounded((86, 34), OUTLINE, 16, 1, GOLD), at=(x, STAGE_Y + height - 26))]
 
 
 def speech(slot, x, y):
@@ -53,17 +53,17 @@ def main_panel():
 
 
 def reward_row():
-    backing = art.rounded((120, ROW_HEIGHT), "#1d1b36", 22, 0.92, "#b98a3c")
+    backing = art.rounded((120, ROW_HEIGHT), "#1d1b36", 22, 1, "#b98a3c")
     open_to_the_right = Picture(96, ROW_HEIGHT, backing.body).nine_patch(26, 26, 4, 26)
     return box("",
         box("awardbg",
-            image("awardBgddd", open_to_the_right, at=(2, 0), anchor=(0, 0), size=(CLOSED_WIDTH, ROW_HEIGHT)),
-            image("arrowLeft", art.triangle(20, "left"), at=(14, 68)),
+            image("awardBgddd", open_to_the_right, at=(8, 0), anchor=(0, 0), size=(CLOSED_WIDTH, ROW_HEIGHT)),
+            image("arrowLeft", art.triangle(20, "left"), at=(19, 68)),
             scroll("btnsScrollView",
                 [medal(name, glyph, text, diameter=58, tone="purple") for name, (glyph, text) in REWARDS.items()],
                 at=(VIEW_INSET, 0), size=(CLOSED_WIDTH, ROW_HEIGHT), direction="horizontal"),
             image("arrowRight", art.triangle(20), at=(558, 68)),
-            medal("awardsBox", "present", "Rewards", diameter=70, tone="purple", at=(62, 72)),
+            medal("awardsBox", "present", "Rewards", diameter=70, tone="purple", at=(64, 71)),
             at=(0, 0), size=(CLOSED_WIDTH, ROW_HEIGHT)),
         right=0, top=ROW_TOP, size=(CLOSED_WIDTH, ROW_HEIGHT))
 
@@ -72,14 +72,15 @@ sheet("res/Module/HomePage/HomeScene0.plist")
 
 layout(PAGE,
     backdrop("dusk", name="bg", margin=50, y=150),
-    hero(2, SIDE_X[0], 225), hero(3, SIDE_X[1], 225), hero(1, LEAD_X, 270),
+    decor(art.glow((520, 570), "gold", 0.3), at=(LEAD_X, STAGE_Y + 160)),
+    hero(2, SIDE_X[0], 300), hero(3, SIDE_X[1], 300), hero(1, LEAD_X, 360),
     picture_button("playerBtn", art.blank(), left=8, right=8, bottom=STAGE_Y + 10, h=290),
-    speech(0, 400, 760), speech(1, 130, 690), speech(2, 470, 690),
-    parchment("onstageHint", caption("Tap to add a hero", pt=22, color=INK), size=(220, 50), at=(SIDE_X[1], 560), visible=False),
+    speech(0, 400, 700), speech(1, 40, 640), speech(2, 560, 640),
+    parchment("onstageHint", caption("Tap to add a hero", pt=22, color=INK), size=(220, 50), at=(SIDE_X[0], 560), visible=False),
     box("storyPanel"),
     main_panel(),
-    medal("emalBtn", "envelope", "Mail", diameter=94, left=10, top=74),
-    medal("chargeBtn", "cut-diamond", "Top up", diameter=70, colour="#8fe0ff", left=102, top=104),
+    medal("emalBtn", "envelope", "Mail", diameter=94, at=(52, 806), tall=dict(at=(52, 982))),
+    medal("chargeBtn", "cut-diamond", "Top up", diameter=70, colour="#8fe0ff", at=(136, 801), tall=dict(at=(136, 977))),
     medal("firstChargeBtn", "open-treasure-chest", "First gift", diameter=64, tone="red", right=112, top=108),
     medal("soulBoxBtn", "crystal-ball", "Soul Box", diameter=64, tone="teal", right=112, top=108),
     box("rewardsPanel"),

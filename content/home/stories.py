@@ -12,7 +12,8 @@ NOBODY, LEAD_HERO = 0, 99999  # portraits; a hero's id is one too
 CALM, HAPPY, ALARMED = (MOODS.index(mood) + 1 for mood in ("calm", "happy", "alarmed"))  # the mascot's
 
 MASCOT_VANISHES, MASCOT_RETURNS = 17102, 17103
-_TEXT_WIDTH = 560
+CAT = "Biscuit"  # the mascot
+_TEXT_WIDTH, _TEXT_PT = 560, 24
 
 
 def line(speaker, portrait, text, title="", kind=DIALOGUE, posts=0, sound=""):
@@ -20,7 +21,7 @@ def line(speaker, portrait, text, title="", kind=DIALOGUE, posts=0, sound=""):
     runs = [dict(zip("rgb", rgb(GOLD)), loc=found.start() - 2 * index, len=len(found[1]))
             for index, found in enumerate(re.finditer(r"\*(.*?)\*", text))]
     return {"showType": kind, "title": title, "heroName": speaker, "heroImageID": portrait, "colorJson": runs,
-            "text": broken(text.replace("*", ""), _TEXT_WIDTH), "notificationID": posts, "sound": sound}
+            "text": broken(text.replace("*", ""), _TEXT_WIDTH, _TEXT_PT), "notificationID": posts, "sound": sound}
 
 
 def story(id, *lines):
@@ -33,12 +34,12 @@ def story(id, *lines):
 texts({"beginnerGuide_home": "! Wake up!\nThis is no time to be napping by the roadside."})
 
 story(1,
-    line("Pip", ALARMED, "", kind=WAITING),
-    line("Pip", CALM, "Someone has stolen the *crown of Tarvel*, and without it every monster on the old road does as it likes."),
-    line("Pip", HAPPY, "Luckily you can call heroes out of cards. And you have me, a cat of many talents. Watch this!"),
-    line("Pip", HAPPY, "Now you don't see me...", posts=MASCOT_VANISHES),
-    line("Pip", HAPPY, "...and now you do! Hm. We may need a sword as well.", posts=MASCOT_RETURNS),
-    line("Pip", CALM, "Wait here. I know just the one.", posts=MASCOT_VANISHES))
+    line(CAT, ALARMED, "", kind=WAITING),
+    line(CAT, CALM, "Someone has stolen the *crown of Tarvel*, and without it every monster on the old road does as it likes."),
+    line(CAT, HAPPY, "Luckily you can call heroes out of cards. And you have me, a cat of many talents. Watch this!"),
+    line(CAT, HAPPY, "Now you don't see me...", posts=MASCOT_VANISHES),
+    line(CAT, HAPPY, "...and now you do! Hm. We may need a sword as well.", posts=MASCOT_RETURNS),
+    line(CAT, CALM, "Wait here. I know just the one.", posts=MASCOT_VANISHES))
 
 story(2,
     line("The old road", NOBODY, "Somewhere behind the hedge there is a crash, a yowl, and the clank of *armour* drawing near."))
@@ -49,7 +50,7 @@ story(3,
 
 # Before the first dungeon. The opening guide waits for its end.
 story(1001,
-    line("Pip", ALARMED, "*Goblins!* They are pulling up the turnips and throwing them at the farmer."),
+    line(CAT, ALARMED, "*Goblins!* They are pulling up the turnips and throwing them at the farmer."),
     line("Your champion", LEAD_HERO, "Then our road begins here. Every win earns a *star*, and opens the way ahead."))
 
 reference("StoryConfig.json", "sound", "sound")

@@ -67,7 +67,8 @@ RULES = {
              locked="Triple speed opens at level 30, or at VIP 2."),
     6: Rule("Tavern", "beer-stein", TAVERN_MARK, "Meet other players, take bounties and brawl for glory.", condition=GUIDE,
             locked="The Tavern opens when you find your first bounty scroll."),
-    15: Rule("Church", "church", CHURCH_MARK, "Break through a hero's limits at the altar.", condition=GUIDE,
+    # Every starting hero is purple, so a card for the church would come in the middle of the introduction.
+    15: Rule("Church", "church", CHURCH_MARK, condition=GUIDE,
              locked="The Church opens when your first purple hero joins you."),
     16: Rule("Gem Workshop", "gems", GEM_MARK, "Set gems into your equipment, and combine them.", condition=GUIDE,
              locked="The Gem Workshop opens when you find your first gem."),

@@ -1,6 +1,7 @@
 #include "sandbox/core/Roles.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/Feature.h"
 #include "base/Guide.h"
@@ -141,10 +142,13 @@ void stockFragments(Player& player) {
     }
 }
 
+// Its second part is capitalised, so that it is never a name that the role screen's die offers.
 std::string unusedName(World& world) {
     const auto& parts = *randomNameConfigManager::getInstance();
     auto name = world.random().pick(parts.getPreName());
-    name += world.random().pick(parts.getLastName());
+    auto ending = world.random().pick(parts.getLastName());
+    if (!ending.empty()) ending.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(ending.front())));
+    name += ending;
     while (world.findByName(name)) name += std::to_string(world.random().between(0, 9));
     return name;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TextNode.h"
 #include "engine/ui/WidgetLayer.h"
+#include "features/home/ui/BeginnerGuideUI.h"
 
 namespace drive {
 namespace {
@@ -149,6 +150,7 @@ Node* widgetAt(engine::Vec2 point) {
     Widget* best = nullptr;
     int bestPriority = 0;
     forEachBelow(scene, [&](Node* node) {
+        if (auto* guide = dynamic_cast<BeginnerGuideUI*>(node); guide && guide->letsThrough(point)) return;
         auto* layer = dynamic_cast<engine::ui::WidgetLayer*>(node);
         Widget* hit = layer && layer->isTouchEnabled() && layer->acceptsTouches() ? layer->widgetAt(point) : nullptr;
         if (!hit || (best && layer->touchPriority() > bestPriority)) return;

@@ -197,12 +197,14 @@ void BeginnerGuideUI::checkFinish() {
     dismiss();
 }
 
+bool BeginnerGuideUI::letsThrough(Vec2 point) const {
+    if (!currentStep()) return true;
+
+    const auto hole = holeOf(*currentStep());
+    return hole && hole->contains(point);
+}
+
 bool BeginnerGuideUI::onTouchBegan(const engine::Touch& touch) {
-    const BeginnerGuideStep* step = currentStep();
-    if (!step) {
-        checkFinish();
-        return false;
-    }
-    const auto hole = holeOf(*step);
-    return !(hole && hole->contains(touch.location)) && Screen::onTouchBegan(touch);
+    checkFinish();
+    return !letsThrough(touch.location) && Screen::onTouchBegan(touch);
 }

@@ -24,6 +24,8 @@ public:
     void setHidden(bool hidden) override { setVisible(!hidden); }
     void dismiss() override;
 
+    /// Whether a touch there is left to the screen below.
+    bool letsThrough(Vec2 point) const;
     bool onTouchBegan(const engine::Touch& touch) override;
 
 protected:

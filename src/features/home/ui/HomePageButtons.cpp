@@ -10,6 +10,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/core/Random.h"
+#include "features/campaign/model/WorldMapModule.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UnlockEffect.h"
@@ -129,7 +130,7 @@ void HomePageUI::fishBtnCall() {
     if (!unlocks().admits(Feature::Fishing)) return;
 
     VNAnalyze::event("fish_btn");
-    // TODO(link WorldMapModule): setHasFishAward(false);
+    WorldMapModule::getInstance()->setHasFishAward(false);
     // TODO(link FishModule): its m_fgIdx = chooseFishery();
     chooseFishery();
     goToModule(MODULE_FISH);

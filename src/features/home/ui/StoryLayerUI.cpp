@@ -19,6 +19,7 @@ constexpr int kLeadHero = 99999;
 
 constexpr float kMiddleX = 320;
 constexpr float kTextTop = 60;
+constexpr float kTextSize = 24;
 
 int heroOf(const StoryStep& step) {
     if (step.heroImageID != kLeadHero) return step.heroImageID;
@@ -55,6 +56,7 @@ StoryLayerUI::StoryLayerUI(int storyId)
 
     Widget* textBack = find("textBack");
     m_textLabel->setName("storyText");
+    m_textLabel->setFontSize(kTextSize);
     m_textLabel->setAnchor({0, 1});
     textBack->addChild(m_textLabel);
     m_nextArrow->setPosition({textBack->size().width / 2 - 50, 30 - textBack->size().height / 2});
