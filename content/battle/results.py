@@ -31,8 +31,8 @@ layout(FOLDER + "BattleOverLose_1.ExportJson",
 
 banner = art.blank((520, 290)).over(art.glyph("laurels-trophy", 170, "gold"), y=56).over(art.ribbon("Victory!", (480, 100)), y=-60)
 animation(PVP + "BattleOverWinAni.ExportJson",
-    movement("win", 1.2, (fx.burst("gold", 620, 20, bit="round-star").during(0.2) + fx.sparkle("gold", (520, 240), 10).during(0.3, 0.95)
-                          + fx.slam(banner).during(0, 0.6)).at(0, 290)))
+    movement("win", 0.9, (fx.burst("gold", 620, 20, bit="round-star").during(0.2) + fx.sparkle("gold", (520, 240), 10).during(0.3, 0.95)
+                          + fx.slam(banner)).at(0, 290)))
 
 layout(FOLDER + "BattleOverWin_1.ExportJson",
     veil("Panelbg",
@@ -64,8 +64,8 @@ animation(FOLDER + "Fight_SettleAccounts.ExportJson",
 
 # The game shows it at half size.
 animation("res/Animation/LevelUpAnimation/HeroLvUp.ExportJson",
-    movement("levelUp", 1.2, fx.burst("green", 700, bit="round-star"),
-             fx.pop(art.beside(art.arrow(110, "up", "green"), art.title("Level up!", 120, "green"), gap=10)).during(0, 0.6)))
+    movement("levelUp", 0.9, fx.burst("green", 700, bit="round-star"),
+             fx.pop(art.beside(art.arrow(110, "up", "green"), art.title("Level up!", 120, "green"), gap=10))))
 
 # A win over another player
 
@@ -118,11 +118,13 @@ layout(PVP + "BattlePvPWin_1.ExportJson",
     image("reportCost", art.beside(art.currency("diamond"), art.words("10", 24)), visible=False, **raised(112, 70, 490)),
     image("closeHint", continue_hint, visible=False, **raised(40, 30)),
     box("plunderPanel",
-        panel("plunderBg",
-            heading("Spoils", at=(200, 118), anchor=(0.5, 0.5)),
-            image("lueduoGoldImage", art.currency("gold", 56), at=(140, 52)),
-            label("getGoldLabel", "0", pt=36, color=GOLD, anchor=(0, 0.5), at=(180, 52)),
-            size=(400, 150), anchor=(0, 0), **raised(445, 170, 120)),
+        panel("",
+            heading("Spoils", pt=34, top=20),
+            box("plunderBg",
+                image("lueduoGoldImage", art.currency("gold", 56), at=(140, 52)),
+                label("getGoldLabel", "0", pt=36, color=GOLD, anchor=(0, 0.5), at=(180, 52)),
+                size=(400, 96), bottom=24),
+            size=(564, 208), **raised(520, 170)),
         at=(0, 10000), visible=False, z=110),
     veil("showGetPropBg", visible=False, touchable=False),
     window("showGetProp", "Spoils", button("getPropOKBtn", "OK", colour="amber", bottom=24), size=(460, 300), visible=False, touchable=False))

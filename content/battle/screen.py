@@ -105,7 +105,6 @@ layout(FOLDER + "BattleScene_1.ExportJson",
     box("rightSkillBg"),
     label("leftPlayerName", "", pt=22, color=GOLD, w=220, align="center", **lifted(172, 364)),
     label("ringPlayerName", "", pt=22, color=GOLD, w=220, align="center", **lifted(475, 364)),
-    caption("Tap a hero to send them in", pt=18, color=MUTED, at=(437, 150), z=40),
     [head_button(number, x) for number, x in enumerate(HEAD_BUTTON_X, 1)],
     button("giveUpBtn", "Give up", size=(170, 60), at=(112, 70), z=40),
     box("customPanel", left=230, right=0, bottom=0, h=136, z=110),
@@ -121,7 +120,8 @@ animation(FOLDER + "BattleScene_GearWheelArrow.ExportJson", *(
 
 hand = art.glyph("pointing", 84).rotated(90)
 animation(FOLDER + "TheBattleFor_HandAnimation.ExportJson",
-    movement("hint", 1, fx.ring("gold", 190), fx.bob(hand, 16).at(0, 60), loop=True))
+    movement("hint", 1, fx.ring("gold", 190), fx.bob(hand, 14).at(44, 30),
+             part(art.tag("Tap to switch heroes", "orange", (250, 38)), key(0, y=90)), loop=True))
 
 animation(FOLDER + "ClickSpeed_Texiao.ExportJson",
     movement("hint", 1, fx.bob(art.blank((250, 90)).over(art.triangle(34, "up"), y=26).over(art.tag("Tap to speed up!", "orange", (220, 40)), y=-8), 8)

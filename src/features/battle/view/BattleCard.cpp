@@ -103,6 +103,10 @@ void BattleCard::showDead(float wait) {
     removeAbsorbAni();
 }
 
+void BattleCard::correctHealth(int hp) {
+    if (!m_isFadeOut && std::max(hp, 0) != std::max(m_nowHp, 0)) harmOneTime(std::max(hp, 0), 0, true);
+}
+
 void BattleCard::setFadeIn(float seconds) {
     m_cardImage->runAction(sequence({appear(), fadeIn(seconds)}));
 }

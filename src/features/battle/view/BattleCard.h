@@ -60,6 +60,8 @@ public:
     int getBenchSlot() const { return m_benchSlot; }
     void setBenchSlot(int slot) { m_benchSlot = slot; }
 
+    /// Moves the bars to that health without a number, unless they show it already.
+    void correctHealth(int hp);
     void showDead(float delay);
     void setFadeIn(float seconds);
     /// Shows or hides what would stay behind on the stand when the card leaves it.

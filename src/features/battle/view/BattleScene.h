@@ -48,8 +48,8 @@ public:
     // The loop (BattleSceneLoop.cpp)
     void oneAttack();
     void startOneAttack(const BattleOneAttack& step);
-    /// Called before each step is asked for, when the last one has been played out.
-    void setStepObserver(std::function<void()> observer) { m_stepObserver = std::move(observer); }
+    /// Told of each step once it has been played out.
+    void setStepObserver(Callback<const BattleOneAttack&> observer) { m_stepObserver = std::move(observer); }
 
     /// Pops the battle scene. The loading scene beneath hands back to the game mode.
     void battleOverSendToModul();
@@ -149,6 +149,7 @@ private:
     float playDeaths(const BattleOneAttack& step);
     /// Nothing when the step waits for the player.
     std::optional<float> playSkill(const BattleOneAttack& step);
+    void correctHealth();
     void turnArrowTo(int place);
     void beginnerGuideUI(int index);
     void hideBegin();
@@ -277,7 +278,7 @@ private:
     bool m_scriptedBattle = false;    ///< the reinforcements are still to come
     bool m_stopped = false;           ///< the outcome has been reported
     bool m_leaving = false;
-    std::function<void()> m_stepObserver;
+    Callback<const BattleOneAttack&> m_stepObserver;
 
     // By own place.
     std::array<Widget*, kPlacesPerSide> m_headButtons{};

@@ -62,7 +62,6 @@ int actionOf(int skillID) {
 
 void BattleScene::oneAttack() {
     if (m_stopped || pauseForGuide()) return;
-    if (m_stepObserver) m_stepObserver();
     if (m_changePending) {
         after(kHeroChangeTime, [this] { changeHeroCall(); });
         heroMove(m_pendingChangePlace);
@@ -119,7 +118,12 @@ void BattleScene::startOneAttack(const BattleOneAttack& step) {
         case StepID::None: wait = playDeaths(step); break;
         default: wait = playSkill(step);
     }
-    if (wait) after(step.delayTime + *wait, [this] { oneAttack(); });
+    if (!wait) return;
+    after(step.delayTime + *wait, [this, step] {
+        if (!m_customAttackMode) correctHealth();
+        if (m_stepObserver) m_stepObserver(step);
+        oneAttack();
+    });
 }
 
 float BattleScene::playEndedBuffs(const BattleOneAttack& step) {
@@ -210,6 +214,13 @@ std::optional<float> BattleScene::playSkill(const BattleOneAttack& step) {
     showSkillStart(SkillIcon::create(step.skillID, step.attackPlace));
     for (const auto& [place, card] : m_cards) card->setPause(pause);
     return std::max(pause, attackTime + attachedTime);
+}
+
+// A step's records leave some losses out, such as a bomb's blast and the price of a counter.
+void BattleScene::correctHealth() {
+    for (const Side& side : m_sides) {
+        side.activeCard->correctHealth(battle().getPlayer(side.activeCard->getPlace())->getnowHp());
+    }
 }
 
 void BattleScene::turnArrowTo(int place) {

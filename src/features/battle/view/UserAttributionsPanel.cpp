@@ -38,6 +38,7 @@ UserAttributionsPanel* UserAttributionsPanel::create(bool withFightingPower) {
 
 UserAttributionsPanel::UserAttributionsPanel(bool withFightingPower) {
     setSize(kSize);
+    setBackgroundPicture("common_9Bg.png");  // the hollow alone lets the battle shine through
     ImageView* background = addImage(this, "common_9Bg_dark.png");
     background->setAnchor({0, 0});
     background->setNinePatchSize(kSize);

@@ -1,5 +1,6 @@
 #include "base/TextColour.h"
 #include "engine/io/Settings.h"
+#include "features/battle/sim/rules/BattleControl.h"
 #include "tests/features/battle/view/BattleScreenTest.h"
 
 namespace test {
@@ -17,10 +18,8 @@ protected:
 };
 
 TEST_F(BattleLoop, OpensWithTheIntroAndTakesItsFirstStepAfterThreeSeconds) {
-    BattleScene* scene = mode.start(heroes, monsters);
+    mode.start(heroes, monsters);
     engine::Scheduler::instance().setTimeScale(1);
-    int steps = 0;
-    scene->setStepObserver([&] { ++steps; });
 
     game.advance(1);
     shot("intro");
@@ -35,9 +34,9 @@ TEST_F(BattleLoop, OpensWithTheIntroAndTakesItsFirstStepAfterThreeSeconds) {
     shot("stage");
 
     game.advance(0.4f);
-    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(drive::findNode(":SkillPlay"));
     game.advance(0.4f);
-    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(drive::findNode(":SkillPlay"));
 }
 
 TEST_F(BattleLoop, ATapOnAHeadSwapsTheFighterAndTheDisplaysFollow) {
@@ -133,16 +132,17 @@ TEST_F(BattleLoop, TheSpeedButtonCyclesAndIsRemembered) {
 }
 
 TEST_F(BattleLoop, GivingUpReportsOneLossAndStopsTheFight) {
-    BattleScene* scene = mode.start(heroes, monsters);
+    mode.start(heroes, monsters);
     mode.answer = [] {};
     game.advance(5);
     for (int time = 0; time < 2; ++time) {
         game.tap("giveUpBtn");
         game.tap(":VNAlertView/okButton");
     }
-    scene->setStepObserver([] { ADD_FAILURE() << "a step after giving up"; });
+    const auto lastDraw = *BattleControl::GetInstance()->getSeed();
     game.advance(10);
 
+    EXPECT_EQ(*BattleControl::GetInstance()->getSeed(), lastDraw);
     EXPECT_THAT(mode.outcomes, ElementsAre(false));
     EXPECT_EQ(mode.reportedSeed, 7u);
 }

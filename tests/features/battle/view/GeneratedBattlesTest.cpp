@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/Format.h"
+#include "features/battle/sim/BattleJson.h"
 #include "tests/features/battle/view/BattleScreenTest.h"
 
 namespace test {
@@ -13,6 +14,21 @@ namespace {
 constexpr int kSkillTypes = 51;
 constexpr int kBattlesInARound = 17;  // the three on stage at first bring every type once
 constexpr int kRounds = 4;
+
+/// The other steps need the screen's correction at their end.
+bool recordsEveryLoss(const BattleOneAttack& step) {
+    const auto leavesSomeOut = [](int skillID) {
+        constexpr int kTypes[] = {3, 9, 28, 36, 44, 45};
+        return std::ranges::any_of(kTypes, [&](int type) { return skillID / 100 == skillOfType(type) / 100; });
+    };
+    return step.skillID > StepID::FireOrPoison && !leavesSomeOut(step.skillID) &&
+           std::ranges::none_of(step.attackArray, leavesSomeOut, &BattleHarmValue::attachSkillID);
+}
+
+std::array<int, 2> shownHealth(const BattleScene& scene) {
+    return {std::max(scene.getActiveCard(kFirstAttackerPlace)->getNowHP(), 0),
+            std::max(scene.getActiveCard(kFirstDefenderPlace)->getNowHP(), 0)};
+}
 
 class GeneratedBattles : public BattleScreenTest, public testing::WithParamInterface<int> {
 protected:
@@ -72,10 +88,20 @@ TEST_P(GeneratedBattles, PlayToTheirEndWithEachHealthBarEqualToTheSimulation) {
         battle().setQuickPlay(index % 3);
         BattleScene* scene = mode.start(own, foes, m_random());
         const Vec2 home = scene->getCard(0)->getCard()->position();
-        scene->setStepObserver([&] {
-            if (!HasFailure()) expectHealthInStep(*scene);
+        std::array<int, 2> shownByRecords{};
+        scene->setStepObserver([&](const BattleOneAttack& step) {
+            if (HasFailure()) return;
+            SCOPED_TRACE(json::write(toJson(step)));
+            expectHealthInStep(*scene);
+            if (!recordsEveryLoss(step)) return;
+            EXPECT_EQ(shownByRecords, shownHealth(*scene));
         });
-        mode.awaitOutcome();
+        game.waitUntil(
+            [&] {
+                shownByRecords = shownHealth(*scene);
+                return !mode.outcomes.empty();
+            },
+            "the end of the battle", 600);
         game.advance(3);
         expectHealthInStep(*scene);
         expectPicturesAtRest(*scene, home);
