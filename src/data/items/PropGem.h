@@ -12,5 +12,7 @@ public:
     bool initWithJson(const Json::Value& value) override;
     Json::Value getJsonData() const override;
 
+    bool isPunched() const { return slot == 1; }
+
     int slot = 0;
 };

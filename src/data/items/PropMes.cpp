@@ -76,3 +76,9 @@ bool PropMes::isFragment() const {
     const AbilityType ability = getAbilityType();
     return ability == AbilityType::ItemFragment || ability == AbilityType::HeroFragment;
 }
+
+int PropMes::countPunchedHoles() const {
+    int count = 0;
+    for (const auto& gem : m_gems) count += gem->isPunched();
+    return count;
+}

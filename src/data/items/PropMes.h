@@ -26,6 +26,8 @@ public:
     void setGemArray(Gems gems) { m_gems = std::move(gems); }
     // Null when the item has no such hole.
     PropGem* getGem(int index) const;
+    bool isHolePunched(int index) const { return getGem(index) && getGem(index)->isPunched(); }
+    int countPunchedHoles() const;
 
     // What the item does, by the item table.
     AbilityType getAbilityType() const;

@@ -63,3 +63,11 @@ int quipDropRandomTableConfigManager::getCostWithUpgrades(int itemId, int qualit
     const auto refund = static_cast<int>(static_cast<float>(paid) * BaseCostConfigManager::getInstance()->gold_percent);
     return std::max(refund, EquipmentsConfigManager::GetInstance()->getSellPriceByID(itemId));
 }
+
+int quenchingValue(const EquipmentsConfig& item, unsigned randomFactor) {
+    if (!item.isEquipment()) return 0;
+
+    constexpr float kMostStones = 1e9F;
+    const float bySeed = static_cast<float>(randomFactor) * BaseCostConfigManager::GetInstance()->quecent_percent;
+    return std::max(item.quenchingStoneNum, static_cast<int>(std::clamp(bySeed, 0.0F, kMostStones)));
+}

@@ -8,6 +8,7 @@
 
 class PropMes;
 class TableRow;
+struct EquipmentsConfig;
 
 struct EquipBagSellingConfig {
     int page = 0;
@@ -60,3 +61,6 @@ public:
 private:
     IdTable<quipDropRandomTable> m_prices;
 };
+
+/// The power-up stones that selling a piece of equipment returns; 0 for any other item.
+int quenchingValue(const EquipmentsConfig& item, unsigned randomFactor);

@@ -1,5 +1,6 @@
 #include "data/tables/GemTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/tables/EquipmentsConfigManager.h"
@@ -59,4 +60,14 @@ int CombineConfigManager::getSuccessPer(int sourceId, const std::vector<int>& ad
     for (const int id : addedIds)
         chance += recipe->getProvide(items->getQualityByID(id) - items->getQualityByID(sourceId));
     return chance;
+}
+
+int CombineConfigManager::getBenchChance(int sourceId, std::vector<int> addedIds) const {
+    const auto* items = EquipmentsConfigManager::GetInstance();
+    std::erase_if(addedIds, [&](int id) {
+        return id != sourceId && items->getQualityByID(id) == items->getQualityByID(sourceId);
+    });
+
+    const int chance = getSuccessPer(sourceId, addedIds);
+    return chance <= 0 ? kCertain / 100 : std::min(chance, kCertain);
 }

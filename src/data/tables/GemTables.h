@@ -103,6 +103,10 @@ public:
     const CombineStruct* getCombineBySourceId(int gemId) const { return m_bySource.find(gemId); }
     /// The base chance plus what each added gem provides; 0 for a gem that does not combine.
     int getSuccessPer(int sourceId, const std::vector<int>& addedIds) const;
+    /// The chance on the combining bench, where another gem of the same quality adds nothing. From 1 % to 100 %.
+    int getBenchChance(int sourceId, std::vector<int> addedIds) const;
+
+    static constexpr int kCertain = 10000;
 
 private:
     CombineConfig m_bySource;

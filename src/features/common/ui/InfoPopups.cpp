@@ -7,6 +7,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/PieceCollectionConfigManager.h"
 #include "data/tables/SkillConfigManager.h"
+#include "features/equipment/ui/EquipDetailPopUpUI.h"
 #include "toolkit/Popups.h"
 
 namespace {
@@ -42,9 +43,9 @@ Hero* freshHero(const HeroConfig& config) {
 void showItem(int itemId) {
     const EquipmentsConfig* config = EquipmentsConfigManager::getInstance()->getConfigByID(itemId);
     if (!config) return;
-    [[maybe_unused]] PropMes* item =
+    PropMes* item =
         PropMes::create(json::object({{"id", itemId}, {"overlap_count", 1}, {"duration", config->timeDuration}}));
-    // TODO(link EquipDetailPopUpUI): openPopup(EquipDetailPopUpUI::create(item, false));
+    openPopup(EquipDetailPopUpUI::create(item, false));
 }
 
 }  // namespace
