@@ -5,6 +5,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "features/common/ui/AvatarBase.h"
 #include "features/home/model/avatarPosition.h"
+#include "features/social/model/Message.h"
 
 namespace {
 
@@ -104,8 +105,9 @@ void AvatarBase::showTalkPop() {
     observe(Event::FigureSpeaks, [this](auto* payload) { CallbackshowSpeak(payload); });
 }
 
-void AvatarBase::CallbackshowSpeak([[maybe_unused]] engine::Object* payload) {
-    // TODO(link Message): if the payload is a Message whose sender id is m_userId, speak(its text)
+void AvatarBase::CallbackshowSpeak(engine::Object* payload) {
+    const auto* line = payloadAs<Message>(payload);
+    if (line && line->senderId == m_userId) speak(line->text);
 }
 
 void AvatarBase::speak(const std::string& line) {
