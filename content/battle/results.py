@@ -32,7 +32,7 @@ layout(FOLDER + "BattleOverLose_1.ExportJson",
 banner = art.blank((520, 290)).over(art.glyph("laurels-trophy", 170, "gold"), y=56).over(art.ribbon("Victory!", (480, 100)), y=-60)
 animation(PVP + "BattleOverWinAni.ExportJson",
     movement("win", 0.9, (fx.burst("gold", 620, 20, bit="round-star").during(0.2) + fx.sparkle("gold", (520, 240), 10).during(0.3, 0.95)
-                          + fx.slam(banner)).at(0, 290)))
+                          + fx.slam(banner, name="Layer3")).at(0, 290)))
 
 layout(FOLDER + "BattleOverWin_1.ExportJson",
     veil("Panelbg",

@@ -19,6 +19,7 @@ sheet("res/Module/UserInfoHead/UserInfoHead0.plist", {
     "userinfo_mainButton.png": MENU_CLOSED, "userinfo_mainButtonPress.png": MENU_CLOSED.pressed(),
     "userinfo_mainButtonOpen.png": MENU_OPEN, "userinfo_mainButtonOpenPress.png": MENU_OPEN.pressed(),
     "VIP.png": VIP_BADGE, "VIPHover.png": VIP_BADGE.pressed(), "VIP0N.png": NO_VIP_BADGE, "VIP0S.png": NO_VIP_BADGE.pressed(),
+    "EquipDetail_contentBack.png": art.panel(), "BattleOverWin_searchOver.png": art.ribbon("Well done!", (480, 100)),
 } | {f"VIP{level}.png": art.words(f"VIP {level}", 20, face="heavy") for level in range(1, len(VIP_DIAMONDS))})
 
 

@@ -14,6 +14,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "features/home/model/ActivityScripts.h"
 #include "features/home/model/BeginnerGuideModule.h"
+#include "features/shop/model/ActivitieRewardModule.h"
 #include "toolkit/VNTimerLabel.h"
 
 using namespace engine::actions;
@@ -32,31 +33,15 @@ constexpr float kClosedWidth = 108;
 
 constexpr int kTripleChargeOffered = 1;
 
-// TODO(link ActivitieRewardModule): replace this with the model's own members, and bind the requests marked below.
-struct Offers {
-    struct Activity {
-        std::string lua_path, icon_path;
-        bool enable = false, isNew = false;
-    };
-    bool onlineStatusReceived = false, levelAllReceived = false, loginAllReceived = false;
-    bool chargeActivityEnable = false, monthCardEnable = false, gift98Enable = false;
-    int nextAwardSeq = 0, nowRemainTime = 0, gift98RemainAmount = 0;
-    std::vector<Activity> activities;
-};
-
-Offers& offers() {
-    static Offers none;
-    return none;
-}
-
 bool isOnlineAwardComing() {
-    return offers().onlineStatusReceived && offers().nextAwardSeq != 0;
+    const OnlineAwardPhase phase = activities().onlineAwardPhase();
+    return phase == OnlineAwardPhase::Waiting || phase == OnlineAwardPhase::Claimable;
 }
 
 // A later answer may have shortened the list that the buttons were made from.
-Offers::Activity* activityOf(const Widget* button) {
-    auto& activities = offers().activities;
-    return button->tag() < std::ssize(activities) ? &activities[button->tag()] : nullptr;
+LuaActivity* activityOf(const Widget* button) {
+    const LuaActivities& all = activities().m_luaActivities;
+    return button->tag() < std::ssize(all) ? all[button->tag()].get() : nullptr;
 }
 
 void slide(Widget* strip, float x, std::function<void()> done) {
@@ -110,8 +95,8 @@ void HomePageUI::bindRewardButtons() {
 }
 
 void HomePageUI::addActivityButtons() {
-    for (const auto& activity : offers().activities) {
-        auto* button = Button::create(activityIconPath(activity.icon_path).value_or(""));
+    for (const LuaActivity* activity : activities().m_luaActivities) {
+        auto* button = Button::create(activityIconPath(activity->m_iconPath).value_or(""));
         button->setName("activityBtn");
         button->setTag(static_cast<int>(m_activityButtons.size()));
         button->setZoomsWhenPressed(true);
@@ -131,7 +116,7 @@ void HomePageUI::addOnlineTimer() {
     m_onlineTimer->addTimerDoneEvent([this] { checkAwardTips(); });
     find("zaixianBtn")->addChild(m_onlineTimer);
 
-    // TODO(link ActivitieRewardModule): if (!onlineStatusReceived) getOnlineAwardStatus();
+    if (activities().onlineAwardPhase() == OnlineAwardPhase::Unknown) activities().getOnlineAwardStatus();
     refreshOnlineTime();
 }
 
@@ -177,6 +162,7 @@ void HomePageUI::showRewardBtns() {
 
 // Returns how many are shown. The line-up guide points into the row, so while it runs the row is always the same.
 int HomePageUI::layOutRewardButtons() {
+    const auto& offers = activities();
     const bool guided = guides().isRunning(Guide::LineUp);
     int count = 0;
     const auto place = [&](WidgetRef button, bool shown) {
@@ -184,17 +170,17 @@ int HomePageUI::layOutRewardButtons() {
         if (shown) widget->setPosition(kFirstButton + Vec2{kButtonPitch * static_cast<float>(count++), 0});
     };
 
-    place("gift98", offers().gift98Enable && !guided);
-    place("yueka", offers().monthCardEnable && !guided);
+    place("gift98", offers.m_gift98Enable && !guided);
+    place("yueka", offers.m_monthCardEnable && !guided);
     place("tili", true);
-    place("chongzhi", offers().chargeActivityEnable && !guided);
+    place("chongzhi", offers.m_chargeActivityEnable && !guided);
     for (Widget* button : m_activityButtons) {
-        if (!guided) place(button, activityOf(button) && activityOf(button)->enable);
+        if (!guided) place(button, activityOf(button) && activityOf(button)->m_enable);
     }
-    place("dengjiBtn", guided || !offers().levelAllReceived);
-    place("kaifuBtn", guided || !offers().loginAllReceived);
+    place("dengjiBtn", guided || !offers.m_levelAllReceived);
+    place("kaifuBtn", guided || !offers.m_loginAllReceived);
     place("qiandaoBtn", true);
-    place("zaixianBtn", guided || !offers().onlineStatusReceived || isOnlineAwardComing());
+    place("zaixianBtn", guided || offers.onlineAwardPhase() != OnlineAwardPhase::AllReceived);
     return count;
 }
 
@@ -220,15 +206,16 @@ void HomePageUI::checkAwardTips() {
         anyWaiting |= waiting;
     };
 
+    const auto& offers = activities();
     const auto* tips = TipsModule::getInstance();
     mark(find("yueka"), tips->getMonthCardAward());
     mark(find("kaifuBtn"), tips->getWelcomeAward());
     mark(find("dengjiBtn"), tips->getLevelAward() != 0);
     mark(find("qiandaoBtn"), tips->getSignAward());
-    mark(find("zaixianBtn"), isOnlineAwardComing() && offers().nowRemainTime == 0);
-    mark(find("gift98"), offers().gift98Enable && offers().gift98RemainAmount < 1);
+    mark(find("zaixianBtn"), offers.onlineAwardPhase() == OnlineAwardPhase::Claimable);
+    mark(find("gift98"), offers.m_gift98Enable && offers.m_gift98RemainAmount < 1);
     mark(find("tili"), tips->getFreeStamina());
-    for (Widget* button : m_activityButtons) mark(button, activityOf(button) && activityOf(button)->isNew);
+    for (Widget* button : m_activityButtons) mark(button, activityOf(button) && activityOf(button)->m_isNew);
 
     removeDot(find("awardsBox"));
     if (anyWaiting) addDot(find("awardsBox"), {15, 30});
@@ -237,7 +224,7 @@ void HomePageUI::checkAwardTips() {
 void HomePageUI::refreshOnlineTime() {
     m_onlineTimer->setVisible(isOnlineAwardComing());
     if (isOnlineAwardComing()) {
-        m_onlineTimer->setTime(offers().nowRemainTime);
+        m_onlineTimer->setTime(static_cast<std::uint32_t>(activities().getNowRemainTime()));
         m_onlineTimer->start();
     }
     checkAwardTips();
@@ -267,7 +254,7 @@ void HomePageUI::showMonthCard() {
 }
 
 void HomePageUI::chargeActiviteAward() {
-    // TODO(link ActivitieRewardModule): getChargeActivityState(true);
+    activities().getChargeActivityState(true);
 }
 
 void HomePageUI::openServerAward() {
@@ -310,9 +297,9 @@ void HomePageUI::showLuaActivity(Widget* button) {
     auto* activity = activityOf(button);
     if (!activity) return;
 
-    activity->isNew = false;
+    activity->m_isNew = false;
     checkAwardTips();
-    if (const auto path = activityScriptPath(activity->lua_path)) runScriptFile(*path);
+    if (const auto path = activityScriptPath(activity->m_luaPath)) runScriptFile(*path);
 }
 
 // A double tap must not run a script twice.

@@ -27,6 +27,7 @@ UpgradeUI::UpgradeUI() {
     showBanner();
     addFixedLayout("res/Scenes/BattleScene/BattleOverWin_1.ExportJson");
     setVisible("showPanel", false);
+    setVisible("gainsPanel", true);
     setText("lv", formatText("LV %d", UserInfo::getInstance()->getLevel()));
     onTap("Panelbg", [this] { close(); });
     showProgress();
