@@ -105,7 +105,7 @@ layout("res/Module/FunctionUnlockPopUI/FunctionUnlockPopUI.ExportJson",
 # carries the place of the entry that it lights.
 
 ENTRY_SIZE = (584, 176)
-RESEARCH_ENTRIES, SMITHY_ENTRIES = (200, 0, -200), (110, -110)  # above the middle of the screen
+RESEARCH_ENTRIES, SMITHY_ENTRIES = (210, 0, -222), (110, -110)  # above the middle of the screen
 
 
 def entry_light(name, y=0, size=ENTRY_SIZE):
