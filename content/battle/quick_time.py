@@ -70,3 +70,13 @@ CHATTER = [
     ["That is their leader!", "Finish it!", "They will sing of this day"],
 ]
 table("BattleWordBarrageConfig.json", [{"heroPlace": place, "talkText": line} for place, lines in enumerate(CHATTER) for line in lines])
+
+# A drama, for whoever first stages one.
+HEADS = "res/CardImage/headImage/"
+picture(HEADS + "dramaBubble.png", art.plate((560, 120)))
+picture(HEADS + "dramaKnight.png", art.icon("visored-helm", "purple", 92))
+picture(HEADS + "dramaDragon.png", art.icon("dragon-head", "red", 92))
+table("DialogueConfig.json", [{"ID": 1, "dialogue": [
+    {"dialogueBG": "dramaBubble.png", "headImageIcon": "dramaKnight.png", "headImagePlace": 0, "dialogueText": "Give back the crown, and we can all go home."},
+    {"dialogueBG": "dramaBubble.png", "headImageIcon": "dramaDragon.png", "headImagePlace": 1, "dialogueText": "I am home. You are dinner."},
+]}])

@@ -53,9 +53,13 @@ bool Battle::attackersWin() const {
 }
 
 Battle startBattle(Request& request, const Team& defenders, Command resultCommand, std::uint64_t subject) {
-    auto& player = request.player();
-    Battle battle(teamOf(player), defenders, request.random().next());
-    player.state<AwaitedBattle>() = {resultCommand, battle.info.random_factor, subject};
+    return startBattle(request, teamOf(request.player()), defenders, resultCommand, subject);
+}
+
+Battle startBattle(Request& request, const Team& attackers, const Team& defenders, Command resultCommand,
+                   std::uint64_t subject) {
+    Battle battle(attackers, defenders, request.random().next());
+    request.player().state<AwaitedBattle>() = {resultCommand, battle.info.random_factor, subject};
     addFields(request.answer, battle.data);
     return battle;
 }

@@ -26,6 +26,9 @@ struct Battle {
 // Puts the battle of the player's line-up against `defenders` into the top level of the answer, and awaits its result
 // under `resultCommand` in place of any earlier battle. `subject` comes back with the result: a mission, a rival's id.
 Battle startBattle(Request& request, const Team& defenders, Command resultCommand, std::uint64_t subject = 0);
+// The same with other attackers than the line-up.
+Battle startBattle(Request& request, const Team& attackers, const Team& defenders, Command resultCommand,
+                   std::uint64_t subject);
 
 struct BattleResult {
     bool won = false;

@@ -44,7 +44,9 @@ Fighter monster(const json::Value& foe) {
         skills.push_back(
             {.id = id, .level = SkillConfigManager::getInstance()->getLevel(id), .status = Skill::Status::Own});
     }
-    return makeFighter({.id = json::getInt(foe, "id"), .level = json::getInt(foe, "level")}, attributes, skills);
+    return makeFighter(
+        {.id = json::getInt(foe, "id"), .human = json::getBool(foe, "human"), .level = json::getInt(foe, "level")},
+        attributes, skills);
 }
 
 }  // namespace
@@ -68,6 +70,19 @@ Team missionTeam(int missionId) {
     const auto& mission = json::member(serverData("Missions.json"), std::to_string(missionId));
     require(!mission.isNull(), RetCode::E_NOTFOUND);
     return monsterTeam(json::member(mission, "foes"));
+}
+
+std::optional<ScriptedTeams> scriptedTeams(const Player& player, int missionId) {
+    constexpr int blowsToFell = 3;
+    const auto& script = json::member(serverData("ScriptedBattles.json"), std::to_string(missionId));
+    const Team lineUp = teamOf(player);
+    if (script.isNull() || lineUp.empty()) return std::nullopt;
+
+    const BaseAttributes& leader = lineUp.front().info.base_attri;
+    Fighter foe = monster(json::member(script, "foe"));
+    foe.info.base_attri.ad = leader.hp / blowsToFell + leader.def + 1;
+    foe.info.base_attri.skill_speed = leader.skill_speed;
+    return ScriptedTeams{{lineUp.front(), monster(json::member(script, "champion"))}, {foe}};
 }
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/battle/sim/rules/BattleInfo.h"
@@ -22,5 +23,14 @@ Team teamOf(const Player& player);
 Team monsterTeam(const json::Value& foes);
 // Refuses an unknown mission.
 Team missionTeam(int missionId);
+
+// The player's first hero with a champion behind, against a foe who soon fells that hero, however strong.
+struct ScriptedTeams {
+    Team attackers;
+    Team defenders;
+};
+
+// Nothing for a mission without a script in content/battle/scripts.py.
+std::optional<ScriptedTeams> scriptedTeams(const Player& player, int missionId);
 
 }  // namespace sandbox

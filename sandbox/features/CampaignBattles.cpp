@@ -119,7 +119,12 @@ void challenge(Request& request) {
     const auto& stage = namedStage(request);
     require(stateOf(request.player(), stage) != StageState::Locked, RetCode::E_COND_NOT_REACHED);
     requireStamina(request.player(), stage.getStaminaCost());
-    startBattle(request, missionTeam(stage.getID()), Command::StageBattleResult, stage.getID());
+    const bool wantsScript = request.flag("spec_battle") && stateOf(request.player(), stage) != StageState::Cleared;
+    if (const auto script = wantsScript ? scriptedTeams(request.player(), stage.getID()) : std::nullopt) {
+        startBattle(request, script->attackers, script->defenders, Command::StageBattleResult, stage.getID());
+    } else {
+        startBattle(request, missionTeam(stage.getID()), Command::StageBattleResult, stage.getID());
+    }
 }
 
 // The client applies this before "award", and shows it in a pop-up of its own.

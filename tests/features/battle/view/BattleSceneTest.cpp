@@ -106,6 +106,18 @@ TEST_F(BattleLoop, TheAttributePanelsAndSkillsCanBeLookedAt) {
     EXPECT_FALSE(game.visible(":SkillDescribeUI"));
 }
 
+// Pictures are read when they are first drawn, so only drawing finds one that was unloaded too early.
+TEST_F(BattleLoop, ABusyBattleCanBeDrawnAtAnyMoment) {
+    const auto of = [](int type) { return skillOfType(type, 9); };
+    mode.start({{kBrenna, 2500, 220, {of(45), of(16), of(34), of(9)}}, {kOrrin, 2500, 220, {of(22), of(35), of(3)}}},
+               {{kScorpion, 2500, 220, {of(28), of(17), of(2)}}, {kWyvern, 2500, 220, {of(20), of(23), of(8)}}});
+    game.advance(3);
+    for (int frame = 10; frame < 34 && mode.outcomes.empty(); ++frame) {
+        game.advance(1.1f);
+        shot("busy-" + std::to_string(frame));
+    }
+}
+
 TEST_F(BattleLoop, OnlyOneCommentIsStampedAtATime) {
     mode.start(heroes, monsters);
     for (int i = 0; i < 60; ++i) post(Event::BattleComment, BattleCommentKind::DoubleHit);
