@@ -57,6 +57,7 @@ class Step(NamedTuple):
     hand: Spot = None
     hand_to: Spot = None
     hint: str = ""
+    needs: tuple = ()  # layouts
 
 
 def say(text, **options):
@@ -87,6 +88,11 @@ def free(until=NEXT_STEP, **options):
 def hold(until=NEXT_STEP, **options):
     """Nothing shows, and nothing can be touched: for an animation."""
     return Step(until, **options)
+
+
+def only_with(layouts, *steps):
+    """Steps that are left out of a game without these layouts."""
+    return [step._replace(needs=layouts) for step in steps]
 
 
 def guide(id, *steps, repeats_until_finished=False):
@@ -158,6 +164,7 @@ def guide_table(game):
     movements = _battle_movements()
     table("BeginnerGuideConfig.json", [{
         "ID": id, "triggeringNotification": TRIGGER_BASE + id, "doneMustWhenFinish": int(repeats),
-        "guideSteps": [_row(step, game, f"guide{id}_{index}", movements) for index, step in enumerate(steps)],
+        "guideSteps": [_row(step, game, f"guide{id}_{index}", movements) for index, step in enumerate(steps)
+                       if all(path in game.layouts for path in step.needs)],
     } for id, (steps, repeats) in sorted(_GUIDES.items())], key="ID")
     animation("res/BeginnerGuide/armatures/NewbieGuide_SpecialEffects.ExportJson", *movements)

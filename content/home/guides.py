@@ -1,6 +1,6 @@
 """The guides that begin on the home page, or lead there."""
 
-from .guide_kit import EVERYWHERE, Spot, area, free, guide, hold, say, suggest, tap, widget
+from .guide_kit import area, free, guide, hold, only_with, say, suggest, tap, widget
 from .page import CLOSED_WIDTH, PAGE, VIEW_INSET
 from .unlocks import LINE_UP_GUIDE, signpost
 
@@ -13,14 +13,10 @@ AWAKENING, LOCK_MAP, UNLOCK_MAP, LIGHT_SHOP, SECOND_STORY, THIRD_STORY = 17000, 
 CLOSE_REWARDS, BRING_MENU, BRING_HOME_PAGE = 17024, 17101, 17104
 
 MISSIONS = "res/Module/MissionSelect/MissionSelect_1.ExportJson"
+SHOP = "res/Module/ShopModule/ShopModule.ExportJson"
 CARD_DRAW = "res/Module/ExtractCard/ExtractCardUI_1.ExportJson"
+REWARD_LIST = "res/Module/ActivitieReward/ActivitieReward.ExportJson"
 LINE_UP = "res/Module/HeroOnStageUI/HeroOnStageUI.ExportJson"
-
-
-# TODO(link MissionSelectUI, ExtractCardUI, HeroOnStageUI): once these layouts exist, use widget() in place of awaited()
-def awaited(path, name):
-    return Spot(lambda game, tall: (widget(path, name) if path in game.layouts else EVERYWHERE).locate(game, tall))
-
 
 FIRST_DUNGEON = area(10, 430, 150, 360, tall_y=100)
 
@@ -37,29 +33,33 @@ guide(OPENING_GUIDE,
     hold(enter=BRING_HOME_PAGE),
     say("This is our camp. There is much to do here later, but first the road is calling."),
     tap(widget(PAGE, "maoxianBtn"), "Set out on your adventure"),
-    tap(FIRST_DUNGEON, "Enter the Clover Fields", enter=LOCK_MAP, end=UNLOCK_MAP),
-    free(),  # the dungeon's story
-    hold(),  # the screen comes back
-    tap(awaited(MISSIONS, "beignner/btn1"), "Start the fight"),
-    free(MISSION_UNLOCKED),
-    say("A fine start! But the road is long, and I could use a friend. Let us call on the cards."),
-    hold(SHOP_LIT, enter=LIGHT_SHOP),
-    tap(awaited(CARD_DRAW, "gaojiBtn"), "This altar calls the finest heroes"),
-    tap(awaited(CARD_DRAW, "callOneBtn"), "The first call is free"),
-    free(HOME_ENTERED),  # the new hero's card leads there
-    say("Back in camp. More opens up here with every level, so on with the adventure!"))
+    *only_with([MISSIONS],
+        tap(FIRST_DUNGEON, "Enter the Clover Fields", enter=LOCK_MAP, end=UNLOCK_MAP),
+        free(),  # the dungeon's story
+        hold(),  # the screen comes back
+        tap(widget(MISSIONS, "beignner/btn1"), "Start the fight"),
+        free(MISSION_UNLOCKED)),
+    *only_with([SHOP, CARD_DRAW],
+        say("A fine start! But the road is long, and I could use a friend. Let us call on the cards."),
+        hold(SHOP_LIT, enter=LIGHT_SHOP),
+        tap(widget(CARD_DRAW, "gaojiBtn"), "This altar calls the finest heroes"),
+        tap(widget(CARD_DRAW, "callOneBtn"), "The first call is free"),
+        free(HOME_ENTERED),  # the new hero's card leads there
+        say("Back in camp. More opens up here with every level, so on with the adventure!")))
 
 guide(LINE_UP_GUIDE,
     say("There is room for a second hero now, and one is waiting among your rewards in camp."),
-    suggest(awaited(MISSIONS, "exitBtn"), "Back to camp", until=HOME_ENTERED),
-    tap(widget(PAGE, "awardsBox"), "Open your rewards"),
-    hold(),  # the row slides out
-    tap(LEVEL_REWARDS, "Level rewards"),
-    free(),  # the reward is claimed
-    say("Welcome aboard! Now give our new friend a place in the line-up.", end=CLOSE_REWARDS),
-    suggest(widget(PAGE, "playerBtn"), "Tap your heroes"),
-    suggest(awaited(LINE_UP, "heroFrameImage1"), "Fill the second place"),
-    free(LINE_UP_CLOSED))
+    *only_with([MISSIONS, REWARD_LIST],
+        suggest(widget(MISSIONS, "exitBtn"), "Back to camp", until=HOME_ENTERED),
+        tap(widget(PAGE, "awardsBox"), "Open your rewards"),
+        hold(),  # the row slides out
+        tap(LEVEL_REWARDS, "Level rewards"),
+        free(),  # the reward is claimed
+        say("Welcome aboard! Now give our new friend a place in the line-up.", end=CLOSE_REWARDS)),
+    *only_with([MISSIONS, REWARD_LIST, LINE_UP],
+        suggest(widget(PAGE, "playerBtn"), "Tap your heroes"),
+        suggest(widget(LINE_UP, "heroFrameImage1"), "Fill the second place"),
+        free(LINE_UP_CLOSED)))
 
 guide(signpost(1), say("You will find Skills in the menu, in the lower right corner."))
 guide(signpost(3), say("Tap Research in camp to make your heroes stronger."))

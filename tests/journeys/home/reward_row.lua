@@ -1,5 +1,6 @@
 -- Opens and closes the reward row, and waits for the online reward.
 -- account: veteran
+local home = require "home"
 login()
 for opening = 1, 2 do
     tap "awardsBox"
@@ -21,3 +22,6 @@ expect(visible "zaixianBtn/tip", true)
 post(21522)
 advance(0.3)
 expect(visible "awardsBox/tip", true)
+
+-- The last button lies beyond the row's end until it is scrolled.
+home.reward "zaixianBtn"
