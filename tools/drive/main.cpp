@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "tools/drive/Journey.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
@@ -25,14 +26,22 @@ struct Arguments {
     std::string account;
     std::string shotsDir;
     bool verbose = false;
+    int monkeySteps = 0;
+    bool hostile = false;
     int run = 1;
+    std::string monkeyProgress;
 };
 
 void describe(CLI::App& app, Arguments& arguments) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("journey", arguments.journey, "A Lua script; see docs/journeys.md")
-        ->required()
-        ->check(CLI::ExistingFile);
+    auto* what = app.add_option_group("What to play");
+    what->add_option("journey", arguments.journey, "A Lua script; see docs/journeys.md")->check(CLI::ExistingFile);
+    auto* monkey = what->add_option("--monkey", arguments.monkeySteps, "Play this many steps at random")
+                       ->check(CLI::PositiveNumber)
+                       ->type_name("STEPS");
+    what->require_option(1);
+    app.add_flag("--hostile", arguments.hostile, "The monkey plays against a server that spoils its answers")
+        ->needs(monkey);
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
         ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
@@ -46,6 +55,7 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_flag("--verbose", arguments.verbose, "Log more than warnings");
     // Handed from one run to the next by restart().
     app.add_option("--run", arguments.run)->group("");
+    app.add_option("--progress", arguments.monkeyProgress)->group("");
     app.add_option("--time", arguments.session.startTime)->group("");
     app.add_option("--remove-data", arguments.session.removeDataDir)->group("");
 }
@@ -74,16 +84,44 @@ bool asksForVeteran(const std::string& journey) {
 }
 
 void reportFailure(drive::Session& session, const Arguments& arguments, const std::string& error) {
-    const std::string name = fs::path(arguments.journey).stem();
+    const bool isJourney = !arguments.journey.empty();
+    const std::string name = isJourney ? fs::path(arguments.journey).stem() : "monkey";
+    const std::string what =
+        isJourney ? arguments.journey
+                  : fmt::format("--monkey {}{}", arguments.monkeySteps, arguments.hostile ? " --hostile" : "");
     const fs::path picture = fs::temp_directory_path() / fmt::format("tarvel-{}-{}.png", name, getpid());
     session.shot(picture);
     fmt::print(stderr,
                "On screen:\n{}\n{}\n\nPicture: {}\nTo repeat: tarvel-drive --size {} --account {} --seed {} {}\n",
                drive::describeScene(), error, picture.string(), arguments.size,
-               arguments.session.veteran ? "veteran" : "new", arguments.session.seed, arguments.journey);
+               arguments.session.veteran ? "veteran" : "new", arguments.session.seed, what);
 }
 
-bool play(const Arguments& arguments, const std::vector<std::string>& commandLine) {
+bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine) {
+    const json::Value earlier = json::parse(arguments.monkeyProgress).value_or(json::Value());
+    const auto modules = json::getInts(earlier, "modules");
+    drive::Session session(arguments.session);
+    drive::Monkey monkey(
+        session, arguments.session.seed, arguments.hostile,
+        {json::getInt(earlier, "steps"), json::getInt(earlier, "faults"), {modules.begin(), modules.end()}});
+    const drive::Monkey::Progress& progress = monkey.progress();
+    try {
+        if (!monkey.play(arguments.monkeySteps)) {
+            const auto soFar = json::object(
+                {{"steps", progress.steps}, {"faults", progress.faults}, {"modules", json::array(progress.modules)}});
+            commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
+            restart(session, arguments, commandLine);
+        }
+    } catch (const std::exception& failure) {
+        reportFailure(session, arguments, "The last steps:\n" + monkey.trail() + failure.what());
+        return false;
+    }
+    fmt::print("{} steps, {} spoiled answers, {} modules entered\n", progress.steps, progress.faults,
+               progress.modules.size());
+    return true;
+}
+
+bool playJourney(const Arguments& arguments, const std::vector<std::string>& commandLine) {
     drive::Session session(arguments.session);
     drive::Journey journey(session,
                            {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
@@ -107,7 +145,8 @@ int main(int argc, char** argv) {
     bool passed = false;
     try {
         if (!arguments.shotsDir.empty()) fs::create_directories(arguments.shotsDir);
-        passed = play(arguments, {argv, argv + argc});
+        const std::vector<std::string> commandLine(argv, argv + argc);
+        passed = arguments.journey.empty() ? playMonkey(arguments, commandLine) : playJourney(arguments, commandLine);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tarvel-drive: {}\n", failure.what());
     }

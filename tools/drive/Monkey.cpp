@@ -1,0 +1,201 @@
+#include "tools/drive/Monkey.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+
+namespace drive {
+namespace {
+
+using engine::ui::Widget;
+
+constexpr int kStepsBetweenWaysHome = 150;
+constexpr int kStepsBetweenDrawings = 40;
+constexpr int kLongestWayHome = 1200;
+constexpr double kHostileShare = 0.25;
+constexpr std::size_t kTrailLength = 25;
+
+constexpr const char* kTexts[] = {"Wren",
+                                  "hello there",
+                                  "100% \"sure\" \\o/",
+                                  "%s%n%d",
+                                  "勇者",
+                                  "🐉🐉",
+                                  " ",
+                                  "\b\b\b",
+                                  "\n",
+                                  "<em>a</em> &",
+                                  "a line that is a good deal longer than any field expects it to be"};
+constexpr const char* kWaysOut[] = {"close", "back", "exit", "leave", "cancel", "giveup", "home", "login"};
+
+bool hasEnded() {
+    return engine::Director::instance().hasEnded();
+}
+
+bool looksLikeAWayOut(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(kWaysOut, [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+void collectTouchable(engine::Node* node, std::vector<Widget*>& found) {
+    auto* widget = dynamic_cast<Widget*>(node);
+    if (widget && !widget->isEnabled()) return;
+    if (widget && widget->isTouchable()) found.push_back(widget);
+    if (!node->isVisible()) return;
+    for (engine::Node* child : node->children()) collectTouchable(child, found);
+}
+
+}  // namespace
+
+Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
+    : m_session(session),
+      m_random(seed + progress.steps),
+      m_hostile(hostile),
+      m_progress(std::move(progress)),
+      m_earlierFaults(m_progress.faults) {}
+
+bool Monkey::play(int steps) {
+    m_session.login();
+    if (m_hostile) m_session.allowWarning("");
+    setServerHostile(true);
+
+    while (m_progress.steps < steps && !hasEnded()) {
+        step();
+        ++m_progress.steps;
+        if (m_progress.steps % kStepsBetweenDrawings == 0 && !hasEnded()) m_session.shot("");
+        if (m_progress.steps % kStepsBetweenWaysHome == 0 || m_progress.steps == steps) findWayHome();
+    }
+    setServerHostile(false);
+    return m_progress.steps >= steps;
+}
+
+std::string Monkey::trail() const {
+    std::string lines;
+    for (const std::string& line : m_trail) lines += line + '\n';
+    return lines;
+}
+
+void Monkey::step() {
+    const int roll = below(200);
+    if (engine::Director::instance().textInput().focused() && roll < 60) {
+        typeSomething();
+    } else if (roll < 164) {
+        tapSomething(false);
+    } else if (roll < 184) {
+        dragSomething();
+    } else if (roll < 192) {
+        note("tap anywhere");
+        m_session.tapAt(anyPoint());
+    } else if (roll < 197) {
+        note("wait");
+        wait(static_cast<float>(below(6)));
+    } else if (roll < 198) {
+        note("back");
+        m_session.back();
+        if (m_session.visible("=Leave the game?") && m_session.canTap(":VNAlertView/cancelButton"))
+            m_session.tap(":VNAlertView/cancelButton");
+    } else if (roll < 199) {
+        note("shake");
+        m_session.shake();
+    } else {
+        note("pause and resume");
+        m_session.pause();
+        m_session.skipTime(below(600));
+        m_session.resume();
+    }
+    // Sometimes no time at all: a hasty finger finds what a patient one does not.
+    wait(static_cast<float>(below(5)) * 0.1f);
+}
+
+void Monkey::tapSomething(bool towardsHome) {
+    const Widget* widget = below(8) == 0 && towardsHome ? nullptr : chooseWidget(towardsHome);
+    note(widget ? "tap " + nameOf(widget) : "tap anywhere");
+    if (widget) ++m_timesTapped[nameOf(widget)];
+    m_session.tapAt(widget ? centerOf(widget) : anyPoint());
+}
+
+void Monkey::dragSomething() {
+    const auto somewhere = [this] {
+        const Widget* widget = below(3) == 0 ? nullptr : chooseWidget(false);
+        return widget ? centerOf(widget) : anyPoint();
+    };
+    const engine::Vec2 from = somewhere();
+    const engine::Vec2 to = below(2) == 0 ? anyPoint() : somewhere();
+    note(fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x, to.y));
+    m_session.drag(from, to, 0.1f * static_cast<float>(1 + below(5)));
+}
+
+void Monkey::typeSomething() {
+    const char* text = kTexts[below(std::size(kTexts))];
+    note(fmt::format("type \"{}\"", text));
+    m_session.typeText(text);
+}
+
+void Monkey::findWayHome() {
+    setServerHostile(false);
+    note("look for the way home");
+    const auto isHome = [this] {
+        return m_session.module() == ModuleName::MODULE_HOME_PAGE && m_session.canTap("maoxianBtn");
+    };
+    for (int tries = 0; !hasEnded() && !isHome(); ++tries) {
+        if (tries == kLongestWayHome) throw Failure("There is no way back to the home page");
+        if (below(12) == 0) dragSomething();
+        tapSomething(true);
+        wait(0.5f);
+    }
+    setServerHostile(true);
+}
+
+void Monkey::setServerHostile(bool hostile) {
+    if (!m_hostile) return;
+    const auto state =
+        m_session.control("hostile", json::object({{"share", hostile ? kHostileShare : 0}, {"seed", below(1 << 30)}}));
+    m_progress.faults = m_earlierFaults + json::getInt(state, "faults");
+}
+
+Widget* Monkey::chooseWidget(bool towardsHome) {
+    std::vector<Widget*> widgets;
+    if (auto* scene = engine::Director::instance().runningScene()) collectTouchable(scene, widgets);
+
+    // What has been tapped least is likeliest, so that it gets everywhere.
+    std::vector<std::pair<int, Widget*>> ranked;
+    for (Widget* widget : widgets) {
+        const bool preferred = towardsHome && looksLikeAWayOut(widget->name()) && below(4) != 0;
+        const int weariness = towardsHome ? 0 : m_timesTapped[nameOf(widget)];
+        ranked.emplace_back(preferred ? -1 - below(1000) : below(1000) * (1 + weariness), widget);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, Widget*>::first);
+
+    const engine::Rect screen({}, engine::designSize());
+    for (const auto& [rank, widget] : ranked) {
+        if (screen.contains(centerOf(widget)) && widgetAt(centerOf(widget)) == widget) return widget;
+    }
+    return nullptr;
+}
+
+engine::Vec2 Monkey::anyPoint() {
+    const engine::Size screen = engine::designSize();
+    return {below(static_cast<int>(screen.width)), below(static_cast<int>(screen.height))};
+}
+
+int Monkey::below(int count) {
+    return static_cast<int>(m_random() % count);
+}
+
+void Monkey::wait(float seconds) {
+    m_session.advance(seconds);
+    const int module = static_cast<int>(m_session.module());
+    if (module > 0 && module < static_cast<int>(ModuleName::SCENE_LOGIN)) m_progress.modules.insert(module);
+}
+
+void Monkey::note(std::string action) {
+    engine::log::debug("Monkey {}: {}", m_progress.steps, action);
+    m_trail.push_back(fmt::format("{}: {}", m_progress.steps, action));
+    if (m_trail.size() > kTrailLength) m_trail.pop_front();
+}
+
+}  // namespace drive

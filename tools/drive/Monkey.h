@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/render/Geometry.h"
+
+namespace engine::ui {
+class Widget;
+}
+
+namespace drive {
+
+class Session;
+
+/// Plays at random, and now and then makes sure that there is still a way back to the home page.
+/// Whatever goes wrong throws Failure. The same seed plays the same way.
+class Monkey {
+public:
+    /// What a run has done; it is carried over when the game closes itself and is started again.
+    struct Progress {
+        int steps = 0;
+        int faults = 0;
+        std::set<int> modules;
+    };
+
+    /// `hostile`: the server spoils a share of its answers, and warnings are expected.
+    Monkey(Session& session, unsigned seed, bool hostile, Progress progress);
+
+    /// Plays until that many steps are done in all. False when the game closed itself before that.
+    bool play(int steps);
+
+    const Progress& progress() const { return m_progress; }
+    /// The last few things that it did, a line each.
+    std::string trail() const;
+
+private:
+    void step();
+    void tapSomething(bool towardsHome);
+    void dragSomething();
+    void typeSomething();
+    void findWayHome();
+    void setServerHostile(bool hostile);
+
+    engine::ui::Widget* chooseWidget(bool towardsHome);
+    engine::Vec2 anyPoint();
+    int below(int count);
+    void wait(float seconds);
+    void note(std::string action);
+
+    Session& m_session;
+    std::mt19937 m_random;
+    bool m_hostile;
+    Progress m_progress;
+    int m_earlierFaults;
+    std::map<std::string, int> m_timesTapped;
+    std::deque<std::string> m_trail;
+};
+
+}  // namespace drive
