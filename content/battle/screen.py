@@ -2,6 +2,7 @@
 
 from content.home.unlocks import RULES
 from content.kit import *
+from tools.content.declare import COMMON_SHEETS
 
 FOLDER = "res/Scenes/BattleScene/"
 LIFT = 44  # how much higher the fight stands on a tall screen
@@ -31,7 +32,7 @@ def slot_level(level):
 
 
 sheet(FOLDER + "BattleScene0.plist", {
-    **{f"Battle_MissionSelect_{name}.png": scenery.scene(theme, 7, (720, 816), dim=0.12).resized(180, 204) for name, theme in BACKDROPS.items()},
+    **{f"Battle_MissionSelect_{name}.png": scenery.scene(theme, 7, (800, 816), dim=0.12).resized(200, 204) for name, theme in BACKDROPS.items()},
     **{f"BattleScene_{name}.png": art.tag(text, tone, (150, 46)) for name, (text, tone) in STAMPS.items()},
     "Battle_speedOne.png": speed_button(1, "blue"),
     "Battle_speedTwo.png": speed_button(2, "green"),
@@ -43,6 +44,8 @@ sheet(FOLDER + "BattleScene0.plist", {
     "BattleScene_loack.png": art.blank(96).over(art.glyph("padlock", 46, "silver"), y=14),
     "BattleScene_loack2.png": slot_level(RULES[24].at),
     "BattleScene_loack6.png": slot_level(RULES[21].at),
+})
+sheet(COMMON_SHEETS[1], {  # beside the skill tags, which are drawn with it
     "BattleSkill_LV.png": art.blank((84, 28)).over(art.rounded((64, 24), OUTLINE, 9, 0.85), x=7).over(art.words("Lv", 18, "gold", "heavy"), x=-7),
 })
 digit_strip("res/Module/Skill/SkillUI_LVNum.png", (13, 18), "ivory")
@@ -58,10 +61,16 @@ def lifted(x, y):
     return dict(at=(x, y), tall=dict(at=(x, y + LIFT)))
 
 
+# What shares a sheet shares a z-order, which keeps the changes of texture few.
+TRIM, HEADS, RATINGS, SKILLS, TEXT, ABOVE_CHAT = 1, 2, 3, 4, 5, 40
+
+
 def bench_head(slot, x, tall_x):
-    return image(f"head{slot}", art.disc(94, "night"),
-                 decor(art.rounded((84, 32), OUTLINE, 14, 0.9), label(f"bloodText{slot}", "100%", pt=26), y=-44, z=1),
-                 at=(x, 919), scale=0.74, tall=dict(at=(tall_x, 1070), scale=1))
+    def seat(y, z):
+        return dict(at=(x, 921 + y * 0.72), scale=0.72, z=z, tall=dict(at=(tall_x, 1070 + y), scale=1))
+
+    return [decor(art.disc(94, "night"), **seat(0, 0)), node(f"head{slot}", **seat(0, HEADS)),
+            label(f"bloodText{slot}", "100%", pt=28, font="heavy", **seat(-42, TEXT))]
 
 
 def fighter_panel(side, middle, names):
@@ -69,23 +78,23 @@ def fighter_panel(side, middle, names):
     name, level = names
     size = 284, 26
     return [
-        image(f"{side}Quality", "common_heroRating_a.png", **lifted(middle - 122, 438)),
-        label(name, "", pt=24, w=156, anchor=(0, 0.5), **lifted(middle - 96, 438)),
-        label(level, "LV 1", pt=20, color=GOLD, anchor=(1, 0.5), **lifted(middle + 142, 438)),
-        image(f"{side}jinjieImage", art.blank((42, 50)).over(art.disc(42, "red"), y=4), **lifted(middle + (-124 if side == "left" else 124), 488)),
+        image(f"{side}Quality", "common_heroRating_a.png", z=RATINGS, **lifted(middle - 122, 438)),
+        label(name, "", pt=24, w=156, anchor=(0, 0.5), z=TEXT, **lifted(middle - 96, 438)),
+        label(level, "LV 1", pt=20, color=GOLD, anchor=(1, 0.5), z=TEXT, **lifted(middle + 142, 438)),
+        image(f"{side}jinjieImage", art.blank((42, 50)).over(art.disc(42, "red"), y=4), z=TRIM,
+              **lifted(middle + (-124 if side == "left" else 124), 488)),
         bar(f"{side}BloodBar2", colour="gold", size=size, percent=100, **lifted(middle, 398)),
         bar(f"{side}BloodBar", colour="green" if side == "left" else "red", track=False, size=size, percent=100, **lifted(middle, 398)),
-        label(f"{side}BloodNumText", "", pt=20, **lifted(middle, 398)),
+        label(f"{side}BloodNumText", "", pt=20, z=TEXT, **lifted(middle, 398)),
     ]
 
 
 def head_button(number, x):
     """The game lays a blue edge over all but the fighter on stage, whose gold one shows."""
-    face = art.slot(HEAD)
-    return node(f"heroSlot{number}",
-                picture_button(f"heroHeadBtn{number}", face, image(f"headImage{number}", size=(101, 101)), disabled=face),
-                decor(art.frame(HEAD + 2, "gold", 19, 7)),
-                at=(x, 70), size=(HEAD, HEAD), z=40)
+    size = HEAD, HEAD
+    face = picture_button(f"heroHeadBtn{number}", None, image(f"headImage{number}", size=(101, 101)), size=size, disabled=art.blank(size))
+    return [decor(art.slot(HEAD).over(art.frame(HEAD + 2, "gold", 19, 7)), at=(x, 70)),
+            node(f"heroSlot{number}", face, at=(x, 70), size=size, z=ABOVE_CHAT)]
 
 
 def cover(name):
@@ -96,17 +105,17 @@ def cover(name):
 # Both bands reach past the screen, which shakes.
 layout(FOLDER + "BattleScene_1.ExportJson",
     image("", "common_bg5.png", left=-80, right=-80, bottom=-80, h=552, tall=dict(h=552 + LIFT)),
+    [well("", size=(232, 164), **lifted(x, 269)) for x in (172, 475)],
     decor(art.panel(), left=-80, right=-80, top=-80, h=162, tall=dict(h=226)),
     [bench_head(slot, x, tall_x) for slot, x, tall_x in ((1, 52, 62), (2, 138, 170), (3, 502, 470), (4, 588, 578))],
     fighter_panel("left", 160, ("leftHeroName", "leftHeroLevel")),
     fighter_panel("right", 480, ("rigntHeroName", "rightLevel")),
-    [well("", size=(232, 164), **lifted(x, 269)) for x in (172, 475)],
-    box("leftSkillBg"),
-    box("rightSkillBg"),
-    label("leftPlayerName", "", pt=22, color=GOLD, w=220, align="center", **lifted(172, 364)),
-    label("ringPlayerName", "", pt=22, color=GOLD, w=220, align="center", **lifted(475, 364)),
+    box("leftSkillBg", z=SKILLS),
+    box("rightSkillBg", z=SKILLS),
+    label("leftPlayerName", "", pt=22, color=GOLD, w=220, align="center", z=TEXT, **lifted(172, 364)),
+    label("ringPlayerName", "", pt=22, color=GOLD, w=220, align="center", z=TEXT, **lifted(475, 364)),
     [head_button(number, x) for number, x in enumerate(HEAD_BUTTON_X, 1)],
-    button("giveUpBtn", "Give up", size=(170, 60), at=(112, 70), z=40),
+    button("giveUpBtn", "Give up", size=(170, 60), at=(112, 70)),
     box("customPanel", left=230, right=0, bottom=0, h=136, z=110),
     cover("nightingalePanel"),
     cover("doubleGunPanel"))

@@ -191,7 +191,10 @@ void Renderer::flushIfCustom() {
 
 void Renderer::flush() {
     if (!m_indices.empty() && m_program->use(m_surface.projection.data())) {
-        m_texture->bind();
+        if (!m_marksStencil) {
+            m_texture->bind();
+            if (std::exchange(m_lastDrawn, m_texture.get()) != m_texture.get()) ++m_stats.textureSwitches;
+        }
         glBlendFunc(toGl(m_blend.source), toGl(m_blend.destination));
         const GpuVertex& first = m_vertices.front();
         glVertexAttribPointer(gl::Position, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
@@ -201,7 +204,6 @@ void Renderer::flush() {
 
         ++m_stats.drawCalls;
         m_stats.triangles += static_cast<int>(m_indices.size() / 3);
-        if (std::exchange(m_lastDrawn, m_texture.get()) != m_texture.get()) ++m_stats.textureSwitches;
     }
     m_vertices.clear();
     m_indices.clear();

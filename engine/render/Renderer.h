@@ -121,6 +121,7 @@ private:
 
     RefPtr<Texture> m_white;
     const Texture* m_lastDrawn = nullptr;  // only compared, for the statistics
+    bool m_marksStencil = false;           // nothing is painted, so any texture will do
     Surface m_surface;
     RenderStats m_stats;
 };

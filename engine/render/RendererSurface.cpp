@@ -143,8 +143,10 @@ void Renderer::pushClip(const std::function<void()>& drawShape, bool inverted) {
         // No pixel of the shape passes, so none is painted; failing is what marks it.
         glStencilFunc(GL_NEVER, inverted ? 0 : kAllBits, kAllBits);
         glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+        m_marksStencil = true;
         drawShape();
         flush();
+        m_marksStencil = false;
     } else {
         log::warn("Shaped clips are nested more than {} deep", kMaxStencilDepth);
     }

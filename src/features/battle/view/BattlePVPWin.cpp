@@ -12,6 +12,8 @@
 #include "features/battle/view/CardActionsFactory.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/home/model/FunctionUnlockModule.h"
+#include "features/social/model/ChatModule.h"
+#include "features/social/model/OtherInfoModule.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNTips.h"
@@ -281,8 +283,7 @@ void BattlePVPWin::hidePlunder() {
 
 void BattlePVPWin::reportBtnCall() {
     if (!cameFrom(ModuleName::MODULE_ARENA)) {
-        // TODO(link ChatModule, OtherInfoModule):
-        // ChatModule::getInstance()->boardcastWin(OtherInfoModule::getInstance()->getBitchingId());
+        ChatModule::getInstance()->boardcastWin(OtherInfoModule::getInstance()->getChallengedId());
         return;
     }
     if (BattleDelegate* mode = BattleModule::GetInstance()->getBattleOverDelegate()) mode->sendFriendRequest(true);

@@ -16,6 +16,7 @@
 #include "features/battle/view/BattlePVPWin.h"
 #include "features/battle/view/BattleScene.h"
 #include "features/battle/view/CardActionsFactory.h"
+#include "features/campaign/model/WorldMapModule.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/SkillShowUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
@@ -61,9 +62,7 @@ bool BattleScene::isPvp() {
 }
 
 bool BattleScene::isGuideDue() {
-    // TODO(link WorldMapModule): const int challenge = isPvp() ? 0 : WorldMapModule::getInstance()->getChallengeId();
-    const int challenge = 0;
-    return guides().haveGuideWhenBattleDone(challenge);
+    return guides().haveGuideWhenBattleDone(isPvp() ? 0 : campaign().getChallengeId());
 }
 
 void BattleScene::showBattleOver() {

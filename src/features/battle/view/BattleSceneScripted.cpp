@@ -86,7 +86,7 @@ void BattleScene::markSpecialBattle() {
         setTimeScale(kEpicTimeScale);
         SoundController::getInstance()->playBackgroundMusic("Battle_epicMusic", true);
     } else if (battle().isCustomBattle()) {
-        auto* warning = Sprite::create(scriptFile("BattleScene_Customjingdi.png"));
+        auto* warning = Sprite::create("res/Scenes/BattleScene/customization/BattleScene_Customjingdi.png");
         warning->setPosition({550, 949});
         m_baseLayer->addChild(warning, kWarningZ);
         warning->runAction(sequence({delay(2), blink(4, 20), fadeOut(0.5f)}));

@@ -63,7 +63,7 @@ constexpr int kAttributesZ = 10;
 constexpr int kSkillColumns = 3;
 constexpr int kSkillPitch = 72;
 constexpr int kSkillTop = 305;
-constexpr int kSkillZ = 10;
+constexpr float kSkillScale = 0.7f;
 constexpr int kTalentSkillType = 3;
 
 struct BenchSeat {
@@ -71,6 +71,7 @@ struct BenchSeat {
     int place;
 };
 constexpr BenchSeat kBench[] = {{1, 1}, {2, 2}, {3, 4}, {4, 5}};
+constexpr int kNobody = -1;
 constexpr Size kBenchHeadSize{85, 85};
 
 // By the kind of comment.
@@ -96,25 +97,55 @@ Color3 healthColour(int percent) {
                                                  : TextColour::RED);
 }
 
-ImageView* makeSkillFrame(const SkillMes& skill, bool isFirst) {
-    if (skill.m_status == SkillStatus::Locked) return ImageView::create("common_skilllock.png");
-    if (!skill.isOwn() || !isFirst) return ImageView::create("common_skillbg2.png");
+/// One place of the skill grid. Its parts are siblings, a z-order to each kind, so that the whole grid takes four
+/// changes of texture instead of four for each skill.
+class SkillCell {
+public:
+    SkillCell(Widget* panel, Vec2 centre) : m_panel(panel), m_centre(centre) {}
 
-    const bool isTalent = SkillConfigManager::getInstance()->getSkillType(skill.m_skillId) == kTalentSkillType;
-    auto* frame = ImageView::create(isTalent ? "common_skillbg3.png" : "common_skillbg1.png");
-    addImage(frame, isTalent ? "common_skillTag_genius.png" : "common_skillTag_pro.png", {-17, 35}, 1);
-    return frame;
-}
+    ImageView* addFrame(const SkillMes& skill, bool isFirst) const {
+        if (skill.m_status == SkillStatus::Locked) return add("common_skilllock.png", {}, FrameZ);
+        if (!skill.isOwn() || !isFirst) return add("common_skillbg2.png", {}, FrameZ);
 
-void addLevelBadge(ImageView* frame, int skillID) {
-    ImageView* badge = addImage(frame, "BattleSkill_LV.png", {0, -20}, 1);
-    if (skillID == 0) return;
-    auto* level = DigitLabel::create("res/Module/Skill/SkillUI_LVNum.png", {13, 18},
-                                     std::to_string(SkillConfigManager::getInstance()->getLevel(skillID)));
-    level->setAnchor({0, 0.5f});
-    level->setPosition({10, 0});
-    badge->addChild(level);
-}
+        const bool isTalent = SkillConfigManager::getInstance()->getSkillType(skill.m_skillId) == kTalentSkillType;
+        add(isTalent ? "common_skillTag_genius.png" : "common_skillTag_pro.png", {-17, 35}, BadgeZ);
+        return add(isTalent ? "common_skillbg3.png" : "common_skillbg1.png", {}, FrameZ);
+    }
+
+    ImageView* addIcon(int skillID) const {
+        const std::string& picture = SkillConfigManager::getInstance()->getIconName(skillID);
+        ImageView* icon = add(picture, {}, IconZ);
+        icon->setName(picture);
+        return icon;
+    }
+
+    void addLevel(int skillID) const {
+        add("BattleSkill_LV.png", {0, -20}, BadgeZ);
+        if (skillID == 0) return;
+        auto* level = DigitLabel::create("res/Module/Skill/SkillUI_LVNum.png", {13, 18},
+                                         std::to_string(SkillConfigManager::getInstance()->getLevel(skillID)));
+        level->setAnchor({0, 0.5f});
+        put(level, {10, -20}, LevelZ);
+    }
+
+private:
+    enum { FrameZ = 10, IconZ, BadgeZ, LevelZ };
+
+    void put(Widget* part, Vec2 offset, int zOrder) const {
+        part->setPosition(m_centre + offset * kSkillScale);
+        part->setScale(kSkillScale);
+        m_panel->addChild(part, zOrder);
+    }
+
+    ImageView* add(const std::string& picture, Vec2 offset, int zOrder) const {
+        auto* image = ImageView::create(picture);
+        put(image, offset, zOrder);
+        return image;
+    }
+
+    Widget* m_panel;
+    Vec2 m_centre;
+};
 
 }  // namespace
 
@@ -130,6 +161,7 @@ void BattleScene::addAttributeButton(int place) {
 
     auto* panel = UserAttributionsPanel::create(true);
     panel->setPosition({side.attributesPanelX, addHeight() - 100});
+    panel->setVisible(false);  // or a shaking screen would bring it into view
     updateAttribut(panel, leadingPlace(place));
     button->addChild(panel, kAttributesZ, kAttributesTag);
 }
@@ -138,11 +170,11 @@ void BattleScene::slideAttributes(Widget* button, int place) {
     Side& side = sideOf(place);
     side.attrOpen = !side.attrOpen;
     const float slide = panelOf(place).attributesSlide;
-    button->runAction(moveBy(0.2f, {side.attrOpen ? slide : -slide, 0}));
-    if (side.attrOpen) {
-        updateAttribut(static_cast<UserAttributionsPanel*>(button->childByTag(kAttributesTag)),
-                       side.activeCard->getPlace());
-    }
+    auto* panel = static_cast<UserAttributionsPanel*>(button->childByTag(kAttributesTag));
+    if (side.attrOpen) updateAttribut(panel, side.activeCard->getPlace());
+    panel->setVisible(true);
+    button->runAction(sequence({moveBy(0.2f, {side.attrOpen ? slide : -slide, 0}),
+                                call([panel, &side] { panel->setVisible(side.attrOpen); })}));
 }
 
 void BattleScene::updateAttribut(UserAttributionsPanel* panel, int place) {
@@ -181,19 +213,12 @@ void BattleScene::updateSkill(int x, const std::vector<RefPtr<SkillMes>>& skills
     for (int i = 0; i < std::ssize(skills); ++i) {
         const SkillMes& skill = *skills[i];
         const int id = skill.m_skillId;
-        ImageView* frame = makeSkillFrame(skill, i == 0);
-        frame->setPosition(
-            {x + i % kSkillColumns * kSkillPitch, addHeight() + kSkillTop - i / kSkillColumns * kSkillPitch});
-        frame->setScale(0.7f);
-        panel->addChild(frame, kSkillZ);
-
+        const SkillCell cell(
+            panel, {x + i % kSkillColumns * kSkillPitch, addHeight() + kSkillTop - i / kSkillColumns * kSkillPitch});
+        ImageView* frame = cell.addFrame(skill, i == 0);
         const bool isFilled = id != 0 && skill.m_status != SkillStatus::Locked;
-        if (isFilled) {
-            const std::string& picture = SkillConfigManager::getInstance()->getIconName(id);
-            icons[id] = addImage(frame, picture);
-            icons[id]->setName(picture);
-        }
-        if (isFilled || skill.isOwn()) addLevelBadge(frame, id);
+        if (isFilled) icons[id] = cell.addIcon(id);
+        if (isFilled || skill.isOwn()) cell.addLevel(id);
         if (id != 0) {
             frame->setTag(id);
             bindTap(frame, [this](Widget* tapped) { showSkillDes(tapped); });
@@ -222,15 +247,15 @@ void BattleScene::initBenchHeads() {
 
 void BattleScene::updateSceenUpHeroHead() {
     for (const BenchSeat seat : kBench) {
-        sceenUpHeroHead(seat.slot, seat.place);
         // Where a side's first place is empty, one of these opens the battle.
-        if (seat.place == leadingPlace(seat.place)) m_uiLayer->setVisible(formatText("head%d", seat.slot), false);
+        sceenUpHeroHead(seat.slot, seat.place == leadingPlace(seat.place) ? kNobody : seat.place);
     }
 }
 
 void BattleScene::sceenUpHeroHead(int slot, int place) {
     const BattlePlayer* fighter = battle().getPlayer(place);
     Widget* disc = m_uiLayer->setVisible(formatText("head%d", slot), fighter != nullptr)->find("headImage");
+    m_uiLayer->setVisible(formatText("bloodText%d", slot), fighter != nullptr);
     disc->removeAllChildren();
     disc->removeAllNodes();
     if (!fighter) return;

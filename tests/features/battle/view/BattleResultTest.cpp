@@ -13,7 +13,7 @@ class BattleResult : public BattleScreenTest {
 protected:
     static PropMes* anItem(int index = 0) {
         const auto rows = EquipmentsConfigManager::getInstance()->all().pointers();
-        return PropMes::create(json::object({{"id", rows.at(index)->ID}, {"num", 1}}));
+        return PropMes::create(json::object({{"id", rows.at(index)->ID}, {"overlap_count", 1}}));
     }
 
     static userChangedInfo* gain(int levels) {
