@@ -38,8 +38,8 @@ SPECIAL_REFRESH_VIP, TRIPLE_SPEED_VIP = 3, 2
 
 def vip(level, diamonds):
     sweeps = 3 if level == 0 else 5 if level < 4 else 10
-    perks = [f"Energy limit +{2 * level}"] * (level > 0) + [f"Sweep up to {sweeps} times at once"]
-    perks += ["Triple battle speed"] * (level >= TRIPLE_SPEED_VIP) + ["Special shop refresh"] * (level >= SPECIAL_REFRESH_VIP)
+    perks = [f"Stamina limit +{2 * level}"] * (level > 0) + [f"Sweep up to {sweeps} times at once"]
+    perks += ["Triple battle speed"] * (level >= TRIPLE_SPEED_VIP) + [f"Daily refills in the store +{level}"] * (level > 0)
     return {"level": level, "needDiamond": diamonds, "extraMaxEnergy": 2 * level, "cleanupTimes": sweeps,
             "unlock3xSpeed": int(level >= TRIPLE_SPEED_VIP), "refreshNormalCurrency": DIAMONDS, "refreshNormalCost": 20,
             "refreshSpecialAble": int(level >= SPECIAL_REFRESH_VIP), "refreshSpecialCurrency": DIAMONDS, "refreshSpecialCost": 100,
@@ -53,7 +53,7 @@ def vip_gift(level):
     gear = items.GEAR[RARE if level < 3 else EPIC if level < 7 else LEGENDARY]
     hero = heroes.of_quality(EPIC)[-1 - level // 2].id if level % 2 == 0 else heroes.UNIVERSAL
     return {"VIPNum": level, "award": [award(hero), award(gear[level % len(gear)]), award(items.POWER_STONE, 10 + 10 * level),
-                                       award(items.GOLD_HOARD, 1 + level)]}
+                                       award(items.GOLD_HOARD, 1 + level), award(items.DIAMOND_PURSE, 1 + level // 2)]}
 
 
 table("VIPConfig.json", [vip(level, diamonds) for level, diamonds in enumerate(VIP_DIAMONDS)], key="level")

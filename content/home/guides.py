@@ -1,5 +1,7 @@
 """The guides that begin on the home page, or lead there."""
 
+from content.shop.activities import FIRST_CLAIM
+
 from .guide_kit import area, free, guide, hold, only_with, say, suggest, tap, widget
 from .page import CLOSED_WIDTH, PAGE, VIEW_INSET
 from .unlocks import LINE_UP_GUIDE, signpost
@@ -54,7 +56,7 @@ guide(LINE_UP_GUIDE,
         tap(widget(PAGE, "awardsBox"), "Open your rewards"),
         hold(),  # the row slides out
         tap(LEVEL_REWARDS, "Level rewards"),
-        free(),  # the reward is claimed
+        tap(FIRST_CLAIM, "Claim your new hero"),
         say("Welcome aboard! Now give our new friend a place in the line-up.", end=CLOSE_REWARDS)),
     *only_with([MISSIONS, REWARD_LIST, LINE_UP],
         suggest(widget(PAGE, "playerBtn"), "Tap your heroes"),

@@ -29,9 +29,9 @@ SHELVES = [
     for_diamonds(items.GOLD_HOARD, 50, daily=2, per_vip_level=2, rise=10),
 
     for_gold(items.SWEEP_TICKET, 3000, 5, daily=4, rise=1000),
-    for_diamonds(items.POWER_STONE, 50, 10, sale=80),
+    for_diamonds(items.POWER_STONE, 40, 10),
     for_diamonds(items.REFRESH_STONE, 15),
-    for_diamonds(items.SKILL_ELIXIR, 25),
+    for_diamonds(items.SKILL_ELIXIR, 30, sale=80),
     for_diamonds(items.BOUNTY_SCROLL, 30, daily=3),
     for_diamonds(items.NAME_QUILL, 200),
 

@@ -8,7 +8,6 @@ namespace sandbox {
 namespace {
 
 using Kind = ActivitieRewardType;
-constexpr Kind signInKind = Kind::Other;
 
 constexpr int mealStamina = 50;
 constexpr Seconds mealPeriod = 6 * hour;
@@ -52,7 +51,7 @@ bool hasSignedInToday(const Player& player) {
 std::set<int> claimedOf(const Player& player, Kind kind) {
     auto claimed = player.state<Progress>().claimed;
     const bool startsAgain =
-        kind == signInKind && std::ssize(claimed[kind]) == records(kind).count() && !hasSignedInToday(player);
+        kind == Kind::SignIn && std::ssize(claimed[kind]) == records(kind).count() && !hasSignedInToday(player);
     return startsAgain ? std::set<int>() : claimed[kind];
 }
 
@@ -95,7 +94,7 @@ void claim(Request& request, Kind kind, int requirement) {
 }
 
 void signIn(Request& request) {
-    claim(request, signInKind, reached(request.player(), signInKind));
+    claim(request, Kind::SignIn, reached(request.player(), Kind::SignIn));
     request.player().state<Progress>().lastSignInDay = request.world.dayNumber();
 }
 
@@ -150,20 +149,20 @@ void claimMeal(Request& request) {
 
 void addBadges(const Player& player, json::Value& todo) {
     todo["level_award"] = claimable(player, Kind::Level);
-    todo["checkin_award"] = claimable(player, signInKind) > 0;
+    todo["checkin_award"] = claimable(player, Kind::SignIn) > 0;
     todo["welcome_award"] = claimable(player, Kind::Login) > 0;
     todo["free_stamina"] = isMealReady(player);
 }
 
 void seedVeteran(Player& player) {
     auto& progress = player.state<Progress>();
-    progress.claimed = {{Kind::Level, {1, 2, 3}}, {signInKind, {1, 2}}, {Kind::Login, {1, 2, 3, 4, 5}}};
+    progress.claimed = {{Kind::Level, {1, 2, 3}}, {Kind::SignIn, {1, 2}}, {Kind::Login, {1, 2, 3, 4, 5}}};
     progress.loginDays = 6;
 }
 
 const Registration registration("activities", [](Rules& rules) {
     rules.on(Command::LevelAwards, [](Request& request) { list(request, Kind::Level); });
-    rules.on(Command::SignInAwards, [](Request& request) { list(request, signInKind); });
+    rules.on(Command::SignInAwards, [](Request& request) { list(request, Kind::SignIn); });
     rules.on(Command::LoginAwards, [](Request& request) { list(request, Kind::Login); });
     rules.on(Command::ClaimLevelAward, [](Request& request) { claim(request, Kind::Level, request.number("level")); });
     rules.on(Command::ClaimSignInAward, signIn);

@@ -5,6 +5,7 @@
 #include "data/tables/ChargeTables.h"
 #include "sandbox/Handlers.h"
 #include "sandbox/core/Tables.h"
+#include "sandbox/rules/Mailbox.h"
 
 namespace sandbox {
 namespace {
@@ -41,13 +42,31 @@ json::Value chargedState(const Player& player) {
                    [&](const ChargeConfig& pack) { return isTripled(player, pack) ? 1 : 0; });
 }
 
-GoodsList vipGifts(int firstNumber, int lastNumber) {
-    GoodsList gifts;
-    for (int number = firstNumber; number <= lastNumber; ++number) {
-        const auto* awards = FirstChargeAwardConfigManager::getInstance()->getConfigArrayByVIPNum(number);
-        for (const auto& award : found(awards)) gifts.push_back(Goods::typed(award.type, award.ID, award.num));
+GoodsList vipGift(int number) {
+    GoodsList gift;
+    for (const auto& award : found(FirstChargeAwardConfigManager::getInstance()->getConfigArrayByVIPNum(number))) {
+        gift.push_back(Goods::typed(award.type, award.ID, award.num));
     }
-    return gifts;
+    return gift;
+}
+
+// The first charge's gifts, and those of the VIP levels that it reaches, are handed over at once.
+void giveFirstGifts(Request& request) {
+    auto& player = request.player();
+    const Award gifts(player);
+    for (int number = firstChargeGift; number <= player.vipLevel(); ++number) {
+        const GoodsList left = player.giveWhatFits(vipGift(number));
+        if (!left.empty()) sendMail(player, {"The rest of your gifts", "There was no room for these.", left});
+    }
+    request.answer["first_award"] = gifts.json();
+}
+
+void mailVipGifts(Request& request, int levelBefore) {
+    auto& player = request.player();
+    for (int level = levelBefore + 1; level <= player.vipLevel(); ++level) {
+        const Letter letter{formatText("Welcome to VIP %d", level), "With thanks for your support.", vipGift(level)};
+        request.answer["mail_id"].append(json::decimal(sendMail(player, letter)));
+    }
 }
 
 void ship(Request& request) {
@@ -62,16 +81,14 @@ void ship(Request& request) {
     const int paidFor = pack.price * diamondsPerCoin;
     const int bought = paidFor + (isTripled(player, pack) ? 0 : json::getInt(terms("bonus"), std::to_string(pack.ID)));
     const int firstBonus = isTripled(player, pack) ? pack.diamond - paidFor : 0;
-    const int firstGift = player.chargedDiamonds() == 0 ? firstChargeGift : player.vipLevel() + 1;
+    const bool isFirstCharge = player.chargedDiamonds() == 0;
+    const int levelBefore = player.vipLevel();
     charges.boughtPacks.insert(pack.ID);
     player.give(Balance::Diamond, bought + firstBonus);
     player.addCharge(paidFor);
     if (pack.monthCard) player.state<MonthCard>().claimsLeft += json::asInt(terms("month_card_days"));
 
-    // TODO(link Mailbox): mail the VIP gifts and what does not fit, and reply "mail_id"
-    const Award gifts(player);
-    player.giveWhatFits(vipGifts(firstGift, player.vipLevel()));
-    request.answer["first_award"] = gifts.json();
+    isFirstCharge ? giveFirstGifts(request) : mailVipGifts(request, levelBefore);
     if (firstBonus > 0) request.answer["first_award"]["diamond"] = firstBonus;  // the gain: "cur_diamond" has the total
 
     request.reply({{"bought_diamonds", bought},

@@ -1,7 +1,9 @@
 // The ranking by diamonds charged in a new world's first days. Those diamonds are also credits to exchange for packs.
 
+#include "base/Format.h"
 #include "sandbox/Handlers.h"
 #include "sandbox/core/Tables.h"
+#include "sandbox/rules/Mailbox.h"
 
 namespace sandbox {
 namespace {
@@ -105,8 +107,8 @@ void sendPrizes(World& world) {
     for (const auto& tier : json::elements(information(), "cr_info")) {
         const int lastRank = std::min<int>(json::getInt(tier, "level_upper_bound"), std::ssize(players));
         for (int rank = json::getInt(tier, "level_lower_bound"); rank <= lastRank; ++rank) {
-            // TODO(link Mailbox): mail the prize
-            world.edit(players[rank - 1]->id).giveWhatFits(prizeOf(tier));
+            sendMail(world.edit(players[rank - 1]->id),
+                     {"The Patrons' Race is over", formatText("You finished in place %d.", rank), prizeOf(tier)});
         }
     }
 }

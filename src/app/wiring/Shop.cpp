@@ -5,6 +5,12 @@
 #include "data/DataHooks.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
+#include "features/shop/ui/BuyStaminaUI.h"
+#include "features/shop/ui/ChargeActivityUI.h"
+#include "features/shop/ui/ShopUI.h"
+#include "features/shop/ui/ShowRewardCheerUI.h"
+#include "scene/SceneHooks.h"
+#include "toolkit/ToolkitHooks.h"
 
 namespace {
 
@@ -19,9 +25,25 @@ void wireLoginSteps() {
     steps[LoginStep::ScriptActivities] = [] { activities().getLuaActivities(); };
 }
 
+void wireScreens() {
+    auto& screens = sceneHooks().screens;
+    screens[ModuleName::MODULE_STORE_SUMMON] = [] { return ShopUI::create(StoreType::Summon); };
+    screens[ModuleName::MODULE_STORE_NORMAL] = [] { return ShopUI::create(StoreType::Normal); };
+    screens[ModuleName::MODULE_STORE_MYSTERY] = [] { return ShopUI::create(StoreType::MysteryHero); };
+
+    shopHooks().showCheer = ShowRewardCheerUI::create;
+    shopHooks().showChargeRanking = [](const std::string& state) { openPopup(ChargeActivityUI::create(state)); };
+    toolkitHooks().offerRefill = [](ToolkitHooks::Refill refill) {
+        if (BuyStaminaUI::shown) return false;
+        openPopup(BuyStaminaUI::createWithType(static_cast<BuyType>(refill)));
+        return true;
+    };
+}
+
 }  // namespace
 
 void wireShop() {
     wireLoginSteps();
+    wireScreens();
     shopHooks().cashSource = [] { return AnyPluginHandler::getInstance()->getUmengCashSource(); };
 }

@@ -5,7 +5,7 @@
 #include "data/tables/BaseConfigManager.h"
 #include "data/tables/IdTable.h"
 
-enum class ActivitieRewardType { Level = 1, Other = 2, Online = 3, Login = 4 };
+enum class ActivitieRewardType { Level = 1, SignIn = 2, Online = 3, Login = 4 };
 
 struct ActivitieRewardConfig_oneRewardConfig {
     int ID = 0;

@@ -16,6 +16,12 @@
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "toolkit/VNTimerLabel.h"
+#include "features/shop/ui/ActivitieRewardUI.h"
+#include "features/shop/ui/ChargeGift98UI.h"
+#include "features/shop/ui/FirstChargeUI.h"
+#include "features/shop/ui/MonthCardAwardUI.h"
+#include "features/shop/ui/ShopChargeUI.h"
+#include "features/shop/ui/TiliAwardUI.h"
 
 using namespace engine::actions;
 
@@ -242,15 +248,15 @@ void HomePageUI::checkShowSoulBoxBtn() {
 }
 
 void HomePageUI::show98Gift() {
-    // TODO(link ChargeGift98UI): openPopup(ChargeGift98UI::create());
+    openPopup(ChargeGift98UI::create());
 }
 
 void HomePageUI::showFreeStamina() {
-    // TODO(link TiliAwardUI): openPopup(TiliAwardUI::create());
+    openPopup(TiliAwardUI::create());
 }
 
 void HomePageUI::showMonthCard() {
-    // TODO(link MonthCardAwardUI): openPopup(MonthCardAwardUI::create());
+    openPopup(MonthCardAwardUI::create());
 }
 
 void HomePageUI::chargeActiviteAward() {
@@ -258,33 +264,33 @@ void HomePageUI::chargeActiviteAward() {
 }
 
 void HomePageUI::openServerAward() {
-    // TODO(link ActivitieRewardUI): openPopup(ActivitieRewardUI::create(open-server login, 4));
+    openPopup(ActivitieRewardUI::create(ActivitieRewardType::Login));
     TipsModule::getInstance()->clearWelcomeAward();
     checkAwardTips();
 }
 
 void HomePageUI::levelAward() {
-    // TODO(link ActivitieRewardUI): openPopup(ActivitieRewardUI::create(level, 1));
+    openPopup(ActivitieRewardUI::create(ActivitieRewardType::Level));
     TipsModule::getInstance()->clearLevelAward();
     checkAwardTips();
 }
 
 void HomePageUI::signInAward() {
-    // TODO(link ActivitieRewardUI): openPopup(ActivitieRewardUI::create(sign-in, 2));
+    openPopup(ActivitieRewardUI::create(ActivitieRewardType::SignIn));
     TipsModule::getInstance()->clearSignAward();
     checkAwardTips();
 }
 
 void HomePageUI::onLineAward() {
-    // TODO(link ActivitieRewardUI): openPopup(ActivitieRewardUI::create(online time, 3));
+    openPopup(ActivitieRewardUI::create(ActivitieRewardType::Online));
 }
 
 void HomePageUI::showChargeView() {
-    // TODO(link ShopChargeUI): openPopup(ShopChargeUI::create());
+    openPopup(ShopChargeUI::create());
 }
 
 void HomePageUI::showFirstChargeView() {
-    // TODO(link FirstChargeUI): openPopup(FirstChargeUI::create());
+    openPopup(FirstChargeUI::create());
 }
 
 void HomePageUI::openSoulBox(Widget* button) {

@@ -11,6 +11,8 @@
 #include "features/home/model/BeginnerGuideModule.h"
 #include "scene/SceneController.h"
 #include "toolkit/ShapedPanel.h"
+#include "features/shop/ui/ShopChargeUI.h"
+#include "features/shop/ui/VipPopLayer.h"
 
 using namespace engine::actions;
 
@@ -163,9 +165,9 @@ void UserInfoHeadUI::showOwnProfile() {
 
 void UserInfoHeadUI::vipPush() {
     playSound("sound_open");
-    // TODO(link VipPopLayer): openPopup(VipPopLayer::creat(-1));
+    openPopup(VipPopLayer::creat(VipPopLayer::kOwnLevel));
 }
 
 void UserInfoHeadUI::CallbackBuyVip() {
-    // TODO(link ShopChargeUI): openPopup(ShopChargeUI::create());
+    openPopup(ShopChargeUI::create());
 }

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "toolkit/Popups.h"
 #include "toolkit/WidgetTools.h"
+#include "features/shop/ui/VipPopLayer.h"
 
 VIPButtonUI* VIPButtonUI::create() {
     return engine::make<VIPButtonUI>();
@@ -27,5 +28,5 @@ void VIPButtonUI::setLevel(int level) {
 }
 
 void VIPButtonUI::CallbackClicked() {
-    // TODO(link VipPopLayer): openPopup(VipPopLayer::creat(m_vipLevel));
+    openPopup(VipPopLayer::creat(m_vipLevel));
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/shop/ui/Reward.h"
+
+struct ActivitieRewardConfig;
+struct ActivitieRewardConfig_oneRewardConfig;
+
+// One reward of an activity, in its frame. A tap shows its details.
+class AwardIcon : public ImageView {
+public:
+    static AwardIcon* create();
+    AwardIcon();
+
+    void setOneAward(const ActivitieRewardConfig_oneRewardConfig& award);
+    const Reward& reward() const { return m_reward; }
+
+private:
+    void showAwardInfo() const { m_reward.showInfo(); }
+
+    Reward m_reward;
+};
+
+// Fills the block with the record's rewards and their names, in four slots. Without a record it is left empty.
+void layoutRewards(Widget* block, const ActivitieRewardConfig* record);
