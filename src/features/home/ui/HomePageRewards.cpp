@@ -15,13 +15,13 @@
 #include "features/home/model/ActivityScripts.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/model/ActivitieRewardModule.h"
-#include "toolkit/VNTimerLabel.h"
 #include "features/shop/ui/ActivitieRewardUI.h"
 #include "features/shop/ui/ChargeGift98UI.h"
 #include "features/shop/ui/FirstChargeUI.h"
 #include "features/shop/ui/MonthCardAwardUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/shop/ui/TiliAwardUI.h"
+#include "toolkit/VNTimerLabel.h"
 
 using namespace engine::actions;
 

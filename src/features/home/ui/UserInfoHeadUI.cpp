@@ -9,10 +9,10 @@
 #include "features/common/ui/Avatar.h"
 #include "features/home/model/AvatarModule.h"
 #include "features/home/model/BeginnerGuideModule.h"
-#include "scene/SceneController.h"
-#include "toolkit/ShapedPanel.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/shop/ui/VipPopLayer.h"
+#include "scene/SceneController.h"
+#include "toolkit/ShapedPanel.h"
 
 using namespace engine::actions;
 

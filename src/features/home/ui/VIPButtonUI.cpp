@@ -1,9 +1,9 @@
 #include "features/home/ui/VIPButtonUI.h"
 
 #include "base/Format.h"
+#include "features/shop/ui/VipPopLayer.h"
 #include "toolkit/Popups.h"
 #include "toolkit/WidgetTools.h"
-#include "features/shop/ui/VipPopLayer.h"
 
 VIPButtonUI* VIPButtonUI::create() {
     return engine::make<VIPButtonUI>();

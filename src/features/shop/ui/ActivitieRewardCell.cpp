@@ -19,7 +19,8 @@ ActivitieRewardCell::ActivitieRewardCell(ActivitieRewardType kind) : m_kind(kind
         setImage("titleImage", "ActivitieReward_cellTitle_Level.png");
         setImage("titleImage2", "ActivitieReward_cellTitle_Level_2.png");
     } else {
-        setImage("titleImage", kind == Login ? "ActivitieReward_cellTitle_Login.png" : "ActivitieReward_cellTitle_SignIn.png");
+        setImage("titleImage",
+                 kind == Login ? "ActivitieReward_cellTitle_Login.png" : "ActivitieReward_cellTitle_SignIn.png");
         setImage("titleImage2", "ActivitieReward_cellTitle_day.png");
     }
 }

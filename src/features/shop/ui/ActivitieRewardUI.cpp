@@ -50,7 +50,8 @@ void ActivitieRewardUI::replaceScrollView() {
 
 void ActivitieRewardUI::startLevels() {
     setImage("titleImage", "ActivitieReward_titleLevel.png");
-    followList(activities().m_levelAwards, Event::LevelAwardsLoaded, Event::LevelAwardsFailed, Event::LevelAwardClaimed);
+    followList(activities().m_levelAwards, Event::LevelAwardsLoaded, Event::LevelAwardsFailed,
+               Event::LevelAwardClaimed);
     closeOn({Event::CloseRewardPopups});
     activities().getLevelRewardList();
     guides().postFinishStepNotification(Event::GuideNextStep);
@@ -65,7 +66,8 @@ void ActivitieRewardUI::startSignIn() {
 
 void ActivitieRewardUI::startLogin() {
     setImage("titleImage", "ActivitieReward_titleLogin.png");
-    followList(activities().m_loginAwards, Event::LoginAwardsLoaded, Event::LoginAwardsFailed, Event::LoginAwardClaimed);
+    followList(activities().m_loginAwards, Event::LoginAwardsLoaded, Event::LoginAwardsFailed,
+               Event::LoginAwardClaimed);
     activities().getLoginRewardList();
 
     m_list->setSize({450, 420});

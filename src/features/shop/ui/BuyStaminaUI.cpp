@@ -51,7 +51,8 @@ void BuyStaminaUI::buildWindow() {
     onTap("buyBtn", [this] { shop().buy(StoreType::Normal, m_offerIndex); });
     onTap("useBtn", [this] { use(); });
     onTap("closeBtn", [this] { closePopup(this); });
-    setText("titleLabel", localized(m_buyType == BuyType::Stamina ? "buyStamiaUI_stamiaTile" : "buyStamiaUI_energyTile"));
+    setText("titleLabel",
+            localized(m_buyType == BuyType::Stamina ? "buyStamiaUI_stamiaTile" : "buyStamiaUI_energyTile"));
 
     Widget* window = find("mainPanel");
     window->setPositionY(window->position().y + extraDisplayHeight() / 2);

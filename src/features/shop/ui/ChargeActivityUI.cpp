@@ -55,7 +55,8 @@ Widget* tappableIcon(const Reward& reward) {
 
 void addRankRow(ScrollView* list, const ChargeUser& user, float y) {
     addAt(list, ImageView::create("common_no.png"), {5, y}, kLeft)->setScale(kRankScale);
-    auto* rank = DigitLabel::create("res/Module/SinglePVPModule/arean_rankNum.png", {28, 28}, std::to_string(user.m_rank));
+    auto* rank =
+        DigitLabel::create("res/Module/SinglePVPModule/arean_rankNum.png", {28, 28}, std::to_string(user.m_rank));
     addAt(list, rank, {45, y}, kLeft)->setScale(kRankScale);
     addAt(list, Label::create(user.m_nickName, 18, "plain"), {88, y}, kLeft)->setColor(kBlack);
 }
@@ -102,7 +103,8 @@ void ChargeActivityUI::showInformation(const json::Value& information) {
     for (int tier = 0; tier < std::ssize(kTierY); ++tier) {
         showTier(tier, json::at(json::member(information, "cr_info"), tier));
     }
-    for (int pack = 0; pack < kPacks; ++pack) showPack(pack, json::at(json::member(information, "exchange_pack"), pack));
+    for (int pack = 0; pack < kPacks; ++pack)
+        showPack(pack, json::at(json::member(information, "exchange_pack"), pack));
 }
 
 void ChargeActivityUI::showTier(int index, const json::Value& tier) {
@@ -110,7 +112,8 @@ void ChargeActivityUI::showTier(int index, const json::Value& tier) {
     const int last = json::getInt(tier, "level_upper_bound");
     const Widget* ranks = setText(formatText("awardTitle%d_numLabel", index + 1),
                                   first == last ? std::to_string(first) : formatText("%d~%d", first, last));
-    find(formatText("awardTitle%d_afterText", index + 1))->setPosition(ranks->position() + Vec2{ranks->size().width + 3, 0});
+    find(formatText("awardTitle%d_afterText", index + 1))
+        ->setPosition(ranks->position() + Vec2{ranks->size().width + 3, 0});
 
     Widget* panel = find("awardsPanel");
     Vec2 place{kFirstPrizeX, kTierY[index]};
@@ -124,9 +127,12 @@ void ChargeActivityUI::showTier(int index, const json::Value& tier) {
 void ChargeActivityUI::showPack(int index, const json::Value& pack) {
     const Reward item{json::getInt(pack, "item_id")};
     find(formatText("exchangeIcon_%d", index))->addChild(tappableIcon(item));
-    setText(formatText("exchangeName_%d", index), formatText("%s(%d%s)", item.name(), json::getInt(pack, "credit_required"),
-                                                             localized("ActivitieCharge_credits")));
-    onTap(formatText("exchangeBtn_%d", index), [index] { activities().exchangeChargeActivityAward(index); })->setTag(index);
+    setText(formatText("exchangeName_%d", index),
+            formatText("%s(%d%s)", item.name(), json::getInt(pack, "credit_required"),
+                       localized("ActivitieCharge_credits")));
+    onTap(formatText("exchangeBtn_%d", index), [index] {
+        activities().exchangeChargeActivityAward(index);
+    })->setTag(index);
 }
 
 void ChargeActivityUI::reloadWithString(const std::string& stateText) {
@@ -173,7 +179,8 @@ void ChargeActivityUI::showRanking(const std::vector<ChargeUser>& users) {
 
     float y = std::trunc(top - kLeaderHeight - kRowPitch / 2);
     for (auto user = users.begin() + 1; user != users.end(); ++user, y -= kRowPitch) {
-        addAt(list, ImageView::createNinePatch("NewServerCharge_listSepLine.png", {206, 2}), {width / 2, y + kRowPitch / 2});
+        addAt(list, ImageView::createNinePatch("NewServerCharge_listSepLine.png", {206, 2}),
+              {width / 2, y + kRowPitch / 2});
         addRankRow(list, *user, y);
     }
 }

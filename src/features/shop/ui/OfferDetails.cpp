@@ -40,7 +40,9 @@ public:
         add(label, label->size().height);
     }
 
-    void addText(const std::string& text, TextColour::COLOR_NAME colour) { addText(text, TextColour::getColour(colour)); }
+    void addText(const std::string& text, TextColour::COLOR_NAME colour) {
+        addText(text, TextColour::getColour(colour));
+    }
 
     // A short column goes to the top of the view.
     void show() {

@@ -138,7 +138,8 @@ void ShopChargeUI::refreshCells() {
 
 void ShopChargeUI::charge(const ChargeConfig& pack) {
     m_vipLevelBeforeCharge = UserInfo::getInstance()->getVipLevel();
-    if (pack.monthCard && activities().m_monthCardEnable && activities().m_monthCardRemainCount > kMostDaysLeftToRenew) {
+    if (pack.monthCard && activities().m_monthCardEnable &&
+        activities().m_monthCardRemainCount > kMostDaysLeftToRenew) {
         return showTip(localized("shop_monthCardMoreThan3"));
     }
     VNAnalyze::event("click_buy", {{"price", num_to_str(pack.price)}, {"diamond", num_to_str(pack.diamond)}}, 1);

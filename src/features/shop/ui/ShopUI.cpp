@@ -170,7 +170,8 @@ void ShopUI::showPanels() {
         m_freezeTime = kNotCounting;
         setText("timeLabel", "", TextColour::getColour(TextColour::WHITE));
     } else {
-        // TODO(link ExtractCardUI): m_cardDraw = ExtractCardUI::create(); find("mysteryPanel")->parent()->addChild(m_cardDraw, kCardDrawZOrder);
+        // TODO(link ExtractCardUI): m_cardDraw = ExtractCardUI::create();
+        // find("mysteryPanel")->parent()->addChild(m_cardDraw, kCardDrawZOrder);
     }
 }
 
@@ -205,7 +206,8 @@ void ShopUI::buyItemDone() {
 
 void ShopUI::notEnoughJadeCall() {
     const std::string tip = localized(std::to_string(static_cast<int>(RetCode::E_NOT_ENOUGH_JADE)));
-    confirm(tip, [this] { gotoExtractCard(); }, VNAlertButtonType::GoDraw);
+    confirm(
+        tip, [this] { gotoExtractCard(); }, VNAlertButtonType::GoDraw);
 }
 
 void ShopUI::gotoExtractCard() {

@@ -28,7 +28,8 @@ void ShopUI::fillMysteryStore() {
     clearMysteryCells();
     for (const auto& offer : shop().offers(m_storeType)) {
         const int index = static_cast<int>(m_mysteryCells.size());
-        m_mysteryCells.emplace_back(MysteryCell::create(offer, index, [this, index] { shop().buy(m_storeType, index); }));
+        m_mysteryCells.emplace_back(
+            MysteryCell::create(offer, index, [this, index] { shop().buy(m_storeType, index); }));
     }
 
     Widget* list = find("listPanel");

@@ -40,7 +40,8 @@ int pagesNeeded() {
 
 Vec2 positionOnPage(int index, float pageWidth) {
     const float left = (pageWidth - (kColumns - 1) * kPitch) / 2;
-    return {left + static_cast<float>(index % kColumns) * kPitch, kTopRowY - static_cast<float>(index / kColumns) * kPitch};
+    return {left + static_cast<float>(index % kColumns) * kPitch,
+            kTopRowY - static_cast<float>(index / kColumns) * kPitch};
 }
 
 SaleType saleTypeOf(const ShopItem& offer) {
@@ -176,7 +177,8 @@ void ShopUI::showBuyButton(const ShopItem& offer) {
         const Widget* head = find("infoHeadView");
         m_buyButton = Button::create("shop_buyN.png", "shop_buyS.png");
         m_buyButton->setName("buyButton");
-        m_buyButton->setPosition(head->position() + Vec2{head->size().width - kBuyButtonInset, head->size().height / 2});
+        m_buyButton->setPosition(head->position() +
+                                 Vec2{head->size().width - kBuyButtonInset, head->size().height / 2});
         head->parent()->addChild(m_buyButton, kBuyButtonZOrder);
         onTap(m_buyButton, [this] {
             if (m_selectedFrame) shop().buy(m_storeType, m_selectedFrame->offerIndex());

@@ -73,7 +73,8 @@ void VipPopLayer::startWork() {
 
 float VipPopLayer::addLevel(Layout* column, int level, float y) {
     y = addPrivileges(column, level, addGifts(column, level, y));
-    Widget* badge = addAt(column, ImageView::create(formatText("common_VIP%d.png", level)), {kBackMargin, y}, kLowerLeft);
+    Widget* badge =
+        addAt(column, ImageView::create(formatText("common_VIP%d.png", level)), {kBackMargin, y}, kLowerLeft);
     badge->setName(formatText("level%d", level));
     return y + badge->size().height;
 }
@@ -106,8 +107,8 @@ float VipPopLayer::addPrivileges(Layout* column, int level, float y) {
     const float height = text->getVirtualRendererSize().height;
 
     const Size backSize{width - 2 * kBackMargin, height + 2 * kBackMargin + kGiftRowHeight};
-    addAt(column, ImageView::createNinePatch("common_9Bg.png", backSize), {kBackMargin, y - kBackMargin - kGiftRowHeight},
-          kLowerLeft);
+    addAt(column, ImageView::createNinePatch("common_9Bg.png", backSize),
+          {kBackMargin, y - kBackMargin - kGiftRowHeight}, kLowerLeft);
     addAt(column, text, {kTextMargin, y}, kLowerLeft);
     return y + height + kTextMargin;
 }
