@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "data/player/UserInfo.h"
+#include "features/shop/model/ActivitieRewardModule.h"
+#include "features/shop/model/ShopHooks.h"
+#include "features/shop/model/ShopModule.h"
+#include "tests/support/PlayerTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+class ShopModels : public PlayerTest {
+protected:
+    ShopModels() {
+        shop();
+        activities();
+    }
+
+    void stock(StoreType store, std::initializer_list<int> purchasesLeft) {
+        json::Value offers(Json::arrayValue);
+        for (const int left : purchasesLeft) {
+            offers.append(
+                json::object({{"item_type", 1}, {"item", item(Potion, 0)}, {"cost", 10}, {"valid_buy_count", left}}));
+        }
+        answer(Command::ShopItems, {{"store_type", static_cast<int>(store)}, {"freeze_time", 90}, {"item", offers}});
+    }
+
+    void bought(int store, int index, int latestPrice = 0) {
+        answer(Command::BuyShopItem, {{"store_type", store}, {"del_pos", index}, {"latest_price", latestPrice}});
+    }
+};
+
+TEST_F(ShopModels, APurchaseChangesOnlyTheOfferThatItNames) {
+    stock(StoreType::Normal, {2, ShopItem::kUnlimited});
+    stock(StoreType::MysteryHero, {5});
+    const ShopItems& offers = shop().offers(StoreType::Normal);
+
+    bought(1, 0);
+    bought(1, 1, 15);
+    for (const auto& [store, index] : {std::pair{1, 2}, {1, -1}, {3, 0}, {0, 0}}) bought(store, index, 99);
+
+    EXPECT_THAT(posted(), Contains(Event::ShopItemBought));
+    EXPECT_EQ(std::pair(offers[0]->purchasesLeft, offers[0]->cost), std::pair(1, 10));
+    EXPECT_EQ(std::pair(offers[1]->purchasesLeft, offers[1]->cost), std::pair(ShopItem::kUnlimited, 15));
+    EXPECT_EQ(shop().offerAt(StoreType::MysteryHero, 0)->purchasesLeft, 5);
+    EXPECT_EQ(shop().freezeTime(StoreType::MysteryHero), 90);
+}
+
+TEST_F(ShopModels, GiftsSentByMailAreNotAppliedAndGetOneLine) {
+    std::vector<std::string> lines;
+    const auto previous = std::exchange(shopHooks().showCheer, [&](const auto& shown) { lines = shown; });
+    const auto award = json::object({{"diamond", 120}, {"gold", "5000"}, {"item", list({item(Potion, 1000, 3)})}});
+
+    answer(Command::ReportCharge,
+           {{"first_award", award}, {"mail_id", list({1})}, {"vip_level", 2}, {"cur_diamond", 280}});
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(user().getUserGold(), 1000);
+    EXPECT_EQ(user().getDiamond(), 280);
+
+    answer(Command::ReportCharge, {{"first_award", award}, {"vip_level", 5}, {"cur_diamond", 400}});
+    EXPECT_EQ(user().getUserGold(), 5000);
+    EXPECT_EQ(user().getDiamond(), 400);
+    EXPECT_EQ(payloadInt(payloadOf(Event::ChargeCompleted)), 3);
+    shopHooks().showCheer = previous;
+}
+
+TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {
+    const std::pair<Command, Event> failures[] = {
+        {Command::OnlineAwardStatus, Event::OnlineAwardStatusFailed},
+        {Command::LevelAwards, Event::LevelAwardsFailed},
+        {Command::SignInAwards, Event::SignInAwardsFailed},
+        {Command::LoginAwards, Event::LoginAwardsFailed},
+        {Command::MonthCardInfo, Event::MonthCardFinished},
+        {Command::FreeStaminaStatus, Event::FreeStaminaStatusFailed},
+    };
+    for (const auto& [command, failure] : failures) {
+        answer(command, {{"ret", 304}});
+        EXPECT_THAT(posted(), ElementsAre(Event::ErrorTip, failure));
+        forgetPosts();
+        post(command, "not json");
+        EXPECT_THAT(posted(), Not(Contains(failure)));
+    }
+}
+
+TEST_F(ShopModels, ARefusedListOfScriptsLeavesNone) {
+    answer(Command::ScriptActivities, {{"dy_campaign", list({parse(R"({"enable": true})"), parse("{}")})}});
+    ASSERT_EQ(activities().m_luaActivities.size(), 2u);
+    EXPECT_TRUE(activities().m_luaActivities[0]->m_isNew);
+    EXPECT_FALSE(activities().m_luaActivities[1]->m_isNew);
+
+    answer(Command::ScriptActivities, {{"ret", 304}});
+    EXPECT_TRUE(activities().m_luaActivities.empty());
+}
+
+}  // namespace
