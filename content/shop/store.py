@@ -13,7 +13,7 @@ ROD_PLACE = next(place for place, ware in enumerate(SHELVES) if ware["id"] == it
 SHELF_BOTTOM, SHELF_HEIGHT, PAGE_OVERHANG = 92, 420, 28
 
 sheet("res/Module/ShopModule/ShopModule0.plist", {
-    "shop_normalSaler.png": art.card("turban", "teal", "Merchant", (150, 200)),
+    "shop_normalSaler.png": art.card("scales", "teal", "Merchant", (150, 200)),
     "shop_buyN.png": art.button("Buy", (124, 60), "amber"),
     "shop_buyS.png": art.button("Buy", (124, 60), "amber").pressed(),
 })

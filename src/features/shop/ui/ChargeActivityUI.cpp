@@ -83,9 +83,7 @@ ChargeActivityUI::ChargeActivityUI(const std::string& stateText) {
     useResource("res/Module/NewServerChargeActivity/NewServerChargeActivity0.plist");
     observe(Event::ChargeActivityLoaded, [this](auto* payload) { reloadWithString(payloadText(payload)); });
     observe(Event::ChargeCompleted, [] { activities().getChargeActivityState(false); });
-    observe(Event::ChargeAwardExchanged, [this](auto* payload) {
-        if (const auto answer = payloadJson(payload)) showCredits(*answer);
-    });
+    observe(Event::ChargeAwardExchanged, [this](auto* payload) { exchangeCall(payload); });
     observe(Event::ClosePopups, [this] { closePopup(this); });
     VNAnalyze::event("kaifudazengsong");
 
@@ -157,6 +155,10 @@ void ChargeActivityUI::showTimeLeft(unsigned seconds) {
     }
     const std::string hours = seconds < kHour ? "" : formatText("%d%s", seconds / kHour, localized("hour"));
     setText("timerLabel", hours + formatText("%d%s", seconds % kHour / kMinute, localized("minute")));
+}
+
+void ChargeActivityUI::exchangeCall(const engine::Object* payload) {
+    if (const auto answer = payloadJson(payload)) showCredits(*answer);
 }
 
 void ChargeActivityUI::showCredits(const json::Value& answer) {

@@ -27,6 +27,7 @@ private:
     void showPack(int index, const json::Value& pack);
     void reloadWithString(const std::string& stateText);
     void showTimeLeft(unsigned seconds);
+    void exchangeCall(const engine::Object* payload);
     void showCredits(const json::Value& answer);
     void showRanking(const std::vector<ChargeUser>& users);
 };

@@ -77,11 +77,8 @@ void ShopUI::observeEvents() {
         if (m_storeType == StoreType::Normal) shopButtonPressed(kNormalTab);
     });
     observe(Event::RefreshCurrentShop, [this] { refreshCurrentShop(); });
-    observe(Event::HideShopTopBar, [this] { find("topPanel")->setZOrder(kCardDrawZOrder - 1); });
-    observe(Event::ShowShopTopBar, [this] {
-        find("topPanel")->setEnabled(true);
-        find("topPanel")->setZOrder(0);
-    });
+    observe(Event::HideShopTopBar, [this] { hideTopBarCall(); });
+    observe(Event::ShowShopTopBar, [this] { showTopBarCall(); });
     observe(Event::HeroConvertedToJade, [this] { refreshWealth(); });
     observe(Event::UnlocksChanged, [this] { checkUnlockState(); });
 }
@@ -173,6 +170,15 @@ void ShopUI::showPanels() {
         // TODO(link ExtractCardUI): m_cardDraw = ExtractCardUI::create();
         // find("mysteryPanel")->parent()->addChild(m_cardDraw, kCardDrawZOrder);
     }
+}
+
+void ShopUI::hideTopBarCall() {
+    find("topPanel")->setZOrder(kCardDrawZOrder - 1);
+}
+
+void ShopUI::showTopBarCall() {
+    find("topPanel")->setEnabled(true);
+    find("topPanel")->setZOrder(0);
 }
 
 void ShopUI::refreshWealth() {

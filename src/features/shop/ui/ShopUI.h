@@ -25,6 +25,8 @@ private:
     void resetTabs();
     void chooseStore(const std::string& tab);
     void showPanels();
+    void hideTopBarCall();
+    void showTopBarCall();
     void refreshWealth();
     void reloadShopView();
     void buyItemDone();
