@@ -1,5 +1,6 @@
 """The battle screen: the stage, what stands round the cards, and the small effects of the fight."""
 
+from content.campaign.backdrops import BACKDROPS
 from content.home.unlocks import RULES
 from content.kit import *
 from tools.content.declare import COMMON_SHEETS
@@ -9,10 +10,6 @@ LIFT = 44  # how much higher the fight stands on a tall screen
 HEAD = 112
 HEAD_BUTTON_X = (297, 437, 577)  # the swap hint points at the second
 
-# The game draws a backdrop four times as large, which throws it nicely out of focus.
-BACKDROPS = {"cave": "cave", "jungleWater": "swamp", "beach": "lake", "town": "town", "inner": "hall", "forest": "forest",
-             "tavern": "tavern", "jungle": "meadow", "magma": "volcano", "graveyard": "night", "desert": "desert",
-             "snowPalace": "stars", "snow": "snow"}
 STAMPS = {"baoli": ("Brutal!", "red"), "COMBO": ("Combo!", "orange"), "tansi": ("Denied!", "blue"), "satuo": ("Smooth!", "teal"),
           "dusi": ("Toxic!", "green"), "shaosi": ("Toasty!", "orange"), "dingbuzhu": ("Hold on!", "red")}
 
@@ -32,6 +29,7 @@ def slot_level(level):
 
 
 sheet(FOLDER + "BattleScene0.plist", {
+    # The game draws a backdrop four times as large, which throws it nicely out of focus.
     **{f"Battle_MissionSelect_{name}.png": scenery.scene(theme, 7, (800, 816), dim=0.12).resized(200, 204) for name, theme in BACKDROPS.items()},
     **{f"BattleScene_{name}.png": art.tag(text, tone, (150, 46)) for name, (text, tone) in STAMPS.items()},
     "Battle_speedOne.png": speed_button(1, "blue"),

@@ -21,7 +21,7 @@ PLAIN, LEADER, BOSS = 0, 1, 2  # a mission's "type"
 class Dungeon(NamedTuple):
     number: int
     name: str
-    theme: str  # of scenery.scene
+    theme: str  # of its tile on the map; the game picks the scenery inside by the dungeon's number
     story: str
 
     @property
@@ -34,36 +34,36 @@ class Dungeon(NamedTuple):
 
 
 DUNGEONS = [Dungeon(number, *row) for number, row in enumerate([
-    ("Clover Fields", "meadow", "Goblins are in the turnips again."),
-    ("Whisperwood", "forest", "The trees have started to answer back."),
-    ("Hollow Farm", "dusk", "Nobody planted that scarecrow."),
-    ("Troll Bridge", "lake", "The toll has gone up to an arm and a leg."),
-    ("Silken Caves", "cave", "Mind the threads. They are listening."),
-    ("Howling Hill", "night", "The moon is full, and so is the den."),
-    ("Mudgut Mire", "swamp", "Every path here leads downward."),
-    ("Glowcap Grotto", "cave", "Pretty lights, poisonous hosts."),
-    ("Wreckers' Cove", "lake", "The crew drowned, but never retired."),
-    ("Sunken Temple", "chapel", "The tide keeps the old rites."),
-    ("Sanguin Manor", "hall", "The count would love to have you for dinner."),
-    ("Hydra Fen", "swamp", "Count the heads. Then count again."),
-    ("Shifting Dunes", "desert", "Tread softly. Something hears you."),
-    ("Cyclops Quarry", "dusk", "He keeps an eye on every stone."),
-    ("Red Labyrinth", "arena", "Left, left, right, and run."),
-    ("Statue Garden", "town", "Such lifelike work. Look away."),
-    ("Riddle Gate", "desert", "A wrong answer is a last answer."),
-    ("Ankhet's Tomb", "hall", "The king has slept long enough."),
-    ("Frostpine Pass", "snow", "Fresh tracks, each as wide as a shield."),
+    ("Goblin Burrow", "cave", "So this is where the turnips went."),
+    ("Whisper Marsh", "lagoon", "The trees have started to answer back."),
+    ("Lantern Hollow", "cave", "Somebody carved those grins. From inside."),
+    ("Troll Ferry", "beach", "The fare has gone up to an arm and a leg."),
+    ("Weavers' Lane", "town", "Mind the threads. They are listening."),
+    ("Howling Hall", "hall", "The moon is full, and so is the den."),
+    ("Ogre Wood", "forest", "Every path here ends at a cooking pot."),
+    ("Toadstool Inn", "tavern", "Pretty lights, poisonous hosts."),
+    ("Wreckers' Keep", "chapel", "The crew drowned, but never retired."),
+    ("Rain Temple", "jungle", "The flood keeps the old rites."),
+    ("Bloodfire Peak", "volcano", "The count would love to have you for dinner."),
+    ("Fenwick Town", "dusk", "Count the heads. Then count again."),
+    ("Last Oasis", "jungle", "Tread softly. Something hears you."),
+    ("One-Eyed Inn", "tavern", "The landlord keeps an eye on every guest."),
+    ("Deep Labyrinth", "cave", "Left, left, right, and run."),
+    ("Statue Marsh", "lagoon", "Such lifelike work. Look away."),
+    ("Riddle Graves", "swamp", "A wrong answer is a last answer."),
+    ("Ankhet's Tomb", "desert", "The king has slept long enough."),
+    ("Frost Palace", "palace", "Fresh tracks, each as wide as a shield."),
     ("Tusker Tundra", "snow", "That hill was not there yesterday."),
-    ("Crystal Deep", "cave", "The ice has a heartbeat."),
-    ("Serpent Fjord", "lake", "No boat has crossed it twice."),
-    ("Thunder Peak", "stars", "The storm has wings."),
-    ("Giant's Hall", "hall", "Winter itself sits on this throne."),
-    ("Slag Foundry", "forge", "The furnaces now feed themselves."),
-    ("Ember Wastes", "volcano", "Even the shadows are scorched."),
-    ("Demon Gate", "dusk", "It was built to keep something in."),
-    ("Silent City", "night", "Every door is open. Nobody is home."),
-    ("Black Citadel", "study", "The stolen crown is almost in reach."),
-    ("Dragon's Crown", "volcano", "The old road ends here."),
+    ("Frozen Mere", "lake", "The ice has a heartbeat."),
+    ("Dry Fjord", "desert", "The sea has left. The serpent stayed."),
+    ("Thunder Peak", "snow", "The storm has wings."),
+    ("Giants' Barrow", "night", "Winter itself lies buried here."),
+    ("Cinder Wood", "forest", "Something heavy is felling the pines."),
+    ("Boiling Fen", "lagoon", "Even the shadows are scalded."),
+    ("Demon Gate", "swamp", "It was built to keep something in."),
+    ("Last Orders", "forge", "Every chair is taken. Nobody is drinking."),
+    ("Stolen Throne", "palace", "The crown is almost in reach."),
+    ("Dragon's Hoard", "volcano", "The old road ends here."),
 ], 1)]
 
 

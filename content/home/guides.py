@@ -36,7 +36,7 @@ guide(OPENING_GUIDE,
     say("This is our camp. There is much to do here later, but first the road is calling."),
     tap(widget(PAGE, "maoxianBtn"), "Set out on your adventure"),
     *only_with([MISSIONS],
-        tap(FIRST_DUNGEON, "Enter the Clover Fields", enter=LOCK_MAP, end=UNLOCK_MAP),
+        tap(FIRST_DUNGEON, "Enter the Goblin Burrow", enter=LOCK_MAP, end=UNLOCK_MAP),
         free(),  # the dungeon's story
         hold(),  # the screen comes back
         tap(widget(MISSIONS, "beignner/btn1"), "Start the fight"),

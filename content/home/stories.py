@@ -48,9 +48,4 @@ story(3,
     line("Your champion", LEAD_HERO, "The cat says you mean to win the crown back. *My sword is yours.* Lead on!",
          sound="sound_voiceKnight"))
 
-# Before the first dungeon. The opening guide waits for its end.
-story(1001,
-    line(CAT, ALARMED, "*Goblins!* They are pulling up the turnips and throwing them at the farmer."),
-    line("Your champion", LEAD_HERO, "Then our road begins here. Every win earns a *star*, and opens the way ahead."))
-
 reference("StoryConfig.json", "sound", "sound")

@@ -113,8 +113,9 @@ def entry_light(name, y=0, size=ENTRY_SIZE):
     return movement(name, 2.4, light.at(0, y), loop=True)
 
 
-def banner_light(name):
-    return movement(name, 2.4, fx.sparkle("gold", (420, 180), 12), fx.pulse(art.tag("NEW", size=(84, 38))).at(200, 70), loop=True)
+def banner_light(name, y):
+    light = fx.sparkle("gold", (420, 180), 12) + fx.pulse(art.tag("NEW", size=(84, 38))).at(-230, 80)
+    return movement(name, 2.4, light.at(0, y), loop=True)
 
 
 animation("res/Animation/UnlockEffect/UnlockNewTaskInGeneral_Texiao.ExportJson",
@@ -127,5 +128,5 @@ animation("res/Animation/UnlockEffect/UnlockNewFunction_Texiao.ExportJson",
     entry_light("xianzhezhishi", RESEARCH_ENTRIES[2]),
     entry_light("tiejiangpu", SMITHY_ENTRIES[0] - 6),
     entry_light("baoshizuofang", SMITHY_ENTRIES[1] + 10),
-    banner_light("jinengzhangbazhan"),
-    banner_light("heichengxiaobingdenixi"))
+    banner_light("jinengzhangbazhan", -110),
+    banner_light("heichengxiaobingdenixi", 190))

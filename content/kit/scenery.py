@@ -319,6 +319,17 @@ THEMES = {
     "lake": Theme(("#122650", "#1f5480", "#4c94a8", "#f4d0a0"), "#0a1c2c", "#ffeec0", (
         (_stars, 40, 0.16), (_moon, 0.2, 30), (_clouds, 0.12, 0.3, 0.35), (_mountains, 0.36, 0.66, 140), (_hills, 0.38, 0.36, 8, 22, 52, "pine"),
         (_water, 0.4), (_mist, 0.41, 0.25), (_hills, 0.93, 0.02, 14, 120, 110, "reed", "high-grass"))),
+    "beach": Theme(("#1c4c94", "#3c8cc4", "#8ccfd8", "#ffe6b8"), "#4a3420", "#fff4d0", (
+        (_moon, 0.4, 44), (_clouds, 0.12, 0.45, 0.6), (_mountains, 0.54, 0.8, 80), (_water, 0.54), (_hills, 0.76, 0.5, 14),
+        (_hills, 0.84, 0.16, 16, 210, 300, "palm-tree"), (_motes, 8, 0.6))),
+    "jungle": Theme(("#14484c", "#2c7c5c", "#74b464", "#e4eca0"), "#082014", "#fff8b0", (
+        (_shafts, 0.2), (_mountains, 0.56, 0.8, 220), (_hills, 0.58, 0.62, 16, 46, 130, "palm-tree"), (_mist, 0.6, 0.4),
+        (_hills, 0.7, 0.34, 18, 120, 260, "palm-tree"), (_hills, 0.87, 0.06, 16, 80, 130, "fern", "high-grass"), (_motes, 26, 0.3))),
+    "lagoon": Theme(("#0c2438", "#14545c", "#2c8c7c", "#b4e4a4"), "#06181c", "#e4ffb8", (
+        (_stars, 40, 0.25), (_moon, 0.3, 40), (_hills, 0.52, 0.66, 10, 44, 150, "willow-tree", "pine"), (_mist, 0.54, 0.4),
+        (_hills, 0.58, 0.36, 6, 150, 230, "willow-tree"), (_water, 0.6), (_mist, 0.62, 0.3),
+        (_hills, 0.9, 0.04, 14, 90, 130, "reed", "high-grass"), (_motes, 34, 0.35))),
+    "palace": _interior(("#16305c", "#28548c", "#4880b4", "#80b8dc"), "#122444", "#c8f4ff", ("#4c7cdc", "#8cd8f4", "#f0ffff")),
     "town": Theme(("#191a48", "#3c3274", "#7c4c84", "#e0907c"), "#130f28", "#ffd27c", (
         (_stars, 90, 0.4), (_moon, 0.22, 36), (_clouds, 0.28, 0.45, 0.25), (_castle, 0.54, 0.66), (_town, 0.58, 0.55, 46), (_mist, 0.6, 0.25),
         (_town, 0.7, 0.26, 88), (_floor, 0.72))),

@@ -15,12 +15,13 @@ VNPageView* VNPageView::create(Size size) {
 }
 
 void VNPageView::onDragPressed(Vec2 point) {
-    m_lastTouchX = point.x;
+    m_lastTouchX = toLocal(point).x;
     PageView::onDragPressed(point);
 }
 
 void VNPageView::onDragMoved(Vec2 point) {
-    m_travelThisFrame += point.x - std::exchange(m_lastTouchX, point.x);
+    const float x = toLocal(point).x;  // the view may be turned
+    m_travelThisFrame += x - std::exchange(m_lastTouchX, x);
     PageView::onDragMoved(point);
 }
 

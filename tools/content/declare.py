@@ -40,7 +40,7 @@ def common(frames):
 
 
 def picture(path, drawing):
-    """A loose ".png" file."""
+    """A loose picture file. It holds a PNG whatever its name ends in: the engine goes by what is inside."""
     _expect_picture(path, drawing)
     CATALOG.add_file(path, drawing, origin())
 

@@ -14,6 +14,8 @@
 #include "features/battle/view/SkillIcon.h"
 #include "features/battle/view/SkillPlay.h"
 #include "features/battle/view/SkillStage.h"
+#include "features/campaign/ui/MissionSelectUI.h"
+#include "features/campaign/ui/OnHookUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNScene.h"
@@ -82,8 +84,7 @@ float BattleScene::addHeight() {
 }
 
 void BattleScene::reportPhase(BattlePhase phase) {
-    // TODO(link MissionSelectUI): the mission is MissionSelectUI::m_currentBattleMissionID
-    reportBattlePhase(-1, phase);
+    reportBattlePhase(MissionSelectUI::m_currentBattleMissionID, phase);
 }
 
 Vec2 BattleScene::wingOf(int place, float distance) {
@@ -172,13 +173,15 @@ void BattleScene::addChatStrip() {
 }
 
 void BattleScene::addOnHookOverlay() {
-    // TODO(link OnHookUI): if (!OnHookUI::isOnHook) return; auto* overlay = OnHookUI::create(); OnHookUI::isOnHook =
-    // true; OnHookUI::onHookStep = 2; m_popupLayer->addChild(overlay, 99, 1);
+    if (!OnHookUI::isOnHook) return;
+
+    constexpr int kOverlayZOrder = 99;
+    OnHookUI::onHookStep = OnHookUI::InBattle;
+    m_popupLayer->addChild(OnHookUI::create(), kOverlayZOrder, 1);
 }
 
 void BattleScene::initMap() {
-    // TODO(link MissionSelectUI): the file is MissionSelectUI::getBackgroundImgName()
-    const std::string file = "MissionSelect_inner.jpg";
+    const std::string file = MissionSelectUI::getBackgroundImgName();
     auto* map = Sprite::createWithFrame(formatText("Battle_%s.png", file.substr(0, file.rfind('.'))));
     map->setPosition({kMiddleX, kMapHeight + addHeight()});
     map->setScale(kMapScale);

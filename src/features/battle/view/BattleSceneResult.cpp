@@ -17,6 +17,7 @@
 #include "features/battle/view/BattleScene.h"
 #include "features/battle/view/CardActionsFactory.h"
 #include "features/campaign/model/WorldMapModule.h"
+#include "features/campaign/ui/OnHookUI.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/SkillShowUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
@@ -280,7 +281,10 @@ void BattleScene::battleOverSendToModul() {
     if (scenes->getChangeToTargetModule() != ModuleName::MODULE_STORE_SUMMON) reportPhase(BattlePhase::BattleLeft);
     setTimeScale(1);
     removeAllChildren();
-    // TODO(link OnHookUI): if (OnHookUI::isOnHook) { OnHookUI::isPickUp = true; OnHookUI::onHookStep = 1; }
+    if (OnHookUI::isOnHook) {
+        OnHookUI::isPickUp = true;
+        OnHookUI::onHookStep = OnHookUI::InCampaign;
+    }
     battle().setIsSeeBack(false);
     battle().setIsCustomBattle(false);
     scenes->m_battleOver = true;

@@ -80,6 +80,11 @@ mission_state WorldMapModule::getMissionState(int missionId) const {
     return stateOf({mission->getParentStage(), mission->getIndex(), mission->getDegree()});
 }
 
+bool WorldMapModule::isMissionPlayable(int missionId) const {
+    const mission_state state = getMissionState(missionId);
+    return state == mission_state::Open || state == mission_state::Cleared;
+}
+
 mission_state WorldMapModule::stateOf(Stage stage) const {
     const auto progress = m_allStarsState.find(stage.dungeon - 1);
     if (progress == m_allStarsState.end()) return mission_state::Unknown;

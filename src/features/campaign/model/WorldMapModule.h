@@ -43,6 +43,8 @@ public:
     // Makes a fresh record when there is none; null when the table has no such dungeon either.
     InstanceStars* obtainProgress(int dungeonIndex);
     mission_state getMissionState(int missionId) const;
+    // Open or cleared.
+    bool isMissionPlayable(int missionId) const;
     mission_state getBattleingState() const { return stateOf(m_stage); }
 
     // The mission id of the stage last asked for.

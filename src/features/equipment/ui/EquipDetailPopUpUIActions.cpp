@@ -6,6 +6,7 @@
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/NewWorldMapConfigManager.h"
+#include "features/campaign/ui/MissionSelectUI.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/ui/ChangeNameUI.h"
 #include "features/equipment/ui/EquipDetailPopUpUI.h"
@@ -113,9 +114,12 @@ void EquipDetailPopUpUI::collectBtnRelease() {
     const auto* mission = NewWorldMapConfigManager::getInstance()->getMissionByID(m_config.abylityArgs);
     if (!mission) return;
 
-    // TODO(link WorldMapModule): with getMissionState(id) open or cleared, post Event::ClosePopups, set
-    // MissionSelectUI::m_iInstanceId and m_iTargetMissionId (stage - 1, index - 1) and go to MODULE_MISSION_SELECT.
-    post(Event::TextTip, localized("tips_requireCollect", mission->getParentStage(), mission->getIndex(),
-                                   localized(formatText("missionDegree_%d", mission->getDegree()))));
+    if (campaign().isMissionPlayable(mission->getID())) {
+        post(Event::ClosePopups);
+        MissionSelectUI::goToMission(mission->getID());
+    } else {
+        post(Event::TextTip, localized("tips_requireCollect", mission->getParentStage(), mission->getIndex(),
+                                       localized(formatText("missionDegree_%d", mission->getDegree()))));
+    }
     closePopup(this);
 }
