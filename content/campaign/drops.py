@@ -54,4 +54,4 @@ animation(f"{EFFECTS}/Worldmap_TheLevelOfSleep.ExportJson",
 animation(f"{EFFECTS}/SkillAnihuabanfeiwu.ExportJson", movement("Animation1", 1, fx.scatter("pink", 200, 16, fall=40)))
 
 texts({"worldmap_getGold": "Found %d gold", "worldmap_getDiamond": "Found %d diamonds", "worldmap_getJade": "Found %d jade",
-       "worldmap_getStamina": "Found %d stamina", "worldmap_getEnergy": "Found %d energy", "worldmap_getHero": "%s joins you!"})
+       "worldmap_getEnergy": "Found %d energy", "worldmap_getHero": "%s joins you!"})

@@ -79,7 +79,7 @@ def fight_buttons(name, first, **options):
 
 
 def step_button(name, direction, x):
-    return picture_button(name, art.triangle(44, direction).padded(56, 96), at=(x, 640), zoom=True, tall=dict(at=(x, 700)))
+    return picture_button(name, art.triangle(38, direction).padded(56, 96), at=(x, 680), zoom=True, tall=dict(at=(x, 724)))
 
 
 FLOOR = Picture(16, 486, svg.rect(-2, 0, 20, 488, fill=svg.linear(
@@ -88,19 +88,18 @@ FLOOR = Picture(16, 486, svg.rect(-2, 0, 20, 488, fill=svg.linear(
 layout(SCREEN,
     scroll("MissionWorld", image("MissionBack", at=(0, 0), anchor=(0, 0)),
            direction="horizontal", size=(640, backdrops.HEIGHT), bottom=0, touchable=False),
-    # The monster's card is made smaller, to stand between the title and the drops.
-    box("Panel_3051", size=(640, 960), at=(88, 124), scale=0.83, tall=dict(at=(18, 96), scale=0.96)),
-    step_button("leftBtn", "left", 348),
-    step_button("rightBtn", "right", 620),
+    box("Panel_3051", size=(640, 960), at=(4, 66), tall=dict(at=(4, 110))),
+    step_button("leftBtn", "left", 334),
+    step_button("rightBtn", "right", 626),
     node("description",
-        glass("", paragraph("text", pt=23, left=20, right=20, h=84, align="center", valign="center"), top=0, size=(308, 100)),
+        glass("", paragraph("text", pt=23, left=20, right=20, h=84, align="center", valign="center"), top=0, size=(300, 100)),
         glass("box",
             row(decor(art.star(30)), bitmap_label("getted", GOLD_DIGITS, "18"), caption("/", color=MUTED),
                 bitmap_label("total", DULL_DIGITS, "18"), gap=4, top=12),
             row(chest("copper", "bronze"), chest("silver", "silver"), chest("gold", "gold"), gap=4, bottom=12),
             button("topRank", "Ranking", size=(100, 40), top=6, right=6, visible=False),
-            bottom=0, size=(308, 160)),
-        size=(308, 272), left=12, bottom=500, tall=dict(bottom=560)),
+            bottom=0, size=(300, 168)),
+        size=(300, 280), left=12, bottom=504, tall=dict(bottom=548)),
     node("detail",
         decor(FLOOR, size=(640, 486), **on_detail(320, 243)),
         caption("Drops", pt=20, color=MUTED, **on_detail(44, 444)),
@@ -108,16 +107,15 @@ layout(SCREEN,
         node("Select", scroll("list", direction="horizontal", size=(640, 150)), size=(640, 150), **on_detail(320, 337)),
         decor(art.divider(620), **on_detail(320, 264)),
         [image(f"star{number}", "MissionSelect_bigStarSlot.png", **on_detail(x, STAR_ROW)) for number, x in enumerate(STAR_PLACES, 1)],
-        label("name", pt=30, font="title", color=GOLD, w=270, align="center", **on_detail(360, STAR_ROW)),
+        label("name", pt=28, color=GOLD, w=270, align="center", **on_detail(360, STAR_ROW)),
         fight_buttons("beignner", dict(text="Easy", colour="amber", icon="plain-dagger")),
         fight_buttons("profession", dict(text="Auto", colour="amber", icon="cycle"), visible=False),
         size=(640, 374), at=DETAIL_CENTRE),
-    # The game puts the title's origin behind the header, so all of it hangs below that.
     node("title",
-        decor(art.band((640, 56)), y=-103),
-        image("name", y=-103),
-        picture_button("closeBtn", art.back(58), x=-280, y=-103, zoom=True),
-        picture_button("exitBtn", art.round_button("camping-tent", 58), x=280, y=-103, zoom=True),
+        decor(art.band((640, 60)), y=-6),
+        image("name", y=-6),
+        back_button("closeBtn", x=-272, y=-6),
+        picture_button("exitBtn", art.round_button("house", 68), x=272, y=-6, zoom=True),
         at=(320, 923), tall=dict(at=(320, 1099))),
     box("storyPanel"))
 
@@ -160,4 +158,5 @@ for _name in ("Worldmap_GetTheStarsFly", "Worldmap_GetTheStarsFlyAndFly"):
                  fx.burst("gold", 170).during(0.72)))
 sheet(f"{EFFECTS}/Shop_Ani_Biankuangtexiao.plist")
 
+texts({f"missionDegree_{number}": name for number, name in enumerate(DIFFICULTIES, 1)})
 texts({"worldmap_net_error": "The battle could not begin. Please try again."})

@@ -16,12 +16,12 @@ TILE_SHAPES = [shape for arrangement in (2, 0, 1, 2, 1) for shape in ARRANGEMENT
 
 
 def looming(glyph, size, tone):
-    """A figure that stands dark against its own light."""
+    """A figure in its own light."""
     light, mid, dark = palette.tone(tone)
     half = size / 2
-    body = svg.linear(mix(mid, light, 0.3), mix(mid, dark, 0.45), mix(dark, OUTLINE, 0.5))
-    figure = Picture(size, size, svg.glyph(glyph, half, half, size * 0.94, light, stroke=light, stroke_width=1500 / size)
-                     + svg.glyph(glyph, half, half, size * 0.94, body))
+    body = svg.linear(mix(light, WHITE, 0.5), light, mix(light, mid, 0.6))
+    figure = Picture(size, size, svg.glyph(glyph, half, half, size * 0.92, dark, stroke=dark, stroke_width=3600 / size)
+                     + svg.glyph(glyph, half, half, size * 0.92, body))
     return art.glow(size * 1.9, tone, 0.75).over(figure)
 
 
@@ -48,6 +48,7 @@ def tile(dungeon):
     if width > seen * 2:  # a banner
         put(boss(140), 100, 88)
         put(shade(width, height).faded(0.6), width / 2, height / 2)
+        put(art.band((340, 48), opacity=0.55), 316, 112)
         put(art.title(dungeon.name, 34, fit=260), 316, 112)
         put(numeral(dungeon.number), 28, seen - 28)
     elif width * 2 < seen:  # a column, with the stars down its right side
@@ -59,7 +60,8 @@ def tile(dungeon):
         large = seen > 300
         put(boss(200 if large else 104), width / 2, 190 if large else 112)
         put(shade(width, height), width / 2, height / 2)
-        put(art.title(dungeon.name, 34 if large else 26, fit=width - 16), width / 2, seen - (44 if large else 28))
+        put(art.band((width + 60, 44 if large else 34), opacity=0.55), width / 2, seen - (48 if large else 34))
+        put(art.title(dungeon.name, 34 if large else 26, fit=width - 16), width / 2, seen - (48 if large else 34))
         put(numeral(dungeon.number), 27 if width != 235 else width - 27, 35 if width != 235 else 80)
     return result
 
@@ -105,7 +107,7 @@ sheet(f"{FOLDER}/WorldMap0.plist", {
 bitmap_font(f"{FOLDER}/worldmap_starnum.fnt", 22, "ivory")
 
 animation("res/Animation/World/TheReplicaArrow_FubenJiantou.ExportJson",
-    movement("Animation1", 1, fx.bob(art.glow(80, "gold", 0.4).over(art.triangle(40, "down")), 8).at(0, -36), loop=True))
+    movement("Animation1", 1, fx.bob(art.glow(70, "gold", 0.4).over(art.triangle(34, "down")), 6).at(0, -46), loop=True))
 
 layout(f"{FOLDER}/WorldMap_8.ExportJson",
     box("Panel_3284"),
