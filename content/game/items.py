@@ -185,7 +185,8 @@ FOODS = [prop(400040 + i, name, FINE + i, glyph, FOOD, love, "Feed it to a hero 
                                                   ("Berry Pie", "pie-slice", 100), ("Royal Cake", "stairs-cake", 300)])]
 
 # Each combines into the next, and the last into a power stone.
-ORES = [prop(400050 + i, name, COMMON + i, glyph, COMBINABLE + i, 0, "Combine three at the gem workshop.", overlap=0)
+ORES = [prop(400050 + i, name, COMMON + i, glyph, COMBINABLE + i, 0, "Traders pay well for it.", overlap=0,
+             sellPrice=400 * 3 ** i)
         for i, (name, glyph) in enumerate([("Rough Ore", "stone-pile"), ("Bright Ore", "ore"), ("Star Ingot", "metal-bar")])]
 
 MATERIALS = []  # found in the campaign

@@ -94,7 +94,7 @@ table("BattleFailPromptConfig.json", [{"ID": number, "describe": text} for numbe
 
 # The features that read these tables fill them, each from its own folder.
 for _name in ["ActivitieRewardConfig", "BattleWordBarrageConfig", "BeginnerGuideConfig", "CfgVersion",
-              "ChargeConfig", "DialogueConfig", "EquipLightenConfig", "FishConfig", "FunctionUnlockConfig", "HelpInfoConfig",
+              "ChargeConfig", "DialogueConfig", "FishConfig", "FunctionUnlockConfig", "HelpInfoConfig",
               "RewardsConfig", "RewardsSubTaskConfig", "StoryConfig", "WhacAmoleConfig"]:
     table(f"{_name}.json", [])
 table("PvpTavern.json", {})

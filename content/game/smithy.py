@@ -6,7 +6,8 @@ from .attributes import NAMES as ATTRIBUTE_NAMES, NUMBERS, WORTH
 from .items import GEMS, NAMES, ORES, POWER_STONE, QUALITY_OF, TOP_UP_LEVEL
 from .units import DIAMONDS, GOLD_COINS, QUALITIES, tidy
 
-TOP_POWER_UP = 15
+TOP_POWER_UP = 10
+STONES = 3  # the currency of a power-up
 CERTAIN = 10000  # chances and shares are in hundredths of a percent
 
 
@@ -35,7 +36,7 @@ table("PowerUpEquip.json", {quality: {number: {level: 2000 * level + 100 * level
                             for quality in QUALITIES})
 
 table("PowerUpCost.json", {quality: {level: {
-    "cost": (level * (quality + 1) + 1) // 2, "type": GOLD_COINS,
+    "cost": (level * (quality + 1) + 1) // 2, "type": STONES,
     "success": min(CERTAIN, CERTAIN - 600 * (level - 3)), "killdown": max(0, 400 * (level - 7)),
 } for level in range(1, TOP_POWER_UP + 1)} for quality in QUALITIES})
 

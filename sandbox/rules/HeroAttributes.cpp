@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/player/Hero.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
@@ -9,6 +10,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SuitTables.h"
+#include "sandbox/core/Tables.h"
 
 namespace sandbox {
 namespace {
@@ -90,6 +92,32 @@ Attributes wornAttributes(const Bag& bag, int stagePos) {
         if (config && config->abylityType == AbilityType::SuitPiece) ++piecesBySuit[config->abylityArgs];
     }
     for (const auto& [suitId, pieces] : piecesBySuit) sum += suitBonus(suitId, pieces);
+    return sum;
+}
+
+// Of each kind of tier, five worn pieces earn the one that the least of them reaches.
+Attributes tierAttributes(const Bag& bag, int stagePos) {
+    const auto& items = EquipmentsConfigManager::getInstance()->all();
+    std::vector<int> levels, gemQualities;
+    std::set<int> suits;
+    int quality = 0;
+    for (int slot = 0; slot < Bag::placesPerHero; ++slot) {
+        const Item* item = bag.find(Bag::wornPlace(stagePos, slot));
+        if (!item) return {};
+
+        const auto& row = items.orBlank(item->id);
+        levels.push_back(item->level);
+        for (const auto& hole : item->holes) gemQualities.push_back(items.orBlank(hole.gem).quality);
+        suits.insert(row.abylityType == AbilityType::SuitPiece ? row.abylityArgs : 0);
+        quality = row.quality;
+    }
+
+    const auto tier = [](const char* kind, int step) {
+        return Attributes::ofSet(json::getInt(serverData("EquipmentTiers.json")[kind], std::to_string(step)));
+    };
+    Attributes sum = tier("powerUp", std::ranges::min(levels));
+    sum += tier("gem", std::ranges::min(gemQualities));
+    if (suits.size() == 1 && !suits.contains(0)) sum += tier("suit", quality);
     return sum;
 }
 
@@ -196,6 +224,7 @@ Attributes heroAttributes(const Player& player, const OwnedHero& hero) {
     Attributes sum = bareAttributes(hero);
     if (hero.stagePos != OwnedHero::nowhere) {
         sum += wornAttributes(player.bag, hero.stagePos);
+        sum += tierAttributes(player.bag, hero.stagePos);
         sum += linkAttributes(player.roster, hero.stagePos);
     }
     for (const auto& [name, rule] : bonusRules()) sum += rule(player, hero);

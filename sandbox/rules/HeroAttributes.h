@@ -38,7 +38,7 @@ private:
 Attributes itemAttributes(const Item& item);
 // From its level and evolution alone.
 Attributes bareAttributes(const OwnedHero& hero);
-// With everything that the player adds: equipment, suits, links and every AttributeBonus.
+// With everything that the player adds: equipment, suits, tiers, links and every AttributeBonus.
 Attributes heroAttributes(const Player& player, const OwnedHero& hero);
 
 // Of one place in the line-up (0 when it is empty), and of all three.

@@ -4,6 +4,12 @@
 #include "data/DataHooks.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
+#include "features/equipment/ui/DiamondWorkshopUI.h"
+#include "features/equipment/ui/EquipGrowupUI.h"
+#include "features/equipment/ui/EquipmentsBagUI.h"
+#include "features/equipment/ui/HeroEquipUI.h"
+#include "features/equipment/ui/StrengthUI.h"
+#include "scene/SceneHooks.h"
 
 namespace {
 
@@ -15,7 +21,7 @@ void wireModels() {
     hooks.loginSteps[LoginStep::Bag] = [bag] { bag->sendMesGetAllProp(); };
     hooks.loginSteps[LoginStep::Fragments] = [fragments] { fragments->getAllPieces(); };
     hooks.loginSteps[LoginStep::HeroAttributes] = [bag] { bag->sendMesGetAllHeroMes(); };
-    // TODO(link HeroEquipUI): hooks.loginSteps[LoginStep::ResetEquipmentPanel] sets HeroEquipUI::isFristGetAttr = false
+    hooks.loginSteps[LoginStep::ResetEquipmentPanel] = [] { HeroEquipUI::isFristGetAttr = false; };
 
     hooks.itemAt = [bag](PropPlace place) { return bag->getPropByPos(place); };
     hooks.addItem = [bag](PropMes* item) { bag->addNewEquip(item); };
@@ -23,8 +29,17 @@ void wireModels() {
     hooks.addFragments = [fragments](Piece* stack) { fragments->addPiece(stack); };
 }
 
+void wireScreens() {
+    auto& screens = sceneHooks().screens;
+    screens[ModuleName::MODULE_EQUIPMENTS_BAG] = EquipmentsBagUI::create;
+    screens[ModuleName::MODULE_EQUIP_GROWUP] = EquipGrowupUI::create;
+    screens[ModuleName::MODULE_DIAMOND_WORKSHOP] = DiamondWorkshopUI::create;
+    screens[ModuleName::MODULE_STRENGTH] = StrengthUI::create;
+}
+
 }  // namespace
 
 void wireEquipment() {
     wireModels();
+    wireScreens();
 }

@@ -35,6 +35,9 @@ public:
     void addNewEquip(const Json::Value& item) { addNewEquip(PropMes::create(item)); }
 
     // The tiers that a hero's five pieces reach together (EquipmentsBagModuleTiers.cpp)
+    static constexpr int kFirstPowerUpTier = 5;
+    static constexpr int kLastPowerUpTier = 10;
+    static constexpr int kHolesPerHero = places::kWornPerHero * PropMes::kGemHoles;
     // The lowest power-up level; 0 when a piece is missing.
     int getStrengthenLevel(int stagePos) const { return getStrengthenLevel(m_bag, stagePos); }
     static int getStrengthenLevel(const PropsByPlace& equipment, int stagePos);
@@ -96,3 +99,7 @@ private:
     NewMarks m_newItem;
     int m_totalPage = 4;
 };
+
+inline EquipmentsBagModule& playerBag() {
+    return *EquipmentsBagModule::getInstance();
+}

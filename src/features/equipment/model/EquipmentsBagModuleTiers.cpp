@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kAboveEveryTier = 100;
-constexpr int kFirstPowerUpTier = 5;
-constexpr int kLastPowerUpTier = 10;
-constexpr int kHolesPerHero = places::kWornPerHero * PropMes::kGemHoles;
 
 const char* gemTierIcon(int quality) {
     switch (quality) {

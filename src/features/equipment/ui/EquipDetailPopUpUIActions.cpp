@@ -43,7 +43,7 @@ void EquipDetailPopUpUI::CloseMySelf(engine::Object* sender) {
         return closePopup(this);
     }
 
-    PropMes* left = EquipmentsBagModule::getInstance()->getPropByPos(m_source->place);
+    PropMes* left = playerBag().getPropByPos(m_source->place);
     // What a gift held may have taken its cell.
     if (!left || left->getNum() == 0 || left->getId() != m_source->getId()) return closePopup(this);
 
@@ -96,7 +96,7 @@ void EquipDetailPopUpUI::CallbackConfirmSell() {
 }
 
 void EquipDetailPopUpUI::OpenGiftBtnRelease() {
-    EquipmentsBagModule::getInstance()->openGift(m_source);
+    playerBag().openGift(m_source);
 }
 
 void EquipDetailPopUpUI::UserGiftBtnRelease() {
@@ -106,7 +106,7 @@ void EquipDetailPopUpUI::UserGiftBtnRelease() {
             goToModule(ModuleName::MODULE_FEED_HERO);
             return post(Event::ItemConsumed);
         case AbilityType::Rename: post(Event::ItemConsumed); return openPopup(ChangeNameUI::create());
-        default: return EquipmentsBagModule::getInstance()->useGift(m_source);
+        default: return playerBag().useGift(m_source);
     }
 }
 

@@ -86,7 +86,7 @@ Widget* specialBlock(const PropMes& item, const EquipmentsConfig& config) {
 }
 
 bool isWornByAnyHero(int itemId) {
-    return std::ranges::any_of(EquipmentsBagModule::getInstance()->getAllProps(), [itemId](const auto& entry) {
+    return std::ranges::any_of(playerBag().getAllProps(), [itemId](const auto& entry) {
         return entry.first < places::worn(Hero::kStageSlots, 0) && entry.second->getId() == itemId;
     });
 }

@@ -1,14 +1,17 @@
 #include "features/equipment/ui/ItemWidgets.h"
 
+#include "base/Notifications.h"
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "engine/action/Actions.h"
+#include "engine/skeleton/Skeleton.h"
 #include "toolkit/WidgetTools.h"
 
 namespace {
 
 constexpr float kHintFadeSeconds = 1;
+constexpr float kHintScale = 0.55f;  // so that it is not taken for a gem that is set
 
 template <class T>
 T* addAt(Widget* parent, T* child, Vec2 position, Vec2 anchor) {
@@ -56,14 +59,16 @@ void addGemHint(Widget* hole, const std::string& iconName) {
     using namespace engine::actions;
     if (iconName.empty()) return;
 
-    addImage(hole, iconName)->runAction(repeatForever(sequence({fadeOut(kHintFadeSeconds), fadeIn(kHintFadeSeconds)})));
+    ImageView* hint = addImage(hole, iconName);
+    hint->setScale(kHintScale);
+    hint->runAction(repeatForever(sequence({fadeOut(kHintFadeSeconds), fadeIn(kHintFadeSeconds)})));
 }
 
 bool isWholePoint(float gain) {
     return gain > 0.999999999;
 }
 
-void showPrice(Widget* sign, Widget* amount, CurrencyType currency, int price) {
+void showPrice(Widget* sign, Widget* amount, CurrencyType currency, std::int64_t price) {
     setWidgetImage(sign, currency == CURRENCY_TYPE_DIAMOND ? "common_diamondIcon.png" : "common_goldIcon.png");
     setWidgetText(amount, std::to_string(price));
     sign->setVisible(true);
@@ -73,4 +78,23 @@ void showPrice(Widget* sign, Widget* amount, CurrencyType currency, int price) {
 void hidePrice(Widget* sign, Widget* amount) {
     sign->setVisible(false);
     amount->setVisible(false);
+}
+
+Skeleton* combiningEffect(const std::array<const PropMes*, 3>& gems, const PropMes* newGem) {
+    Skeleton* effect = Skeleton::create("Poweruphecheng");
+    const auto show = [effect](const char* bone, const PropMes* gem) {
+        if (const EquipmentsConfig* config = configOf(gem)) effect->replaceDisplay(bone, config->icon);
+    };
+    show("Layer10", gems[0]);
+    show("Layer10_Copy18_Copy19", gems[1]);
+    show("Layer10_Copy18", gems[2]);
+    show("Layer12", newGem);
+
+    effect->setName("combiningEffect");
+    effect->play(0, Skeleton::Loop::Once);
+    return effect;
+}
+
+void refreshAttributesIfWorn(PropPlace place) {
+    if (!places::isInBackpack(place)) post(Event::RequestHeroAttributes);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/CurrencyType.h"
+#include "data/items/PropPlace.h"
 #include "toolkit/Ui.h"
 
 class PropMes;
@@ -38,5 +41,11 @@ void addGemHint(Widget* hole, const std::string& iconName);
 bool isWholePoint(float gain);
 
 /// A price as a sign and an amount beside it.
-void showPrice(Widget* sign, Widget* amount, CurrencyType currency, int price);
+void showPrice(Widget* sign, Widget* amount, CurrencyType currency, std::int64_t price);
 void hidePrice(Widget* sign, Widget* amount);
+
+/// Three gems melting into a new one, already playing. Its files must be loaded.
+Skeleton* combiningEffect(const std::array<const PropMes*, 3>& gems, const PropMes* newGem);
+
+/// To follow a request that changes the item at that place.
+void refreshAttributesIfWorn(PropPlace place);
