@@ -10,6 +10,7 @@ OPENING_GUIDE = 21
 
 # Events that end steps
 HOME_ENTERED, SHOP_LIT, LINE_UP_CLOSED, MISSION_UNLOCKED, STORY_ENDED = 16015, 16017, 16019, 16023, 17100
+AWARD_CLOSED = 16020
 # Events that steps post
 AWAKENING, LOCK_MAP, UNLOCK_MAP, LIGHT_SHOP, SECOND_STORY, THIRD_STORY = 17000, 17001, 17002, 17003, 17021, 17022
 CLOSE_REWARDS, BRING_MENU, BRING_HOME_PAGE = 17024, 17101, 17104
@@ -57,6 +58,7 @@ guide(LINE_UP_GUIDE,
         hold(),  # the row slides out
         tap(LEVEL_REWARDS, "Level rewards"),
         tap(FIRST_CLAIM, "Claim your new hero"),
+        free(AWARD_CLOSED),
         say("Welcome aboard! Now give our new friend a place in the line-up.", end=CLOSE_REWARDS)),
     *only_with([MISSIONS, REWARD_LIST, LINE_UP],
         suggest(widget(PAGE, "playerBtn"), "Tap your heroes"),
