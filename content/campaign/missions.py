@@ -26,9 +26,9 @@ def drop_frame(difficulty, tone):
 
 
 def next_dungeon():
-    return (art.blank((520, 460)).over(art.ribbon("Dungeon cleared!", (520, 100)), y=170)
-            .over(art.medal("treasure-map", size=190, tone="purple"), y=-100 + 60)
-            .over(art.words("The road ahead is open", 30), y=-170).over(art.words("Tap to continue", 20, MUTED), y=-212))
+    note = art.panel((400, 104)).over(art.words("The road ahead is open", 30), y=16).over(art.words("Tap to continue", 20, MUTED), y=-22)
+    return (art.blank((520, 600)).over(art.ribbon("Dungeon cleared!", (520, 100)), y=130)
+            .over(art.medal("treasure-map", size=190, tone="purple"), y=-60).over(note, y=-240))
 
 
 sheet(f"{FOLDER}/MissionSelect0.plist", {

@@ -107,7 +107,7 @@ sheet(f"{FOLDER}/WorldMap0.plist", {
 bitmap_font(f"{FOLDER}/worldmap_starnum.fnt", 22, "ivory")
 
 animation("res/Animation/World/TheReplicaArrow_FubenJiantou.ExportJson",
-    movement("Animation1", 1, fx.bob(art.glow(70, "gold", 0.4).over(art.triangle(34, "down")), 6).at(0, -46), loop=True))
+    movement("Animation1", 1, fx.bob(art.glow(70, "gold", 0.4).over(art.triangle(34, "down")), 6).at(0, -40), loop=True))
 
 layout(f"{FOLDER}/WorldMap_8.ExportJson",
     box("Panel_3284"),

@@ -102,7 +102,7 @@ json::Value cardJson(const Goods& goods) {
 
 // The cards only show what the award has given. They fill the honeycomb from its middle outward.
 json::Value cardsJson(const GoodsList& drops) {
-    constexpr std::array<int, mostCards> places{9, 6, 13, 10, 5, 12, 7, 14, 8, 11, 2, 16, 3, 17};
+    constexpr std::array<int, mostCards> places{10, 6, 13, 9, 7, 14, 5, 12, 8, 11, 2, 16, 3, 17};
     static_assert(std::ranges::max(places) <= cardPlaces);
 
     json::Value cards(Json::arrayValue);
