@@ -2,7 +2,7 @@
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
-local BATTLE, RESULT, STAR_FLAGS, OUTCOME, TEXT_TIP, ITEM_TIP = 202, 203, 10541, 10540, 10109, 10110
+local BATTLE, RESULT, STAR_FLAGS, OUTCOME, TEXT_TIP = 202, 203, 10541, 10540, 10109
 
 home.login_as_newcomer()
 home.open "adventure"
@@ -46,10 +46,10 @@ expect(player().gold - before.gold, answer(RESULT).stage_slot[1].gold)
 wait "dropCard[3]"
 advance(0.6)
 shot "campaign-drops"
-local tips = posted(TEXT_TIP) + posted(ITEM_TIP)
+local tips = posted(TEXT_TIP)
 for _, index in ipairs {2, 3, 1} do tap(("dropCard[%d]"):format(index)) end
 wait "Worldmap_GetTheStars"
-expect(posted(TEXT_TIP) + posted(ITEM_TIP) - tips, 3)
+expect(posted(TEXT_TIP) - tips, 3)
 expect(visible ":BeginnerGuideUI", false, "the hand leaves with the last card")
 advance(1.2)
 shot "campaign-star"

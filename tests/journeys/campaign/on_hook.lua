@@ -40,3 +40,4 @@ tap "easyBtn"
 wait_until(function() return times_sent(BATTLE) == 4 end, 300)
 settle()
 expect({answer(BATTLE).ret, count ":OnHookUI", posted(CHAIN_ENDED)}, {296, 0, 3})
+wait ":BuyStaminaUI"

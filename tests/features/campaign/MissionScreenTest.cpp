@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "data/player/UserInfo.h"
+#include "features/campaign/ui/ColletItemsPanel.h"
+#include "features/campaign/ui/HexWidgetUI.h"
+#include "features/campaign/ui/MissionSelectUI.h"
+#include "scene/SceneController.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+StageSlot* slot(const std::string& text) {
+    return StageSlot::create(json::parse(text).value());
+}
+
+class MissionScreen : public ::testing::Test {
+protected:
+    MissionScreen() { game.login(); }
+
+    void openAt(int missionId) {
+        game.open(ModuleName::MODULE_HOME_PAGE);
+        MissionSelectUI::goToMission(missionId);
+        game.settle();
+    }
+
+    drive::Session game{{.veteran = true}};
+};
+
+TEST_F(MissionScreen, OpensAtTheWantedMissionOrTheLastThatIsOpenBeforeIt) {
+    openAt(2031);
+    EXPECT_TRUE(game.text("detail/name").starts_with("2-3 "));
+    EXPECT_EQ(MissionSelectUI::m_iTargetMissionId, -1);
+    EXPECT_EQ(MissionSelectUI::getBackgroundImgName(), "MissionSelect_jungleWater.jpg");
+
+    openAt(12061);
+    EXPECT_TRUE(game.text("detail/name").starts_with("12-4 "));
+
+    MissionSelectUI::m_iInstanceId = 30;
+    EXPECT_EQ(MissionSelectUI::getBackgroundImgName(), "MissionSelect_inner.jpg");
+}
+
+TEST_F(MissionScreen, OutlivesItsProgressRecords) {
+    openAt(1011);
+    campaign().setAllStarsState({});
+    game.tap("rightBtn");
+    EXPECT_FALSE(game.canTap("beignner/btn1"));
+    game.tap("leftBtn");
+    EXPECT_TRUE(game.canTap("beignner/btn1"));
+}
+
+TEST_F(MissionScreen, EveryDungeonCanBeShown) {
+    for (int dungeon = 1; dungeon <= 30; ++dungeon) {
+        openAt(dungeon * 1000 + 11);
+        EXPECT_TRUE(game.text("detail/name").starts_with(formatText("%d-1 ", dungeon)));
+    }
+    game.checkWarnings();
+}
+
+TEST_F(MissionScreen, TooManyDropsWithOddIdsCanStillBeCollected) {
+    openAt(1011);
+    StageSlots drops{slot(R"({"id": 0})"), slot(R"({"id": 99, "done": true, "gold": 1, "drop_hero_id": 9100001})")};
+    for (int id = 1; id <= 16; ++id) drops.push_back(slot(formatText(R"({"id": %d, "done": true, "jade": 2})", id)));
+    dynamic_cast<ColletItemsPanel*>(game.get(":ColletItemsPanel"))->collectStart(drops);
+    game.advance(4);
+
+    for (int card = 0; card < ColletItemsPanel::kMostCards; ++card) {
+        EXPECT_EQ(game.posted(Event::DropsCollected), 0);
+        post(Event::StageSlotTaken, drops[card]->ID);
+        game.advance(0.4f);
+    }
+    EXPECT_EQ(game.posted(Event::DropsCollected), 1);
+}
+
+TEST_F(MissionScreen, ABeatenMonsterCardDiesAndFreesTheOthers) {
+    openAt(1011);
+    const RefPtr monster = slot(R"({"id": 3, "monster_id": 1141})");
+    std::vector<HexWidgetUI*> cards;
+    for (StageSlot* each : {monster.get(), slot(R"({"id": 4, "done": true, "energy": 1})")}) {
+        cards.push_back(HexWidgetUI::create());
+        cards.back()->initWithSlot(1, 1, 1, each);
+        game.get("storyPanel")->addChild(cards.back());
+    }
+
+    post(Event::StageMonsterDefeated, 3);
+    game.advance(3);
+    EXPECT_EQ(game.posted(Event::StageMonsterVanished), 1);
+    EXPECT_TRUE(monster->Done);
+    EXPECT_TRUE(cards[0]->isGray());
+    EXPECT_FALSE(cards[1]->isGray());
+    game.checkWarnings();
+}
+
+TEST_F(MissionScreen, ASweepShowsACardOfEachKind) {
+    openAt(1011);
+    game.tap("OutBtn");
+    const std::string more = std::to_string(UserInfo::getInstance()->getDiamond() + 4);
+    post(Command::Sweep, R"({"ret": 0, "each_award": [
+        {"unexpected_inc_gold": 5},
+        {"unexpected_award": {"avatar": {"sex": 1, "clothes": 1}}},
+        {"treasure_award": {"diamond": )" + more + "}}]}");
+    game.advance(4);
+
+    for (const char* text : {"=Sweep 1", "=Nothing found", "=New outfit!", "=Found 4"}) EXPECT_TRUE(game.visible(text)) << text;
+    EXPECT_FALSE(game.visible("=Sweep 2"));
+    game.shot("/tmp/campaign_sweep.png");
+}
+
+}  // namespace
