@@ -92,7 +92,7 @@ layout(SCREEN,
     step_button("leftBtn", "left", 334),
     step_button("rightBtn", "right", 626),
     node("description",
-        glass("", paragraph("text", pt=23, left=20, right=20, h=84, align="center", valign="center"), top=0, size=(300, 100)),
+        paragraph("text", "", glass("", size=(300, 100), z=-1), pt=23, w=260, h=84, top=8, align="center", valign="center"),
         glass("box",
             row(decor(art.star(30)), bitmap_label("getted", GOLD_DIGITS, "18"), caption("/", color=MUTED),
                 bitmap_label("total", DULL_DIGITS, "18"), gap=4, top=12),
@@ -149,7 +149,7 @@ animation(f"{EFFECTS}/MonsterExplosionDeath_Texiao.ExportJson",
 
 STAR = art.star(170)
 animation(f"{EFFECTS}/Worldmap_GetTheStars.ExportJson",
-    movement("Animation1", 2, part(art.glow(620, OUTLINE)).fading(), fx.rays("gold", 520).during(0.12).fading(),
+    movement("Animation1", 2, part(art.shadow((160, 160)).over(art.shadow((160, 160))), key(0, s=6)).fading(), fx.rays("gold", 520).during(0.12).fading(),
              fx.slam(STAR).during(0, 1), fx.burst("gold", 480, bit="round-star").during(0.28, 0.7),
              fx.pop(art.title("Star won!", 48)).at(0, -130).during(0.3)))
 for _name in ("Worldmap_GetTheStarsFly", "Worldmap_GetTheStarsFlyAndFly"):

@@ -61,5 +61,5 @@ layout("res/Module/WorldMap/WorldMapOnHookUI_1.ExportJson",
 
 layout("res/Module/OnHook/OnHookUI_1.ExportJson",
     box("touchBg", background="#08061440", touchable=True),
-    decor(art.glow((420, 400), OUTLINE), at=(320, 270)),
+    decor(art.shadow((420, 400)), at=(320, 270)),
     decor(art.band((520, 48), opacity=0.9), caption("Tap anywhere to stop"), at=(320, 140)))

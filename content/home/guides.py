@@ -21,7 +21,7 @@ CARD_DRAW = "res/Module/ExtractCard/ExtractCardUI_1.ExportJson"
 REWARD_LIST = "res/Module/ActivitieReward/ActivitieReward.ExportJson"
 LINE_UP = "res/Module/HeroOnStageUI/HeroOnStageUI.ExportJson"
 
-FIRST_DUNGEON = area(10, 430, 150, 360, tall_y=100)
+FIRST_DUNGEON = area(10, 395, 160, 405, tall_y=120)
 
 # While the line-up guide runs the reward row has five buttons, and the level rewards are the second.
 ROW_SLIDE = CLOSED_WIDTH - (5 * 80 + 50)

@@ -103,7 +103,6 @@ TEST_F(MissionScreen, ASweepShowsACardOfEachKind) {
 
     for (const char* text : {"=Sweep 1", "=Nothing found", "=New outfit!", "=Found 4"}) EXPECT_TRUE(game.visible(text)) << text;
     EXPECT_FALSE(game.visible("=Sweep 2"));
-    game.shot("/tmp/campaign_sweep.png");
 }
 
 }  // namespace

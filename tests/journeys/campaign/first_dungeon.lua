@@ -38,11 +38,7 @@ local MOVES = {
     {":AwardPopUI", function() tap_at(320, 12) end},
     {"guideHand", tap_hand},
     {"storyPanel/textBack", function(path) if can_tap(path) then tap(path) end end},
-    {"dropCard", function()
-        for index = 1, count "dropCard" do
-            if can_tap(("dropCard[%d]"):format(index)) then return tap(("dropCard[%d]"):format(index)) end
-        end
-    end},
+    {"dropCard", campaign.take_card},
 }
 
 local function go_on()

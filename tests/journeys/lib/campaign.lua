@@ -4,7 +4,7 @@ local home = require "home"
 
 local campaign = {}
 
-local DROPS_COLLECTED, CHAIN_ENDED = 10536, 10544
+local CHAIN_ENDED = 10544
 local BUTTONS = {easy = "btn1", normal = "btn2", hard = "btn3"}
 
 -- Logs in with that many missions cleared on each difficulty, and with whatever else `state` sets. The journey starts
@@ -44,17 +44,21 @@ function campaign.challenge(difficulty)
     tap((visible "profession" and "profession/" or "beignner/") .. BUTTONS[difficulty])
 end
 
+-- Taps a drop card that is still face up, if there is one.
+function campaign.take_card()
+    for index = 1, count "dropCard" do
+        local card = ("dropCard[%d]"):format(index)
+        if state(card).touchable then return tap(card) end
+    end
+end
+
 -- Taps through all that follows a won battle, until the screen is the player's again.
 function campaign.collect()
     local ended = posted(CHAIN_ENDED)
-    local collected = posted(DROPS_COLLECTED)
     for _ = 1, 200 do
         if posted(CHAIN_ENDED) > ended then return end
         if visible ":StoryLayerUI" then campaign.read_story() end
-        for index = 1, count "dropCard" do
-            local card = ("dropCard[%d]"):format(index)
-            if posted(DROPS_COLLECTED) == collected and can_tap(card) then tap(card) end
-        end
+        campaign.take_card()
         advance(0.3)
     end
     error("the return from the battle does not end\n" .. tree())
