@@ -102,7 +102,8 @@ TEST_F(Campaign, TheServerRunsTheSameStarRule) {
     for (int difficulty = 1; difficulty <= kDifficultyCount; ++difficulty) {
         for (int step = 0; step < progress.missionCount(); ++step) {
             const int mission = difficulty == 1 ? step : progress.missionCount() - 1 - step;
-            auto stage = json::object({{"dungeon_id", 1}, {"stage_id", mission + 1}, {"difficulty", difficulty}, {"win", true}});
+            auto stage =
+                json::object({{"dungeon_id", 1}, {"stage_id", mission + 1}, {"difficulty", difficulty}, {"win", true}});
             stage["random_factor"] = ask(Command::StageBattle, stage)["random_factor"];
             ask(Command::StageBattleResult, stage);
             progress.getStars(mission, difficulty);
@@ -125,7 +126,8 @@ TEST_F(Campaign, KnowsTheStateOfAMissionId) {
 }
 
 TEST_F(Campaign, AResultKeepsOnlyDropsAndOnlyRealDungeons) {
-    post(Command::StageBattleResult, R"({"ret": 0, "main_progress": 99, "stage_slot": [{"id": 4, "monster_id": 1141}, {"id": 2}]})");
+    post(Command::StageBattleResult,
+         R"({"ret": 0, "main_progress": 99, "stage_slot": [{"id": 4, "monster_id": 1141}, {"id": 2}]})");
     EXPECT_EQ(idsOf(campaign().getGetItemList()), std::vector{2});
     EXPECT_EQ(campaign().getAllStarsState().size(), 12u);
 }
@@ -192,7 +194,8 @@ TEST_F(Campaign, ASlotMapIsReportedOnceItsLastSlotIsPickedUp) {
 }
 
 TEST(CampaignRecords, ChestsAreKeyedByPosition) {
-    const auto progress = InstanceStars::create(parsed(R"({"treasure_chest": [{"chest_id": 2, "recved": true}, {"chest_id": 0}]})"));
+    const auto progress =
+        InstanceStars::create(parsed(R"({"treasure_chest": [{"chest_id": 2, "recved": true}, {"chest_id": 0}]})"));
     EXPECT_EQ(progress.getTreasure().at(0).getType(), BOX_GOLD);
     EXPECT_TRUE(progress.isChestReceived(0));
     EXPECT_FALSE(progress.isChestReceived(2));

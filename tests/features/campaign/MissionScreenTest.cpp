@@ -98,10 +98,12 @@ TEST_F(MissionScreen, ASweepShowsACardOfEachKind) {
     post(Command::Sweep, R"({"ret": 0, "each_award": [
         {"unexpected_inc_gold": 5},
         {"unexpected_award": {"avatar": {"sex": 1, "clothes": 1}}},
-        {"treasure_award": {"diamond": )" + more + "}}]}");
+        {"treasure_award": {"diamond": )" +
+                             more + "}}]}");
     game.advance(4);
 
-    for (const char* text : {"=Sweep 1", "=Nothing found", "=New outfit!", "=Found 4"}) EXPECT_TRUE(game.visible(text)) << text;
+    for (const char* text : {"=Sweep 1", "=Nothing found", "=New outfit!", "=Found 4"})
+        EXPECT_TRUE(game.visible(text)) << text;
     EXPECT_FALSE(game.visible("=Sweep 2"));
 }
 
