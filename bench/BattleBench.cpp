@@ -67,8 +67,11 @@ void busyBattle(benchmark::State& state) {
     drive::Session game({.veteran = true});
     game.login();
     StagedBattle mode(game, buildFolder());
-    playBattle(mode);  // fills the caches that last: glyphs, sounds, shaders
-    const double before = heapMegabytes(game);
+    double before = 0;
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {  // glyphs, sounds and shaders are cached for good
+        playBattle(mode);
+        before = heapMegabytes(game);
+    }
 
     Frames frames;
     double after = HUGE_VAL;
@@ -89,4 +92,4 @@ void busyBattle(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(busyBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(busyBattle)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -83,5 +83,5 @@ for number, (name, cry, great_skills) in enumerate(RESCUES, 1):
     dungeons.amend(mission.id, simulate=number, battlejson=file_name, coefficient=words)
     server_data("ScriptedBattles.json", {mission.id: {
         "champion": champion(name, great_skills),
-        "foe": {"id": mission.foes[-1].id, "level": 99, "attributes": {"hp": FOE_HP, "hit_rate": 9_000, "crit_prop": 15_000}},
+        "foe": {"id": mission.foes[-1].id, "level": 99, "attributes": {"hp": FOE_HP, "hit_target": 9_000, "crit_prop": 15_000}},
     }})
