@@ -2,6 +2,8 @@
 
 from content.shop.activities import FIRST_CLAIM
 
+from content.heroes.card_draw import WINDOW_PARKED
+
 from .guide_kit import area, free, guide, hold, only_with, say, suggest, tap, widget
 from .page import CLOSED_WIDTH, PAGE, VIEW_INSET
 from .unlocks import LINE_UP_GUIDE, signpost
@@ -46,7 +48,7 @@ guide(OPENING_GUIDE,
         say("A fine start! But the road is long, and I could use a friend. Let us call on the cards."),
         hold(SHOP_LIT, enter=LIGHT_SHOP),
         tap(widget(CARD_DRAW, "gaojiBtn"), "This altar calls the finest heroes"),
-        tap(widget(CARD_DRAW, "callOneBtn"), "The first call is free"),
+        tap(widget(CARD_DRAW, "callOneBtn").moved(y=WINDOW_PARKED), "The first call is free"),
         free(HOME_ENTERED),  # the new hero's card leads there
         say("Back in camp. More opens up here with every level, so on with the adventure!")))
 

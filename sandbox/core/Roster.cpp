@@ -123,4 +123,9 @@ void Roster::clearLinks(int stagePos) {
     }
 }
 
+void Roster::clearLinksOf(OwnedHero& hero) {
+    hero.linkSlot = OwnedHero::nowhere;
+    if (hero.stagePos != OwnedHero::nowhere) clearLinks(hero.stagePos);
+}
+
 }  // namespace sandbox

@@ -69,6 +69,8 @@ struct Roster {
     void remove(std::vector<int> positions);
     // Empties both link slots of a stage position.
     void clearLinks(int stagePos);
+    // For a hero that has become another: it leaves its link slot, and loses the heroes linked to it.
+    void clearLinksOf(OwnedHero& hero);
 
     std::vector<OwnedHero> heroes;
     int lastSerial = 0;

@@ -89,6 +89,11 @@ void SceneController::changToModule(ModuleName id) {
     m_pending = true;
 }
 
+void SceneController::reopenModule(ModuleName id) {
+    changToModule(id);
+    m_reopening = true;
+}
+
 void SceneController::changeToModuleSync(ModuleName id) {
     changToModule(id);
     if (id != SCENE_HOME) doChange();
@@ -117,7 +122,8 @@ void SceneController::doChange() {
 
 void SceneController::switchModule() {
     // The fishing ground is built anew each time it is asked for.
-    if (m_requestedModule == m_currentModule && m_requestedModule != MODULE_FISH) return;
+    const bool anew = std::exchange(m_reopening, false) || m_requestedModule == MODULE_FISH;
+    if (m_requestedModule == m_currentModule && !anew) return;
 
     resources().removeResourceByModule(m_currentModule);
     resources().addResourceByModule(m_requestedModule);

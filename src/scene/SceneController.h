@@ -38,6 +38,8 @@ public:
     /// At the next tick; of several requests the last one holds.
     void changToModule(ModuleName id);
     void changeToModuleSync(ModuleName id);
+    /// Like changToModule(), but the screen is built anew even if it is the one on show.
+    void reopenModule(ModuleName id);
 
     /// The hub: what the home scene opens first, and where close buttons lead.
     ModuleName getHomeInitModule() const { return m_homeInitModule; }
@@ -78,6 +80,7 @@ private:
     ModuleName m_currentModule = ModuleName::MODULE_NONE;
     ModuleName m_requestedModule = ModuleName::MODULE_NONE;
     bool m_pending = false;
+    bool m_reopening = false;
 
     ModuleName m_homeInitModule = ModuleName::MODULE_DEFAULT;
     ModuleName m_changeToTargetModule = ModuleName::MODULE_NONE;

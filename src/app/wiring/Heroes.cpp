@@ -2,8 +2,12 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/heroes/model/HeroHooks.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
+#include "features/heroes/ui/AwardNewHeroUI.h"
+#include "features/heroes/ui/ExtractCardUI.h"
+#include "scene/SceneHooks.h"
 
 namespace {
 
@@ -20,12 +24,17 @@ void wireModels() {
     hooks.isHeroLinked = [heroes](const Hero* hero) { return heroes->isLinked(hero); };
     hooks.skillPotions = [skills] { return skills->getTotalPotionNum(); };
     hooks.setSkillPotions = [skills](int total) { skills->addTotalPotionNum(total); };
-    // TODO(link AwardNewHeroUI): heroHooks().showNewHeroes adds AwardNewHeroUI::createWithHeroes(heroes, true) as a
-    // pop-up
+}
+
+void wireGrowthScreens() {
+    heroHooks().showNewHeroes = [](const Heroes& heroes) { openPopup(AwardNewHeroUI::createWithHeroes(heroes, true)); };
+    auto& screens = sceneHooks().screens;
+    screens[ModuleName::MODULE_EXTRACT_CARD] = ExtractCardUI::createScreen;
 }
 
 }  // namespace
 
 void wireHeroes() {
     wireModels();
+    wireGrowthScreens();
 }

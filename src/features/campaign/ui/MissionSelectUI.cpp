@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Look.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/LocalizedStrings.h"
 #include "data/tables/NewWorldMapConfigManager.h"
 #include "data/tables/TableRow.h"
 #include "engine/core/Values.h"
@@ -52,13 +53,20 @@ MissionSelectUI* MissionSelectUI::create() {
     return engine::make<MissionSelectUI>();
 }
 
-void MissionSelectUI::goToMission(int missionId) {
+bool MissionSelectUI::goToMission(int missionId) {
     const NewWorldMapStruct* mission = NewWorldMapConfigManager::getInstance()->getMissionByID(missionId);
-    if (!mission) return;
+    if (!mission) return false;
+    if (!campaign().isMissionPlayable(missionId)) {
+        post(Event::TextTip, localized("tips_requireCollect", mission->getParentStage(), mission->getIndex(),
+                                       localized(formatText("missionDegree_%d", mission->getDegree()))));
+        return false;
+    }
 
+    post(Event::ClosePopups);
     m_iInstanceId = mission->getParentStage() - 1;
     m_iTargetMissionId = mission->getIndex() - 1;
-    goToModule(ModuleName::MODULE_MISSION_SELECT);
+    SceneController::getInstance()->reopenModule(ModuleName::MODULE_MISSION_SELECT);  // it may show another dungeon
+    return true;
 }
 
 std::string MissionSelectUI::getBackgroundImgName() {

@@ -24,8 +24,9 @@ public:
     static inline int m_currentBattleMissionID = -1;
 
     static MissionSelectUI* create();
-    /// Opens the screen at that mission id.
-    static void goToMission(int missionId);
+    /// Closes the detail pop-ups and opens the screen at that mission id. If the player has not come that far, a tip
+    /// says so instead, and the result is false.
+    static bool goToMission(int missionId);
     /// The file of the dungeon's scenery; outside the campaign, that of a hall.
     static std::string getBackgroundImgName();
 

@@ -8,6 +8,7 @@
 #include "data/tables/PieceCollectionConfigManager.h"
 #include "data/tables/SkillConfigManager.h"
 #include "features/equipment/ui/EquipDetailPopUpUI.h"
+#include "features/heroes/ui/AwardNewHeroUI.h"
 #include "toolkit/Popups.h"
 
 namespace {
@@ -53,8 +54,7 @@ void showItem(int itemId) {
 void showHeroInfoPopView(int heroId) {
     const HeroConfig* config = HeroConfigManager::getInstance()->getConfigByHeroID(heroId);
     if (!config) return;
-    [[maybe_unused]] Hero* hero = freshHero(*config);
-    // TODO(link AwardNewHeroUI): openPopup(AwardNewHeroUI::createWithHeroes({hero}, true));
+    openPopup(AwardNewHeroUI::createWithHeroes({freshHero(*config)}, true));
 }
 
 void showItemInfoPopView(int itemId) {

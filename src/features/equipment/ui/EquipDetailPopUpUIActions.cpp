@@ -111,15 +111,8 @@ void EquipDetailPopUpUI::UserGiftBtnRelease() {
 }
 
 void EquipDetailPopUpUI::collectBtnRelease() {
-    const auto* mission = NewWorldMapConfigManager::getInstance()->getMissionByID(m_config.abylityArgs);
-    if (!mission) return;
+    if (!NewWorldMapConfigManager::getInstance()->getMissionByID(m_config.abylityArgs)) return;
 
-    if (campaign().isMissionPlayable(mission->getID())) {
-        post(Event::ClosePopups);
-        MissionSelectUI::goToMission(mission->getID());
-    } else {
-        post(Event::TextTip, localized("tips_requireCollect", mission->getParentStage(), mission->getIndex(),
-                                       localized(formatText("missionDegree_%d", mission->getDegree()))));
-    }
+    MissionSelectUI::goToMission(m_config.abylityArgs);
     closePopup(this);
 }

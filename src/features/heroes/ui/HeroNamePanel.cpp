@@ -62,7 +62,7 @@ void HeroNamePanel::refreshWithHero(const Hero* hero) {
     m_ratingIcon->setVisible(true);
     m_ratingIcon->setPicture(formatText("common_heroRating_%s.png", config->rating));
 
-    const Color3 colour = TextColour::getColour(static_cast<TextColour::COLOR_NAME>(config->quality - 1));
+    const Color3 colour = TextColour::getColour(config->quality - 1);
     m_qualityLabel->setText(localized(formatText("heroQuality%d", config->quality)));
     m_qualityLabel->setColor(colour);
     m_nameLabel->setText(config->name);

@@ -7,6 +7,8 @@
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
+#include "features/heroes/ui/ExtractCardUI.h"
+#include "features/heroes/ui/HeroResearchJadeUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UnlockEffect.h"
 #include "features/shop/model/ShopModule.h"
@@ -167,8 +169,8 @@ void ShopUI::showPanels() {
         m_freezeTime = kNotCounting;
         setText("timeLabel", "", TextColour::getColour(TextColour::WHITE));
     } else {
-        // TODO(link ExtractCardUI): m_cardDraw = ExtractCardUI::create();
-        // find("mysteryPanel")->parent()->addChild(m_cardDraw, kCardDrawZOrder);
+        m_cardDraw = ExtractCardUI::create();
+        find("mysteryPanel")->parent()->addChild(m_cardDraw, kCardDrawZOrder);
     }
 }
 
@@ -221,8 +223,7 @@ void ShopUI::gotoExtractCard() {
 }
 
 void ShopUI::gotoAnalyzeJadeUI() {
-    if (!unlocks().admits(Feature::JadeAnalysis)) return;
-    // TODO(link HeroResearchJadeUI): create one, m_fromShop = true, openPopup, reloadViewAndRemovCell(false)
+    HeroResearchJadeUI::open(true);
 }
 
 void ShopUI::checkUnlockState() {
