@@ -138,17 +138,3 @@ layout(f"{FOLDER}/WorldMap_4_0.ExportJson",
         label("mystarnum", pt=32, color=GOLD, right=84),
         decor(art.star(44), right=32),
         size=(560, 88), bottom=18))
-
-layout(f"{FOLDER}/WorldMap_5.ExportJson",
-    image("background", "common_no4.png",
-        node("nolabel", bitmap_label("value", f"{FOLDER}/worldmap_rank.fnt", "4", at=(-2, 0), anchor=(0, 0.5))),
-        decor(art.tile(96, "blue"), x=-72),
-        node("head", size=(88, 88), x=-72),
-        label("name", pt=26, left=236, w=236, y=26),
-        caption("Lv", pt=20, color=MUTED, left=236, y=-23),
-        bitmap_label("level", f"{FOLDER}/worldmap_starnum.fnt", left=264, y=-22),
-        label("starnum", pt=28, color=GOLD, right=62, y=-22),
-        decor(art.star(36), right=22, y=-21),
-        size=(490, 136)),
-    size=(490, 136))
-bitmap_font(f"{FOLDER}/worldmap_rank.fnt", 38, "ivory")
