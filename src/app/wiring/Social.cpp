@@ -4,8 +4,13 @@
 #include "data/DataHooks.h"
 #include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
+#include "features/social/ui/MailUI.h"
+#include "scene/SceneHooks.h"
 
 void wireSocial() {
     dataHooks().loginSteps[LoginStep::Friends] = [] { FriendModule::getInstance()->sendMesGetFriend(); };
     dataHooks().loginSteps[LoginStep::ClearChat] = [] { ChatModule::getInstance()->clearAllMegs(); };
+
+    auto& screens = sceneHooks().screens;
+    screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };
 }
