@@ -4,6 +4,7 @@
 #include "data/DataHooks.h"
 #include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
+#include "features/social/ui/FriendUI.h"
 #include "features/social/ui/MailUI.h"
 #include "scene/SceneHooks.h"
 
@@ -13,4 +14,5 @@ void wireSocial() {
 
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };
+    screens[ModuleName::MODULE_FRIEND] = [] { return FriendUI::createUI(); };
 }
