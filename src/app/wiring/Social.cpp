@@ -5,6 +5,7 @@
 #include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
 #include "features/social/ui/FriendUI.h"
+#include "features/social/ui/GuildUI.h"
 #include "features/social/ui/MailUI.h"
 #include "scene/SceneHooks.h"
 
@@ -15,4 +16,5 @@ void wireSocial() {
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };
     screens[ModuleName::MODULE_FRIEND] = [] { return FriendUI::createUI(); };
+    screens[ModuleName::MODULE_GUILD] = [] { return GuildUI::create(); };
 }

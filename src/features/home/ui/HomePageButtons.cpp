@@ -14,6 +14,8 @@
 #include "features/heroes/model/HeroesModule.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UnlockEffect.h"
+#include "features/social/model/GuildModule.h"
+#include "features/social/ui/GuildExamineUI.h"
 #include "scene/SceneController.h"
 
 using enum ModuleName;
@@ -166,15 +168,14 @@ void HomePageUI::guildBtnCall() {
         alert(localized(std::to_string(static_cast<int>(RetCode::E_GUILD_DISABLED))));
     } else if (unlocks().admits(Feature::Guild)) {
         VNAnalyze::event("guild_btn");
-        // TODO(link GuildModule): getGuildInfo(0);
+        GuildModule::getInstance()->getGuildInfo(0);
     }
 }
 
 void HomePageUI::getGuildInfoCall() {
     unlocks().enterTheUnlockUI(Feature::Guild);
     if (UserInfo::getInstance()->getGuildInfo()->guildId != 0) return goToModule(MODULE_GUILD);
-
-    // TODO(link GuildExamineUI): openPopup(GuildExamineUI::create());
+    openPopup(GuildExamineUI::create());
 }
 
 void HomePageUI::changHeroOnstage() {

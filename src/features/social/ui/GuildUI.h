@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "toolkit/Screen.h"
+
+class AvatarBase;
+
+/// The player's own guild: its name, level, rank, members and notice, the player's figure walking on its floor, and
+/// the buttons to the guild's pop-ups.
+class GuildUI : public Screen {
+public:
+    static GuildUI* create() { return engine::make<GuildUI>(); }
+    GuildUI();
+
+    /// By widget name.
+    const std::map<std::string, RefPtr<Widget>>& getButton() const { return m_buttons; }
+
+private:
+    void setUpButtons();
+    void placeFigure();
+    void refreshNotice(engine::Object* payload);
+    void refreshMaxPlayerNum();
+    void walk();
+
+    Widget* m_floor = nullptr;
+    RefPtr<AvatarBase> m_figure;
+    std::map<std::string, RefPtr<Widget>> m_buttons;
+};
