@@ -126,7 +126,7 @@ layout(f"{FOLDER}/WorldMap_7_0.ExportJson", box("content", background=OUTLINE), 
 
 # The ranking
 
-texts({"topstar_norank": "Over 30"})
+texts({"topstar_norank": "Unranked"})
 
 layout(f"{FOLDER}/WorldMap_4_0.ExportJson",
     backdrop("stars", 2, dim=0.2),

@@ -53,8 +53,8 @@ constexpr const char* kHeadSheet = R"(<plist><dict><key>frames</key><dict>
 std::string levelTable() {
     json::Value levels;
     for (int level = 1; level <= UserInfo::kMaxLevel; ++level) {
-        levels[std::to_string(level)] =
-            json::object({{"total_exp", (level - 1) * 100}, {"exp", 100}, {"total_stamina", 50}});
+        levels[std::to_string(level)] = json::object(
+            {{"total_exp", (level - 1) * 100}, {"exp", 100}, {"total_stamina", 50}, {"WhacAMoleUI", 1000}});
     }
     return json::write(levels);
 }
