@@ -562,15 +562,17 @@ void letSimulatedApply(World& world) {
     }
 }
 
-// A test control: makes the guildless simulated players apply to the player's guild at once.
-void applyNow(Request& request) {
+// A test control for the player's guild: "applicants" makes that many guildless simulated players apply at once, and
+// "credits" sets its credits.
+void controlGuild(Request& request) {
     Guild& guild = found(guildOf(request.world, request.player()));
-    const int count = std::max(1, request.number("count"));
+    const int applicants = request.number("applicants");
     for (const Player* candidate : simulatedWithoutGuild(request.world)) {
-        if (std::ssize(guild.applicants) >= count) break;
+        if (std::ssize(guild.applicants) >= applicants) break;
         if (!contains(guild.applicants, candidate->id)) guild.applicants.push_back(candidate->id);
     }
-    request.reply({{"applicants", static_cast<int>(guild.applicants.size())}});
+    if (json::has(request.body, "credits")) guild.credits = request.number("credits");
+    request.reply({{"applicants", static_cast<int>(guild.applicants.size())}, {"credits", guild.credits}});
 }
 
 const Registration registration("guilds", [](Rules& rules) {
@@ -590,7 +592,7 @@ const Registration registration("guilds", [](Rules& rules) {
     rules.on(Command::GuildMembers, listMembers);
     rules.on(Command::SetViceChairman, setVice);
     rules.on(Command::FireGuildMember, fireMember);
-    rules.control("guild_applicants", applyNow);
+    rules.control("guild", controlGuild);
 
     rules.onUserInfo(
         [](const Player& player, json::Value& fields) { fields["guild_info"] = ownGuildJson(player.world(), player); });

@@ -273,7 +273,7 @@ void GuildManageUI::getMembersCall() {
         if (member.duty == GuildDuty::VicePresident) m_vicePresent = true;
         onTap(row, [this, row] { selectCell(row); });
     }
-    setText("memberNumLabel", formatText("%d/%d", ownGuild().members, ownGuild().memberLimit));
+    setText("memberNumLabel", formatText("%d/%d", static_cast<int>(m_memberRows.size()), ownGuild().memberLimit));
     Widget* block = find("memberListBlock");
     block->removeAllChildren();
     m_memberTable = VNTableView::create(m_memberRows, block->size(), kRowExtent, kListEndGap,
@@ -331,13 +331,14 @@ void GuildManageUI::setViceCall(engine::Object* payload) {
 
 void GuildManageUI::fireMemberCall(engine::Object* payload) {
     const UserId userId = converStringToInt64(payloadText(payload));
+    if (m_selected) m_selected->setSelected(false);
+    m_selected = nullptr;
     const auto row = findRow(m_memberRows, [&](const GuildManageCell& cell) { return cell.userId() == userId; });
     if (row != m_memberRows.end() && m_memberTable) {
         m_memberTable->deleteCellWithAnimation(*row, true);
         m_memberRows.erase(row);
     }
-    if (m_selected) m_selected->setSelected(false);
-    m_selected = nullptr;
+    setText("memberNumLabel", formatText("%d/%d", static_cast<int>(m_memberRows.size()), ownGuild().memberLimit));
     updateMemberView();
 }
 

@@ -1,0 +1,86 @@
+-- As a guild's president: takes in an applicant, appoints and removes a vice president, expels a member, edits the
+-- notice, donates and upgrades the guild.
+-- account: veteran
+local home = require "home"
+local INFO, DONATE, STATUS, CONFIRM, EXPEL, VICE, NOTICE, UPGRADE, MEMBERS, APPLICANTS =
+    149, 137, 240, 140, 141, 142, 143, 145, 148, 241
+
+login()
+server("ask", {command = 134, body = {guild_name = "Foxes", hire_content = "Quick and clever."}})
+server("guild", {applicants = 2})
+home.open "guild"
+wait "floor"
+expect(module(), 32)
+
+tap "manageBtn"
+expect(times_sent(INFO), 2)
+expect(text "nowMemberLabel", "1/20")
+expect(text "nextMemberLabel", "1/25")
+shot "guild-manage-state"
+
+tap "tab_check"
+expect(times_sent(APPLICANTS), 1)
+wait "applicantsListBlock/agreeBtn"
+expect(count "applicantsListBlock/agreeBtn", 2)
+local newcomer = text "applicantsListBlock/nameLabel[1]"
+shot "guild-manage-applicants"
+tap "applicantsListBlock/agreeBtn[1]"
+expect(request(CONFIRM).confirm_op, 0)
+advance(1)
+expect(count "applicantsListBlock/agreeBtn", 1)
+
+tap "tab_member"
+expect(times_sent(MEMBERS), 1)
+wait "memberListBlock/nameLabel[2]"
+expect(text "memberListBlock/nameLabel[2]", newcomer)
+expect(can_tap "fireBtn", false)
+expect(can_tap "viceButton", false)
+tap "memberListBlock/nameLabel[1]"
+expect(can_tap "fireBtn", false, "the president cannot be expelled")
+tap "memberListBlock/nameLabel[2]"
+expect({can_tap "fireBtn", can_tap "viceButton"}, {true, true})
+tap "viceButton"
+expect(request(VICE).fire, false)
+expect(visible "memberListBlock/presidentImage[2]", true)
+expect(can_tap "fireBtn", false, "a vice president cannot be expelled")
+shot "guild-manage-vice"
+tap "viceButton"
+expect(request(VICE).fire, true)
+expect(answer(VICE).dest_user_id ~= "0", true)
+expect(visible "memberListBlock/presidentImage[2]", false)
+
+tap "fireBtn"
+tap ":VNAlertView/okButton"
+expect(times_sent(EXPEL), 1)
+advance(1)
+expect(count "memberListBlock/nameLabel", 1)
+
+tap "tab_state"
+tap "announcementBoard/:VNInputView"
+type_text "Donate daily!\n"
+expect(times_sent(NOTICE), 1)
+expect(text "announcementTextView", "Donate daily!")
+tap "manageWindow/closeBtn"
+expect(text "textvalue", "Donate daily!")
+
+tap "contributeBtn"
+expect(times_sent(STATUS), 1)
+wait "background/left/btn"
+shot "guild-donate"
+local gold = player().gold
+tap "background/left/btn"
+expect(times_sent(DONATE), 1)
+expect(request(DONATE).donate_pos, 0)
+expect(player().gold, gold - 10000)
+expect(text "background/mycontribute/value", "10")
+expect(state("background/left/btn").touchable, false)
+tap "background/closeBtn"
+
+server("guild", {credits = 600})
+tap "manageBtn"
+tap "upgradeBtn"
+expect(times_sent(UPGRADE), 1)
+expect(text "guildLevelLabel", "Lv.2")
+expect(text "nowMemberLabel", "1/25")
+tap "manageWindow/closeBtn"
+expect(text "member/value", "1/25")
