@@ -1,5 +1,23 @@
 // Wires the arena, the tavern and the bounties.
 
 #include "app/wiring/Features.h"
+#include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/TavernUI.h"
+#include "net/NetHooks.h"
+#include "scene/SceneHooks.h"
 
-void wirePvp() {}
+namespace {
+
+void wireTavern() {
+    sceneHooks().screens[ModuleName::MODULE_TAVERN] = TavernUI::create;
+    // Only the tavern screen makes the model, so there is none to send it again once the screen has gone.
+    netHooks().reenterTavern = [] {
+        if (TavernModule::exists()) TavernModule::getInstance()->enterTaven(-1, false);
+    };
+}
+
+}  // namespace
+
+void wirePvp() {
+    wireTavern();
+}
