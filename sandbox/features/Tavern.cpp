@@ -5,6 +5,7 @@
 
 #include "sandbox/Handlers.h"
 #include "sandbox/features/Bounties.h"
+#include "sandbox/rules/Chat.h"
 
 namespace sandbox {
 namespace {
@@ -14,6 +15,7 @@ constexpr int floorCapacity = 30;  // the client's map has 120 places
 constexpr int topListLength = 20;
 constexpr Seconds wanderPeriod = 2 * minute;
 constexpr int brawlNotOpen = 4;  // this server holds no brawl
+constexpr std::uint64_t wanderPurpose = 0x7a7e;
 
 struct Tavern {
     std::map<PlayerId, int> floorOf;  // everyone who has a place in it, by index from 0
@@ -133,10 +135,12 @@ std::int64_t streakOf(const Player& player) {
 void wander(World& world) {
     const auto simulated = world.simulatedPlayers();
     if (simulated.empty()) return;
-    const Player& walker = *world.random().pick(simulated);
+    // The company's own dice, so that the server's are the same with or without the tavern.
+    auto dice = companyDice(world, wanderPurpose);
+    const Player& walker = *dice.pick(simulated);
     auto& floors = tavernOf(world).floorOf;
     const int from = floors[walker.id];
-    const int to = (from + (world.random().chance(0.5) ? 1 : floorCount - 1)) % floorCount;
+    const int to = (from + (dice.chance(0.5) ? 1 : floorCount - 1)) % floorCount;
     if (std::ssize(standingOn(world, to)) >= floorCapacity) return;
     floors[walker.id] = to;
     tellFloor(world, from, brawlNotOpen);
@@ -150,7 +154,7 @@ void settleIn(World& world) {
 }
 
 void seedRecords(Player& simulated) {
-    auto& random = simulated.world().random();
+    auto random = companyDice(simulated.world(), simulated.id);
     simulated.state<BountyTally>().finished = random.between(0, 40);
     simulated.tavernWinStreak = random.chance(0.3) ? random.between(2, 14) : random.between(0, 1);
 }
