@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "features/common/ui/AvatarBase.h"
 #include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/TavernRank.h"
 #include "features/pvp/ui/TavernUI.h"
 #include "scene/SceneController.h"
 #include "tools/drive/Session.h"
@@ -91,6 +92,40 @@ TEST_F(TavernTest, RankingsCountFromOne) {
     EXPECT_EQ(ranking.users[0].ranking, 1);
     EXPECT_EQ(ranking.users[3].ranking, 4);
     EXPECT_EQ(ranking.users[3].count, json::getInt(json::at(answer["top_task_user"], 3), "task_count"));
+}
+
+TEST_F(TavernTest, TheRankingListsStartAtTheTop) {
+    const auto answer = [](int entries, int ownRanking) {
+        json::Value top(Json::arrayValue);
+        for (int place = 0; place < entries; ++place) {
+            top.append(json::object({{"level", 10},
+                                     {"nick_name", "N" + std::to_string(place)},
+                                     {"task_count", 40 - place},
+                                     {"ranking", place},
+                                     {"avatar", figureRecord(100 + place)}}));
+        }
+        return json::write(
+            json::object({{"ret", 0}, {"ranking", ownRanking}, {"finished_tasks", 3}, {"top_task_user", top}}));
+    };
+    openTavern();
+    openPopup(TavernRank::create());
+    game.settle();
+    auto* list = static_cast<ScrollView*>(game.get("ranklist"));
+
+    const struct {
+        int entries, ownRanking;
+        float height;
+        const char* own;
+    } cases[] = {{3, 2, 622, "3"}, {20, 0, 2900, "1"}, {10, 9, 1450, "10"}, {10, 10, 1450, "Not ranked"}};
+    for (const auto& [entries, ownRanking, height, own] : cases) {
+        post(Command::TavernTaskRanking, answer(entries, ownRanking));
+        EXPECT_EQ(list->innerSize(), Size(500, height)) << entries;
+        ASSERT_EQ(list->widgets().size(), static_cast<std::size_t>(entries));
+        EXPECT_EQ(list->widgets().front()->position(), Vec2(5, height - 145));
+        EXPECT_EQ(list->widgets().back()->position(), Vec2(5, height - 145 * entries));
+        EXPECT_EQ(game.text("myValue"), own);
+    }
+    EXPECT_EQ(game.text("renwuLabel/value"), "3");
 }
 
 TEST_F(TavernTest, FiguresComeAndGoWithTheFloor) {

@@ -17,6 +17,7 @@
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/home/model/avatarPosition.h"
 #include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/TavernRank.h"
 #include "features/social/model/UserId.h"
 #include "scene/SceneController.h"
 
@@ -132,6 +133,10 @@ void TavernUI::bindButtons() {
     onClick("TavernMap/exitBtn", leave);
     onClick("TavernMap/exitboardBtn", leave);
     onClick("stillinPanel/toHomeBtn", [] { goToModule(ModuleName::MODULE_HOME_PAGE); });
+
+    const auto showRankings = [] { openPopup(TavernRank::create()); };
+    onClick("TavernMap/rankBtn", showRankings);
+    onClick("stillinPanel/rankBtn", showRankings);
 }
 
 void TavernUI::buildOwnFigure() {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/common/ui/RankingRow.h"
+#include "features/pvp/model/TavernModule.h"
+#include "toolkit/Screen.h"
+
+/// A player of the tavern's bounty ranking, with the bounties completed.
+class TopTaskUserCell : public RankingRow {
+public:
+    static TopTaskUserCell* create() { return engine::make<TopTaskUserCell>(); }
+    static TopTaskUserCell* create(const TavernRankedUser& user);
+    void initWithTopTaskUser(const TavernRankedUser& user);
+};
+
+/// A player of the tavern's win-streak ranking, with the streak.
+class TopPubUserCell : public RankingRow {
+public:
+    static TopPubUserCell* create() { return engine::make<TopPubUserCell>(); }
+    static TopPubUserCell* create(const TavernRankedUser& user);
+    void initWithTopPubUser(const TavernRankedUser& user);
+};
+
+/// The tavern's two top lists, on two tabs. A touch outside the buttons closes it.
+class TavernRank : public Screen {
+public:
+    static TavernRank* create() { return engine::make<TavernRank>(); }
+    TavernRank();
+    ~TavernRank() override;
+
+    static constexpr float kRowHeight = 145;
+    static constexpr float kListWidth = 500;
+    static constexpr float kLeastListHeight = 622;
+
+private:
+    enum class Tab { Tasks, Streaks };
+    void show(Tab tab);
+};
