@@ -23,6 +23,11 @@ constexpr const char* kTextOnlyLoaders = R"(
 
 ScriptEngine* installed = nullptr;
 
+std::vector<void (*)(lua_State*)>& moduleOpeners() {
+    static auto* openers = new std::vector<void (*)(lua_State*)>;
+    return *openers;
+}
+
 int addTraceback(lua_State* state) {
     luaL_traceback(state, state, lua_tostring(state, 1), 1);
     return 1;
@@ -49,6 +54,14 @@ ScriptEngine& ScriptEngine::install() {
     return *installed;
 }
 
+void ScriptEngine::addModules(void (*open)(lua_State*)) {
+    moduleOpeners().push_back(open);
+    if (installed) {
+        open(installed->m_state);
+        lua_settop(installed->m_state, 0);
+    }
+}
+
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     luaL_openlibs(m_state);
     executeString(kTextOnlyLoaders);
@@ -66,6 +79,11 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     lua_rawseti(m_state, -2, 2);
     lua_setfield(m_state, -3, "loaders");
     lua_settop(m_state, 0);
+
+    for (auto* open : moduleOpeners()) {
+        open(m_state);
+        lua_settop(m_state, 0);
+    }
 }
 
 void ScriptEngine::addSearchPath(const std::string& folder) {

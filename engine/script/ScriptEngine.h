@@ -16,6 +16,9 @@ public:
     /// Makes the engine on first use; it lives until the process ends.
     static ScriptEngine& install();
 
+    /// Opens binding modules in the state, in the order given: at once if the engine is installed, else when it is.
+    static void addModules(void (*open)(lua_State*));
+
     lua_State* state() const { return m_state; }
 
     /// Adds a resource folder in which `require` looks, after those added before.

@@ -1,0 +1,316 @@
+// The adapters of the generated bindings, and who owns what a script makes.
+
+#include "script/Bindings.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/ui/LayoutFile.h"
+
+#undef tolua_isusertype
+
+namespace script {
+namespace {
+
+// The shares that scripts hold, by object; one object may be held more than once.
+std::multimap<const engine::Object*, engine::RefPtr<const engine::Object>>& shares() {
+    static auto* held = new std::multimap<const engine::Object*, engine::RefPtr<const engine::Object>>;
+    return *held;
+}
+
+// A Lua function kept in the script engine's registry for as long as the native handler that calls it.
+class ScriptFunction {
+public:
+    ScriptFunction(lua_State* state, lua_Object index) : m_handler(makeHandler(state, index)) {}
+    ScriptFunction(const ScriptFunction&) = delete;
+    ScriptFunction& operator=(const ScriptFunction&) = delete;
+    ~ScriptFunction() {
+        if (auto* scripts = engine::ScriptEngine::current()) scripts->removeHandler(m_handler);
+    }
+
+    void operator()() const { call(0); }
+    void operator()(const std::string& text) const {
+        auto* scripts = engine::ScriptEngine::current();
+        if (!scripts) return;
+        lua_pushlstring(scripts->state(), text.data(), text.size());
+        scripts->executeHandler(m_handler, 1);
+    }
+
+private:
+    void call(int arguments) const {
+        if (auto* scripts = engine::ScriptEngine::current()) scripts->executeHandler(m_handler, arguments);
+    }
+
+    int m_handler;
+};
+
+std::shared_ptr<ScriptFunction> keepFunction(lua_State* state, lua_Object index) {
+    return std::make_shared<ScriptFunction>(state, index);
+}
+
+Array* arrayOf(const auto& objects) {
+    auto* array = Array::create();
+    for (const auto& object : objects) array->add(object.get());
+    return array;
+}
+
+}  // namespace
+
+void keepShare(const engine::Object* object) {
+    shares().emplace(object, engine::RefPtr<const engine::Object>::adopt(object));
+}
+
+void dropShare(const engine::Object* object) {
+    const auto found = shares().find(object);
+    if (found == shares().end()) return;
+    // The share goes last, in case the object's destructor makes or drops shares of its own.
+    const engine::RefPtr<const engine::Object> last = std::move(found->second);
+    shares().erase(found);
+}
+
+int isObject(lua_State* state, int index, const char* type, int optional, tolua_Error* error) {
+    if (optional && lua_gettop(state) < std::abs(index)) return 1;
+    if (lua_isnil(state, index)) {
+        error->index = index;
+        error->array = 0;
+        error->type = type;
+        return 0;
+    }
+    return tolua_isusertype(state, index, type, optional, error);
+}
+
+}  // namespace script
+
+Array* changedProps(userChangedInfo* self) {
+    return script::arrayOf(self->getPropList());
+}
+
+Array* changedHeroes(userChangedInfo* self) {
+    return script::arrayOf(self->getMonsterList());
+}
+
+Array* changedPieces(userChangedInfo* self) {
+    return script::arrayOf(self->getPieceList());
+}
+
+std::string itemTypePicture(BaseItem* /*self*/, ItemType type) {
+    return BaseItem::getItemTypePicName(type);
+}
+
+Array* gemArray(PropMes* self) {
+    return script::arrayOf(self->getGemArray());
+}
+
+Integer* dropId(CDropStruct* self) {
+    return Integer::create(self->getID());
+}
+
+Integer* dropType(CDropStruct* self) {
+    return Integer::create(self->getType());
+}
+
+Integer* dropCount(CDropStruct* self) {
+    return Integer::create(self->getNum());
+}
+
+Bool* dropShown(CDropStruct* self) {
+    return Bool::create(self->getShow());
+}
+
+Array* dropList(DropListConfigManager* self, int id) {
+    const auto* drops = self->getDropListByID(id);
+    return drops ? script::arrayOf(*drops) : Array::create();
+}
+
+void showAwardItems(AwardPopUI* self, Array* items, Array* /*avatars*/) {
+    // Avatars reach the pop-up as JSON records, which no script can make, so that list is read as empty.
+    std::vector<engine::RefPtr<BaseItem>> list;
+    for (const auto& object : *items) {
+        if (auto* item = dynamic_cast<BaseItem*>(object.get())) list.emplace_back(item);
+    }
+    self->setItemList(list);
+}
+
+// The manager has no work of its own each frame; its sets load through CallbackLoadOneSource.
+void updateResources(OrskoResourceManager* /*self*/, float /*seconds*/) {}
+
+void loadOneResource(OrskoResourceManager* self, Object* /*sender*/) {
+    self->CallbackLoadOneSource();
+}
+
+void switchScene(SceneController* self, ModuleName module, bool /*rebuild*/) {
+    self->changToScene(module);
+}
+
+void switchModule(SceneController* self, ModuleName module, bool rebuild) {
+    if (rebuild) {
+        self->reopenModule(module);
+    } else {
+        self->changToModule(module);
+    }
+}
+
+int integerValue(Integer* self) {
+    return self->value();
+}
+
+bool boolValue(Bool* self) {
+    return self->value();
+}
+
+int arrayCount(Array* self) {
+    return static_cast<int>(self->size());
+}
+
+Object* arrayAt(Array* self, int index) {
+    return index < 0 ? nullptr : self->at(static_cast<std::size_t>(index));
+}
+
+void arrayAdd(Array* self, Object* object) {
+    self->add(object);
+}
+
+void placeNode(Node* self, float x, float y) {
+    self->setPosition({x, y});
+}
+
+void anchorNode(Node* self, float x, float y) {
+    self->setAnchor({x, y});
+}
+
+void observeByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler) {
+    luaL_checktype(state, handler, LUA_TFUNCTION);
+    auto function = script::keepFunction(state, handler);
+    const engine::NotificationCenter::HandlerId id{&typeid(script::ScriptFunction),
+                                                   reinterpret_cast<std::intptr_t>(function.get())};
+    engine::NotificationCenter::instance().addObserver(
+        self, name, id,
+        [function](Object* payload) {
+            if (const auto* text = dynamic_cast<const engine::String*>(payload)) {
+                (*function)(text->value());
+            } else {
+                (*function)();
+            }
+        },
+        nullptr);
+}
+
+void delayByScript(Node* self, lua_State* state, float seconds, lua_Object handler) {
+    luaL_checktype(state, handler, LUA_TFUNCTION);
+    auto function = script::keepFunction(state, handler);
+    self->scheduleOnce("script" + std::to_string(reinterpret_cast<std::intptr_t>(function.get())), seconds,
+                       [function] { (*function)(); });
+}
+
+Widget* findByScript(Widget* self, const std::string& path) {
+    return self->tryFind(path);
+}
+
+std::string widgetText(Widget* self) {
+    return self->text();
+}
+
+void tapByScript(Widget* self, lua_State* state, lua_Object handler) {
+    luaL_checktype(state, handler, LUA_TFUNCTION);
+    auto function = script::keepFunction(state, handler);
+    self->setTouchable(true);
+    self->onRelease([function] { (*function)(); });
+}
+
+void labelText(Label* self, const std::string& text) {
+    self->setText(text);
+}
+
+void buttonText(Button* self, const std::string& text) {
+    self->setText(text);
+}
+
+Widget* layerRoot(WidgetLayer* self) {
+    return self->root();
+}
+
+Widget* loadLayoutByScript(const std::string& path) {
+    return engine::ui::loadLayout(path);
+}
+
+Scene* runningScene() {
+    return engine::Director::instance().runningScene();
+}
+
+int makeHandler(lua_State* state, lua_Object handler) {
+    luaL_checktype(state, handler, LUA_TFUNCTION);
+    return engine::ScriptEngine::install().addHandler(state, handler);
+}
+
+// The copies that these getters push are freed by tolua++'s default collector, which calls free().
+namespace {
+
+template <class Stored, class Owner, class Field>
+int pushCopy(lua_State* state, const char* type, Field Owner::*field, const char* selfError) {
+    auto* self = static_cast<Owner*>(tolua_tousertype(state, 1, nullptr));
+    if (!self) tolua_error(state, selfError, nullptr);
+    auto* copy = static_cast<Stored*>(std::malloc(sizeof(Stored)));
+    *copy = static_cast<Stored>(self->*field);
+    tolua_pushusertype_and_takeownership(state, copy, type);
+    return 1;
+}
+
+}  // namespace
+
+int tolua_get_PropMes_randomFactor(lua_State* state) {
+    return pushCopy<std::uint32_t>(state, "uint32_t", &PropMes::randomFactor,
+                                   "invalid 'self' in accessing variable 'randomFactor'");
+}
+
+int tolua_get_PropMes_duration(lua_State* state) {
+    return pushCopy<std::uint32_t>(state, "uint32_t", &PropMes::duration,
+                                   "invalid 'self' in accessing variable 'duration'");
+}
+
+int tolua_get_PropMes_up_level(lua_State* state) {
+    return pushCopy<std::uint32_t>(state, "uint32_t", &PropMes::up_level,
+                                   "invalid 'self' in accessing variable 'up_level'");
+}
+
+int tolua_get_PropMes_exp(lua_State* state) {
+    return pushCopy<std::uint64_t>(state, "uint64_t", &PropMes::exp, "invalid 'self' in accessing variable 'exp'");
+}
+
+int tolua_get_Hero_m_skills_ptr(lua_State* state) {
+    auto* self = static_cast<Hero*>(tolua_tousertype(state, 1, nullptr));
+    if (!self) tolua_error(state, "invalid 'self' in accessing variable 'm_skills'", nullptr);
+    tolua_pushusertype(state, script::arrayOf(self->m_skills), "Array");
+    return 1;
+}
+
+int tolua_set_Hero_m_skills_ptr(lua_State* state) {
+    auto* self = static_cast<Hero*>(tolua_tousertype(state, 1, nullptr));
+    tolua_Error error;
+    if (!self) tolua_error(state, "invalid 'self' in accessing variable 'm_skills'", nullptr);
+    if (!script::isObject(state, 2, "Array", 0, &error))
+        tolua_error(state, "#vinvalid type in variable assignment.", &error);
+    self->m_skills.clear();
+    for (const auto& object : *static_cast<Array*>(tolua_tousertype(state, 2, nullptr))) {
+        if (auto* skill = dynamic_cast<SkillMes*>(object.get())) self->m_skills.emplace_back(skill);
+    }
+    return 0;
+}
+
+int tolua_get_VNTimerLabel_m_timerDoneScriptHandler(lua_State* state) {
+    auto* self = static_cast<VNTimerLabel*>(tolua_tousertype(state, 1, nullptr));
+    if (!self) tolua_error(state, "invalid 'self' in accessing variable 'm_timerDoneScriptHandler'", nullptr);
+    tolua_pushnumber(state, self->getTimerDoneScriptHandler());
+    return 1;
+}
+
+int tolua_set_VNTimerLabel_m_timerDoneScriptHandler(lua_State* state) {
+    auto* self = static_cast<VNTimerLabel*>(tolua_tousertype(state, 1, nullptr));
+    tolua_Error error;
+    if (!self) tolua_error(state, "invalid 'self' in accessing variable 'm_timerDoneScriptHandler'", nullptr);
+    if (!tolua_isnumber(state, 2, 0, &error)) tolua_error(state, "#vinvalid type in variable assignment.", &error);
+    self->registerTimerDoneEventScript(static_cast<int>(tolua_tonumber(state, 2, 0)));
+    return 0;
+}

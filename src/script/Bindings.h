@@ -1,0 +1,168 @@
+#pragma once
+
+// What the generated bindings see, after tolua++.h: the game's and the engine's classes under the names that the
+// scripts know, the small adapters where a script's form of an operation differs from the native one, and the rule of
+// who owns what. Only the generated files and Bindings.cpp include this.
+
+#include <tolua++.h>
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "base/Look.h"
+#include "base/RetCode.h"
+#include "base/ServerState.h"
+#include "base/SoundController.h"
+#include "base/TextColour.h"
+#include "data/items/CurrencyTexts.h"
+#include "data/items/HeroMes.h"
+#include "data/items/ItemFactory.h"
+#include "data/items/PiecesMes.h"
+#include "data/items/PropGem.h"
+#include "data/items/PropMes.h"
+#include "data/player/BonusSource.h"
+#include "data/player/Hero.h"
+#include "data/player/SkillMes.h"
+#include "data/player/UserInfo.h"
+#include "data/player/userChangedInfo.h"
+#include "data/tables/DropListConfigManager.h"
+#include "data/tables/HeroConfigManager.h"
+#include "data/tables/ItemKinds.h"
+#include "data/tables/NewWorldMapConfigManager.h"
+#include "data/tables/PlayerTables.h"
+#include "engine/core/Values.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetLayer.h"
+#include "features/campaign/model/InstanceStars.h"
+#include "features/common/ui/InfoPopups.h"
+#include "features/shop/ui/ShopChargeUI.h"
+#include "features/social/model/ActionSrc.h"
+#include "net/Net.h"
+#include "resources/OrskoResourceManager.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourceSet.h"
+#include "scene/AwardPopUI.h"
+#include "scene/SceneController.h"
+#include "toolkit/TouchPriority.h"
+#include "toolkit/VNAutoLayoutController.h"
+#include "toolkit/VNScene.h"
+#include "toolkit/VNTimerLabel.h"
+
+using engine::Array;
+using engine::Bool;
+using engine::Color3;
+using engine::Integer;
+using engine::Node;
+using engine::Object;
+using engine::Scene;
+using engine::ui::Button;
+using engine::ui::ImageView;
+using engine::ui::Label;
+using engine::ui::Widget;
+using engine::ui::WidgetLayer;
+using vorn::TouchPriority;
+using vorn::VNScene;
+using enum vorn::TouchPriority;
+using JsonValue = Json::Value;
+using std::string;
+using uint32_t = std::uint32_t;
+using uint64_t = std::uint64_t;
+
+namespace script {
+
+// Numbers that only the scripts name.
+enum BattleResult : int { BATTLE_SUCCESS = 0, BATTLE_FAIL = 1, BATTLE_END = 2 };
+enum PriceType : int { TYPE_NONE = 0, TYPE_COIN = 1, TYPE_DIAMOND = 2, TYPE_EXPLOIT = 3 };
+enum DropKind : int { EquipType = 0, MonsterType = 1 };
+
+// A script owns an object that it made with `new`, `new_local` or by calling the class: one share of it. Collecting
+// or deleting drops that share and no other, so what a pop-up or a list still holds lives on, and deleting a singleton
+// or an object that the script never made does nothing.
+void keepShare(const engine::Object* object);
+void dropShare(const engine::Object* object);
+
+template <class T>
+T* adoptNew(T* object) {
+    if constexpr (std::is_base_of_v<engine::Object, T>) keepShare(object);
+    return object;
+}
+
+template <class T>
+void deleteOwned(T* object) {
+    if constexpr (std::is_base_of_v<engine::Object, T>) {
+        dropShare(object);
+    } else {
+        delete object;
+    }
+}
+
+// An object argument must be an object: nil is refused (unlike tolua++'s own test, which lets nil through).
+int isObject(lua_State* state, int index, const char* type, int optional, tolua_Error* error);
+
+}  // namespace script
+
+#undef Mtolua_new
+#define Mtolua_new(EXP) ::script::adoptNew(new EXP)
+#undef Mtolua_delete
+#define Mtolua_delete(EXP) ::script::deleteOwned(EXP)
+#define tolua_isusertype(state, index, type, optional, error) ::script::isObject(state, index, type, optional, error)
+// Scoped enumerations register as their numbers.
+#define tolua_constant(state, name, value) tolua_constant(state, name, static_cast<lua_Number>(value))
+
+// Adapters: the first argument is the object that the script called the method on.
+Array* changedProps(userChangedInfo* self);
+Array* changedHeroes(userChangedInfo* self);
+Array* changedPieces(userChangedInfo* self);
+std::string itemTypePicture(BaseItem* self, ItemType type);
+Array* gemArray(PropMes* self);
+Integer* dropId(CDropStruct* self);
+Integer* dropType(CDropStruct* self);
+Integer* dropCount(CDropStruct* self);
+Bool* dropShown(CDropStruct* self);
+Array* dropList(DropListConfigManager* self, int id);
+void showAwardItems(AwardPopUI* self, Array* items, Array* avatars);
+void updateResources(OrskoResourceManager* self, float seconds);
+void loadOneResource(OrskoResourceManager* self, Object* sender);
+void switchScene(SceneController* self, ModuleName module, bool rebuild);
+void switchModule(SceneController* self, ModuleName module, bool rebuild);
+
+int integerValue(Integer* self);
+bool boolValue(Bool* self);
+int arrayCount(Array* self);
+Object* arrayAt(Array* self, int index);
+void arrayAdd(Array* self, Object* object);
+void placeNode(Node* self, float x, float y);
+void anchorNode(Node* self, float x, float y);
+void observeByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler);
+void delayByScript(Node* self, lua_State* state, float seconds, lua_Object handler);
+Widget* findByScript(Widget* self, const std::string& path);
+std::string widgetText(Widget* self);
+void tapByScript(Widget* self, lua_State* state, lua_Object handler);
+void labelText(Label* self, const std::string& text);
+void buttonText(Button* self, const std::string& text);
+Widget* layerRoot(WidgetLayer* self);
+Widget* loadLayoutByScript(const std::string& path);
+Scene* runningScene();
+int makeHandler(lua_State* state, lua_Object handler);
+
+// Fields that the scripts see under other types or names.
+#define TOLUA_DISABLE_tolua_get_PropMes_randomFactor
+#define TOLUA_DISABLE_tolua_get_PropMes_duration
+#define TOLUA_DISABLE_tolua_get_PropMes_up_level
+#define TOLUA_DISABLE_tolua_get_PropMes_exp
+#define TOLUA_DISABLE_tolua_get_Hero_m_skills_ptr
+#define TOLUA_DISABLE_tolua_set_Hero_m_skills_ptr
+#define TOLUA_DISABLE_tolua_get_VNTimerLabel_m_timerDoneScriptHandler
+#define TOLUA_DISABLE_tolua_set_VNTimerLabel_m_timerDoneScriptHandler
+int tolua_get_PropMes_randomFactor(lua_State* state);
+int tolua_get_PropMes_duration(lua_State* state);
+int tolua_get_PropMes_up_level(lua_State* state);
+int tolua_get_PropMes_exp(lua_State* state);
+int tolua_get_Hero_m_skills_ptr(lua_State* state);
+int tolua_set_Hero_m_skills_ptr(lua_State* state);
+int tolua_get_VNTimerLabel_m_timerDoneScriptHandler(lua_State* state);
+int tolua_set_VNTimerLabel_m_timerDoneScriptHandler(lua_State* state);
