@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -50,7 +51,11 @@ ScriptEngine* ScriptEngine::current() {
 }
 
 ScriptEngine& ScriptEngine::install() {
-    if (!installed) installed = new ScriptEngine;
+    if (!installed) {
+        installed = new ScriptEngine;
+        // The state lives on, but what its scripts dropped is freed, so that leak checks see only real leaks.
+        std::atexit([] { lua_gc(installed->m_state, LUA_GCCOLLECT, 0); });
+    }
     return *installed;
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <tolua++.h>
 #include <lua.hpp>
 
+#include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/DropListConfigManager.h"
@@ -13,14 +15,53 @@ namespace {
 
 using testing::HasSubstr;
 
+// Every constant that scripts can name, by where it is found.
+constexpr const char* kGlobalConstants = R"(
+    CURRENCY_TYPE_NONE CURRENCY_TYPE_GOLD CURRENCY_TYPE_DIAMOND CURRENCY_TYPE_PRESTIGE CURRENCY_TYPE_JADE
+    CURRENCY_TYPE_SKIIPOTION STORE_ITEM_TYPE_UNKNOWN STORE_ITEM_TYPE_ITEM STORE_ITEM_TYPE_CHIP STORE_ITEM_TYPE_HERO
+    STORE_ITEM_TYPE_DIAMOND ACTION_SRC_DEFAULT ACTION_SRC_BUDDY ACTION_SRC_PUB ACTION_SRC_FISHING ITEN_UNDEFINED ITEM_EQUIP
+    ITEM_DIAMOND ITEM_PROPS BOX_COPPER BOX_SILVER BOX_GOLD BOX_END BATTLE_SUCCESS BATTLE_FAIL BATTLE_END STAR_NONE
+    STAR_GET STAR_NEXTDEGREE STAR_NEXTMISSION STAR_NEXTINSTANCE MMT_NORMAL MMT_LEADER MMT_BOSS MMT_END GRADE_NONE
+    GRADE_SSS GRADE_SS GRADE_S GRADE_SM GRADE_AAA GRADE_AA GRADE_A GRADE_AM GRADE_B GRADE_C Bonus_system Bonus_advature
+    Bonus_openbox Bonus_assign Bonus_fish Bonus_spectivity Bonus_normalActivity Bonus_exchange Bonus_unexpected Bonus_key
+    RetCode_OK RetCode_E_FAIL RetCode_E_PWDERR RetCode_E_NOTFOUND RetCode_E_NAME_EXISTED RetCode_E_INVALID_PLAYER
+    RetCode_E_SYSERR RetCode_E_INVALID_EQUIP_COLUMN RetCode_E_INVALID_SRC_POS RetCode_E_INVALID_SRC_ITEM
+    RetCode_E_INVALID_DEST_POS RetCode_E_INVALID_DEST_ITEM RetCode_E_INVALID_OP RetCode_E_LOW_LEVEL
+    RetCode_E_INVALID_EQUIP_POS RetCode_E_INVALID_ITEM RetCode_E_TRAN_PB_TO_JSON RetCode_E_NOT_ENOUGH_GOLD
+    RetCode_E_NOT_ENOUGH_DIAMOND RetCode_E_NOT_ENOUGH_EXPLOIT RetCode_E_BAD_LUCK RetCode_E_DEGRADE
+    RetCode_E_BACKPACK_FULL RetCode_E_INVALID_COMPOSE_CFG RetCode_E_TOO_MANY_UNCOMFIRMED RetCode_E_TOO_MANY_BUDDIES
+    RetCode_E_BUDDIES_ALREADY RetCode_E_APPLY_MYSELF RetCode_E_EQUIP_MUTEX RetCode_E_RANKING_TOP RetCode_E_PVP_FIGHTING
+    RetCode_E_PUB_FLOOR_FULL RetCode_E_REFRESH_RANKING RetCode_E_TOP_LEVEL RetCode_E_DIDNT_BUY RetCode_E_BOUGHT
+    RetCode_E_USER_NAME_TOO_LONG RetCode_E_NICK_NAME_TOO_LONG RetCode_E_PWD_TOO_LONG RetCode_E_INVALID_USER_NAME
+    RetCode_E_GRAB_LOGIN RetCode_E_UNFINISHED_TASK RetCode_E_NOT_ENOUGH_STAMINA RetCode_E_OVERLAP_LIMIT
+    RetCode_E_TASK_RECVED RetCode_E_PVP_CD_STATE RetCode_E_CANNOT_REFRESH_CD RetCode_E_TIME_NOT_REACHED
+    RetCode_E_TIMES_EXHAUSTED RetCode_E_MONSTER_ITEM_LIST_FULL RetCode_E_SYSTEM_BUSY RetCode_E_INVALID_PACKET
+    RetCode_E_INVALID_SESSION RetCode_E_SYSTEM_MAINTAIN RetCode_E_NOT_ENOUGH_ENERGY RetCode_E_VIP_LIMIT
+    RetCode_E_NO_FISHING_POLE RetCode_E_GRABED_SEAT RetCode_E_HAD_FISHING_SEAT RetCode_E_IMMUNE_STATE RetCode_E_ON_PLAY
+    RetCode_E_NOT_ENOUGH_JADE RetCode_E_HERO_BP_FULL RetCode_E_NOT_ENOUGH_EXP RetCode_E_SKILL_MUTEX
+    RetCode_E_SIGN_TOO_LOOG RetCode_E_NOT_ENOUGH_SWORD RetCode_E_DIAMOND_MUTEX RetCode_E_MAX_BUY_STAMINA_TIMES
+    RetCode_E_ORDER_NOT_EXIST RetCode_E_ORDER_SHIPPED RetCode_E_LEVEL_LIMIT RetCode_E_DEST_TOO_MANY_BUDDIES
+    RetCode_E_NOT_ENOUGH_STAR RetCode_E_ON_LINK RetCode_E_EQUIP_CHIP_BP_FULL RetCode_E_HERO_CHIP_BP_FULL
+    RetCode_E_STARTED_TASK RetCode_E_TASK_FULL RetCode_E_TIMEOUT RetCode_E_COND_NOT_REACHED RetCode_E_NOT_ENOUGH_PRESTIGE
+    RetCode_E_NOT_ENOUGH_REFINE_STONE RetCode_E_NO_CHEST_OR_KEY RetCode_E_NOT_ENOUGH_REFRESH_STONE
+    RetCode_E_PUB_PVP_LIMIT RetCode_E_ON_LEARN RetCode_E_DAILY_BUY_LIMIT RetCode_E_DAILY_REFRESH_LIMIT
+    RetCode_E_NOT_ENOUGH_CREDIT RetCode_E_REDEEMED RetCode_E_BANNED SERVER_STATE_IDLE SERVER_STATE_NORMAL
+    SERVER_STATE_BUSY SERVER_STATE_ALL SERVER_STATE_MAINTAIN SERVER_STATE_HOT SERVER_STATE_NEW TYPE_NONE TYPE_COIN
+    TYPE_DIAMOND TYPE_EXPLOIT RANK_MIN NONE_LAYER MODULE_LAYER HOME_LAYER POPUP_LAYER NEWUSER_LAYER HOOK_LAYER NET_LAYER
+    EquipType MonsterType DisplayWinSizeType_640_960 DisplayWinSizeType_640_1136 TEXTURE PLIST ARMATURE NONE
+    VNTimerLabelStyle_full VNTimerLabelStyle_min_sec VNTimerLabelStyle_text)";
+constexpr const char* kColourConstants =
+    "WHITE GREEN BLUE PURPLE PURPLE_SELF ORANGE RED YELLOW GRAY PALE_VIOLET UNIQUE DESCRIP_COLOR PINK";
+constexpr const char* kTitleConstants = "TITLE_GETREWARD TITLE_GODREWARD";
+
 class ScriptBindings : public testing::Test {
 protected:
     ScriptBindings() { game.login(); }
 
-    lua_State* state() const { return engine::ScriptEngine::current()->state(); }
+    static lua_State* state() { return engine::ScriptEngine::current()->state(); }
 
     /// Runs the chunk; its error, or empty when it ran.
-    std::string run(const std::string& source) const {
+    static std::string run(const std::string& source) {
         if (luaL_loadstring(state(), source.c_str()) != 0 || lua_pcall(state(), 0, 0, 0) != 0) {
             std::string error = lua_tostring(state(), -1);
             lua_pop(state(), 1);
@@ -30,7 +71,7 @@ protected:
     }
 
     /// What the expression gives, as text.
-    std::string value(const std::string& expression) const {
+    static std::string value(const std::string& expression) {
         const std::string error = run("result = tostring(" + expression + ")");
         if (!error.empty()) return "error: " + error;
         lua_getglobal(state(), "result");
@@ -39,30 +80,170 @@ protected:
         return result;
     }
 
+    /// The native object behind a global of the script.
+    template <class T>
+    static T* object(const char* global) {
+        lua_getglobal(state(), global);
+        auto* found = static_cast<T*>(tolua_tousertype(state(), -1, nullptr));
+        lua_pop(state(), 1);
+        return found;
+    }
+
+    static void collect() { run("collectgarbage('collect')"); }
+
     drive::Session game{{.veteran = true}};
 };
 
-TEST_F(ScriptBindings, ConstantsAreNumbersUnderTheirRegisteredNames) {
-    EXPECT_EQ(value("RetCode_E_BANNED"), "345");
-    EXPECT_EQ(value("RetCode_E_GRABED_SEAT"), "311");
-    EXPECT_EQ(value("RetCode_E_SIGN_TOO_LOOG"), "319");
-    EXPECT_EQ(value("RANK_MIN"), "3000");
-    EXPECT_EQ(value("STAR_NEXTINSTANCE"), "8");
-    EXPECT_EQ(value("POPUP_LAYER"), "3");
-    EXPECT_EQ(value("NONE"), "3");
-    EXPECT_EQ(value("TextColour.GREEN"), "1");
-    EXPECT_EQ(value("GREEN"), "nil");
-    EXPECT_EQ(value("AwardPopUI.TITLE_GODREWARD"), "1");
-    EXPECT_EQ(value("TITLE_GODREWARD"), "nil");
+TEST_F(ScriptBindings, EveryConstantIsANumberWhereItIsRegistered) {
+    const auto countNumbers = [](const std::string& table, const char* names) {
+        return value("(function() local n = 0 for name in ([[" + std::string(names) + "]]):gmatch('%S+') do " +
+                     "if type(" + table + "[name]) == 'number' then n = n + 1 end end return n end)()");
+    };
+    EXPECT_EQ(countNumbers("_G", kGlobalConstants), "178");
+    EXPECT_EQ(countNumbers("TextColour", kColourConstants), "13");
+    EXPECT_EQ(countNumbers("AwardPopUI", kTitleConstants), "2");
+    EXPECT_EQ(countNumbers("_G", kColourConstants), "0") << "the colour names are not globals";
+    EXPECT_EQ(countNumbers("_G", kTitleConstants), "0");
+
+    const std::vector<std::pair<const char*, const char*>> values{{"RetCode_E_PWDERR", "256"},
+                                                                  {"RetCode_E_GRAB_LOGIN", "294"},
+                                                                  {"RetCode_E_NOT_ENOUGH_ENERGY", "308"},
+                                                                  {"RetCode_E_GRABED_SEAT", "311"},
+                                                                  {"RetCode_E_ORDER_SHIPPED", "324"},
+                                                                  {"RetCode_E_BANNED", "345"},
+                                                                  {"RANK_MIN", "3000"},
+                                                                  {"STAR_NEXTINSTANCE", "8"},
+                                                                  {"Bonus_key", "10"},
+                                                                  {"NET_LAYER", "6"},
+                                                                  {"NONE", "3"},
+                                                                  {"TextColour.GREEN", "1"},
+                                                                  {"TextColour.PINK", "12"},
+                                                                  {"AwardPopUI.TITLE_GODREWARD", "1"}};
+    for (const auto& [name, number] : values) EXPECT_EQ(value(name), number) << name;
 }
 
-TEST_F(ScriptBindings, Smoke) {
-    EXPECT_EQ(value("UserInfo:getInstance():getDiamond()"), std::to_string(UserInfo::getInstance()->getDiamond()));
-    const auto colour =
-        value("(function() local c = TextColour:getColour(4) return c.r .. ',' .. c.g .. ',' .. c.b end)()");
-    EXPECT_EQ(colour, "240,180,255");
-    EXPECT_THAT(run("SceneController:getInstance():changToModule(7)"), HasSubstr("error in function 'changToModule'."));
-    EXPECT_THAT(run("UserInfo:getInstance():getDiamond(1)"), HasSubstr("error in function 'getDiamond'"));
+TEST_F(ScriptBindings, ANumberPicksTheNamedColourAndNeverTheQuality) {
+    const auto rgb = [](const std::string& argument) {
+        return value("(function() local c = TextColour:getColour(" + argument +
+                     ") return c.r .. ',' .. c.g .. ',' .. "
+                     "c.b end)()");
+    };
+    EXPECT_EQ(rgb("4"), "240,180,255");
+    const engine::Color3 quality = TextColour::getColour(4);
+    EXPECT_NE(rgb("4"), fmt::format("{},{},{}", quality.r, quality.g, quality.b));
+    const engine::Color3 named = TextColour::getColour("ORANGE");
+    EXPECT_EQ(rgb("'ORANGE'"), fmt::format("{},{},{}", named.r, named.g, named.b));
+    EXPECT_THAT(run("TextColour:getColour({})"), HasSubstr("error in function 'getColour'."));
+}
+
+TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
+    const std::vector<std::pair<const char*, const char*>> misuses{
+        {"SceneController:getInstance():changToModule(7)", "error in function 'changToModule'."},
+        {"UserInfo:getInstance():getDiamond(1)", "error in function 'getDiamond'."},
+        {"Net:GetInstance():sendLuaMessage(4, '{}', true, true, 1)", "error in function 'sendLuaMessage'."},
+        {"UserInfo.getInstance()", "error in function 'getInstance'."},
+        {"HeroConfigManager:GetInstance():setHeroImageForImageView(nil, 9100001)",
+         "error in function 'setHeroImageForImageView'."},
+        {"SoulBoxConfigManager:GetInstance().enableVipLevel = 'five'", "invalid type in variable assignment."},
+    };
+    for (const auto& [source, error] : misuses) EXPECT_THAT(run(source), HasSubstr(error)) << source;
+}
+
+TEST_F(ScriptBindings, OnlyJsonTextIsSentOrApplied) {
+    game.settle();
+    const auto sentBefore = game.sent().size();
+    EXPECT_EQ(run("Net:GetInstance():sendLuaMessage(246, 'not json')"), "");
+    game.settle();
+    EXPECT_EQ(game.sent().size(), sentBefore);
+
+    EXPECT_EQ(run("Net:GetInstance():sendLuaMessage(246, '{}')"), "");
+    game.settle();
+    ASSERT_EQ(game.sent().size(), sentBefore + 1);
+    EXPECT_EQ(game.sent().back(), Command(246));
+
+    auto* user = UserInfo::getInstance();
+    const int diamonds = user->getDiamond();
+    EXPECT_EQ(run("UserInfo:getInstance():addAwardInfoLua('{\"diamond\": ')"), "");
+    EXPECT_EQ(user->getDiamond(), diamonds);
+    EXPECT_EQ(
+        run("UserInfo:getInstance():addAwardInfoLua(encodeJson({diamond = " + std::to_string(diamonds + 5) + "}))"),
+        "");
+    EXPECT_EQ(user->getDiamond(), diamonds + 5);
+    EXPECT_EQ(value("UserInfo:getInstance():getChangedInfo():getPropList():count()"), "0");
+    EXPECT_EQ(value("decodeJson('[1, {\"a\": true}]')[2].a"), "true");
+    EXPECT_EQ(value("decodeJson('{')"), "nil");
+}
+
+TEST_F(ScriptBindings, CollectingDropsOnlyTheScriptsOwnShare) {
+    ASSERT_EQ(run(R"(
+        scene = downcast(runningScene(), "VNScene")
+        shown = AwardPopUI()
+        scene:addLayer(shown, POPUP_LAYER)
+        list = Array:create()
+        listed = PropMes()
+        list:addObject(listed)
+        dropped = PropMes()
+        made = PropMes:new()
+    )"),
+              "");
+    const engine::RefPtr<engine::Array> list = object<engine::Array>("list");
+    const engine::WeakPtr<engine::Object> shown = object<engine::Object>("shown");
+    const engine::WeakPtr<engine::Object> listed = object<engine::Object>("listed");
+    const engine::WeakPtr<engine::Object> dropped = object<engine::Object>("dropped");
+    const engine::WeakPtr<engine::Object> made = object<engine::Object>("made");
+
+    run("shown, listed, dropped, list = nil, nil, nil, nil");
+    collect();
+    game.advance(0.1f);
+    EXPECT_TRUE(shown && listed && made);
+    EXPECT_FALSE(dropped);
+
+    run("made:delete() made = nil");
+    EXPECT_FALSE(made);
+    run("DropListConfigManager:getInstance():delete()");
+    collect();
+    EXPECT_NE(DropListConfigManager::getInstance()->getDropListByID(1900001), nullptr);
+}
+
+TEST_F(ScriptBindings, AFieldCopyOutlivesItsItem) {
+    ASSERT_EQ(run(R"(
+        local item = PropMes()
+        item:initWithJsonLua('{"random_factor": 77, "exp": 12345678901}')
+        factor, exp = item.randomFactor, item.exp
+        item = nil
+        collectgarbage('collect')
+        other = PropMes:new()
+        other.randomFactor, other.exp = factor, exp
+    )"),
+              "");
+    game.advance(0.1f);
+    EXPECT_EQ(object<PropMes>("other")->randomFactor, 77u);
+    EXPECT_EQ(object<PropMes>("other")->exp, 12345678901);
+    run("other:delete() factor, exp = nil, nil");
+    collect();
+}
+
+TEST_F(ScriptBindings, ATimerCallsItsScriptHandlerOnce) {
+    ASSERT_EQ(run(R"(
+        calls = 0
+        timer = VNTimerLabel:create(2)
+        timer:registerTimerDoneEventScript(makeHandler(function() calls = calls + 1 end))
+        downcast(runningScene(), "VNScene"):addChild(timer)
+    )"),
+              "");
+    game.advance(1.5f);
+    EXPECT_EQ(value("calls"), "0");
+    game.advance(2);
+    EXPECT_EQ(value("calls"), "1");
+    game.advance(3);
+    EXPECT_EQ(value("calls .. ' ' .. tostring(timer:isDone())"), "1 true");
+}
+
+TEST_F(ScriptBindings, ADowncastChecksTheClass) {
+    EXPECT_EQ(value("downcast(runningScene(), 'VNScene') ~= nil"), "true");
+    EXPECT_EQ(value("downcast(runningScene(), 'Label')"), "nil");
+    EXPECT_EQ(value("tolua.cast(PropMes(), 'Hero')"), "nil");
+    EXPECT_THAT(run("downcast(runningScene(), 'Nowhere')"), HasSubstr("not a class that scripts know"));
 }
 
 }  // namespace
