@@ -82,7 +82,8 @@ local function showCharge()
 end
 
 local function buy()
-    if user:getVipLevel() < unlockLevel then return end
+    -- The price is known once the box's state has come.
+    if price == 0 or user:getVipLevel() < unlockLevel then return end
     if user:getDiamond() < price then
         showCharge()
         return

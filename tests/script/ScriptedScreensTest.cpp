@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "data/player/UserInfo.h"
+#include "features/home/model/ActivityScripts.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+constexpr Command kOpenSoulBox{247};
+
+TEST(SoulBox, WithTooFewDiamondsItOpensTheRechargeScreenAndSendsNothing) {
+    drive::Session game({.veteran = true});
+    game.login();
+    runScriptFile("res/lua_script/SoulBox/SoulBoxUI.lua");
+    game.wait("=Open");
+    game.tap("buyButton");
+    EXPECT_EQ(std::ranges::count(game.sent(), kOpenSoulBox), 0) << "not before the price is known";
+    game.settle();
+    ASSERT_EQ(game.text("priceLabel"), "280");
+
+    UserInfo::getInstance()->setDiamond(279);
+    game.tap("buyButton");
+    EXPECT_TRUE(game.visible(":ShopChargeUI"));
+    EXPECT_EQ(std::ranges::count(game.sent(), kOpenSoulBox), 0);
+}
+
+}  // namespace
