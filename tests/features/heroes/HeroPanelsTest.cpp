@@ -31,7 +31,7 @@ TEST_F(HeroPanels, EveryNameStaysClearOfTheEvolutionBadge) {
         panel->refreshWithHero(heroOf(config.id, 1, 3));
         const Widget* name = panel->find("heroName");
         EXPECT_EQ(name->text(), config.name);
-        EXPECT_EQ(name->color(), TextColour::getColour(static_cast<TextColour::COLOR_NAME>(config.quality - 1)));
+        EXPECT_EQ(name->color(), TextColour::getColour(config.quality - 1));
         EXPECT_FALSE(name->boundingBox().intersects(panel->find("heroEvolution")->boundingBox())) << config.name;
         EXPECT_NE(panel->find("heroQuality")->text(), localized("1"));
     }

@@ -16,6 +16,7 @@ constexpr int Frost = 1201;
 class SkillBackpack : public PlayerTest {
 protected:
     SkillBackpack() {
+        HeroesModule::getInstance();  // it must be listening before the hero list arrives
         answer(Command::SkillList, {{"skill", backpack(SkillStatus::Locked)}, {"skill_potion", "80"}});
         auto knight = hero(Knight, 0, 0);
         knight["skill"] = list({skill(Fireball, SkillStatus::Own, 0), skill(Fireball, SkillStatus::Open, 1)});

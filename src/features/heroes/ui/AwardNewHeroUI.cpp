@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/ScrollView.h"
 #include "features/campaign/ui/MissionSelectUI.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/HeroHexPanel.h"
 #include "features/heroes/ui/HeroWidgets.h"
 #include "resources/ResourceManager.h"

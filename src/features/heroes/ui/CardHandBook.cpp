@@ -8,6 +8,7 @@
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
 #include "features/common/ui/InfoPopups.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/HeroWidgets.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "engine/action/Actions.h"
 #include "engine/skeleton/Skeleton.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/HeroWidgets.h"
 #include "features/home/model/BeginnerGuideModule.h"

@@ -3,6 +3,7 @@
 #include "base/TextColour.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/AwardNewHeroUI.h"
 #include "features/heroes/ui/HeroWidgets.h"
 

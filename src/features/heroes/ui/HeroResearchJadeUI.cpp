@@ -6,6 +6,7 @@
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
 #include "engine/skeleton/Skeleton.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/ui/HeroJadeCell.h"
 #include "features/heroes/ui/HeroWidgets.h"

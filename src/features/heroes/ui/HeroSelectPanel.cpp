@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "engine/action/Actions.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/ui/HeroCardFrame.h"
 #include "features/heroes/ui/HeroWidgets.h"

@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/common/ui/InfoPopups.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/CostSelection.h"
 #include "toolkit/Screen.h"
 

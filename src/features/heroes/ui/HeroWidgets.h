@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/equipment/ui/ItemWidgets.h"
+#include "toolkit/Ui.h"
 
 struct CostTally;
 
