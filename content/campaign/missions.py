@@ -140,6 +140,10 @@ animation(f"{EFFECTS}/Worldmap_NewUnlocker.ExportJson",
     movement("Animation1", 55 / 60, (fx.shake(art.glyph("padlock", 56, "silver"), 16).during(0, 0.35)
                                      + fx.pop(art.glyph("padlock-open", 60, "gold"), stay=False).during(0.35)
                                      + fx.burst("gold", 190).during(0.35)).at(50, 60)))
+# The screen unloads this with its own set, so it must be there.
+animation(f"{EFFECTS}/TheLevelOfEffects_Lizi.ExportJson",
+    movement("Animation1", 1, fx.sparkle("gold", 120, 6)),
+    also=["TheLevelOfEffects_Lizi.plist"])
 animation(f"{EFFECTS}/Worldmap_TheDifficultyLevelUnlock.ExportJson",
     movement("Animation1", 1, fx.burst("gold", 300), fx.pop(art.glyph("padlock-open", 72, "gold"), stay=False)),
     also=["Worldmap_TheDifficultyLevelUnlocklizi.plist"])

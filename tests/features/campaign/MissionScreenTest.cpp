@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/Format.h"
 #include "data/player/UserInfo.h"
 #include "features/campaign/ui/ColletItemsPanel.h"
@@ -20,7 +22,16 @@ protected:
 
     void openAt(int missionId) {
         game.open(ModuleName::MODULE_HOME_PAGE);
-        MissionSelectUI::goToMission(missionId);
+        EXPECT_TRUE(MissionSelectUI::goToMission(missionId));
+        game.settle();
+    }
+
+    // As the world map does: whatever is open there, the screen decides where it stands.
+    void openDungeon(int dungeon, int mission) {
+        game.open(ModuleName::MODULE_HOME_PAGE);
+        MissionSelectUI::m_iInstanceId = dungeon - 1;
+        MissionSelectUI::m_iTargetMissionId = mission - 1;
+        SceneController::getInstance()->reopenModule(ModuleName::MODULE_MISSION_SELECT);
         game.settle();
     }
 
@@ -33,7 +44,10 @@ TEST_F(MissionScreen, OpensAtTheWantedMissionOrTheLastThatIsOpenBeforeIt) {
     EXPECT_EQ(MissionSelectUI::m_iTargetMissionId, -1);
     EXPECT_EQ(MissionSelectUI::getBackgroundImgName(), "MissionSelect_jungleWater.jpg");
 
-    openAt(12061);
+    // The veteran has gone as far as 12-4: a later mission is named, and the screen stops at the last open one.
+    game.open(ModuleName::MODULE_HOME_PAGE);
+    EXPECT_FALSE(MissionSelectUI::goToMission(12061));
+    openDungeon(12, 6);
     EXPECT_TRUE(game.text("detail/name").starts_with("12-4 "));
 
     MissionSelectUI::m_iInstanceId = 30;
@@ -50,6 +64,9 @@ TEST_F(MissionScreen, OutlivesItsProgressRecords) {
 }
 
 TEST_F(MissionScreen, EveryDungeonCanBeShown) {
+    game.control("campaign", json::object({{"cleared", json::array(std::vector{180})}}));
+    campaign().getStarsSummaryRequest();
+    game.settle();
     for (int dungeon = 1; dungeon <= 30; ++dungeon) {
         openAt(dungeon * 1000 + 11);
         EXPECT_TRUE(game.text("detail/name").starts_with(formatText("%d-1 ", dungeon)));
