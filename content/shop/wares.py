@@ -36,6 +36,7 @@ SHELVES = [
     for_diamonds(items.NAME_QUILL, 200),
 
     *[for_gold(gem, 4000, daily=3) for gem in items.GEMS[COMMON]],
+    for_gold(items.CRYSTALS[0], 1500, 3),
 
     for_gold(items.CHESTS[0], 12000, daily=2),
     for_diamonds(items.CHESTS[1], 150),

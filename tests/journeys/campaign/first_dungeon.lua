@@ -33,15 +33,17 @@ local MOVES = {
     {":VNAlertView/okButton", tap},
     {":NextInstanceOpenUI", function() tap_at(320, 100) end},
     {"unlockCover", tap},
-    {"infoBoard", function() tap "nextButton" end},
     {":AwardNewHeroUI", function() tap_at(320, 12) end},
     {":AwardPopUI", function() tap_at(320, 12) end},
     {"guideHand", tap_hand},
+    {"infoBoard", function() tap "nextButton" end},
     {"storyPanel/textBack", function(path) if can_tap(path) then tap(path) end end},
     {"dropCard", campaign.take_card},
 }
 
 local function go_on()
+    -- The drawn hero's card waits below the screen until a draw brings it up.
+    if can_tap "showHeroPanel/closeHeroPanelBtn" then return tap "showHeroPanel/closeHeroPanelBtn" end
     for _, move in ipairs(MOVES) do
         if visible(move[1]) then return move[2](move[1]) end
     end

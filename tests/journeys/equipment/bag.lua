@@ -81,7 +81,7 @@ items.let_tips_fade()
 expect({text "page", can_tap "nextPageBtn"}, {"5/5", false})
 shot "equipment-bag-locked-page"
 tap "bagLockBg"
-tap ":VNAlertView/okBtn"
+tap ":VNAlertView/okButton"
 expect(request(UNLOCK).unlock_backpack_idx, 4)
 expect({text "page", text "zuanshiLabel", visible "bagLockBg"}, {"5/6", "75", false})
 

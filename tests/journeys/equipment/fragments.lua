@@ -5,7 +5,7 @@ local SHADOW_FANG, SHADOW_MASK, DRAGON_BLADE, TITAN_MAUL = 500501, 500502, 50070
 
 local function exchange(row)
     tap("exchangeButton[" .. row .. "]")
-    tap ":VNAlertView/okBtn"
+    tap ":VNAlertView/okButton"
     wait ":AwardPopUI"
     advance(2)
     while visible ":AwardPopUI" do tap_at(320, 60) advance(0.5) end

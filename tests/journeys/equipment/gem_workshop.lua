@@ -43,7 +43,7 @@ shot "equipment-gem-setting"
 
 tap "Set/1/removeGem"
 expect(visible "~1500 Gold", true)
-expect(sent_by(function() tap ":VNAlertView/okBtn" end), {REMOVE, ATTRIBUTES})
+expect(sent_by(function() tap ":VNAlertView/okButton" end), {REMOVE, ATTRIBUTES})
 expect(visible "Set/1/removeGem", false)
 
 tap "setSlot"

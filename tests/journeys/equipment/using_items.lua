@@ -41,7 +41,7 @@ close_award()
 -- A rare piece asks first.
 tap "cell1002"
 expect(sent_by(function() tap "analyzeBtn" end), {})
-tap ":VNAlertView/okBtn"
+tap ":VNAlertView/okButton"
 expect(answer(SELL).refine_stone.overlap_count, 9)
 expect(visible "analyzeBtn", false)
 

@@ -40,7 +40,7 @@ tap "Hero2"
 items.let_tips_fade()
 shot "equipment-workshop"
 tap "remove1"
-tap ":VNAlertView/okBtn"
+tap ":VNAlertView/okButton"
 expect({request(REMOVE).slot_pos, visible "Hole1/EquipChild"}, {0, false})
 
 -- One gem cannot fill two places.
@@ -59,6 +59,6 @@ expect({visible(RUBY_1 .. "/child"), visible(RUBY_2 .. "/child"), visible "selec
 -- Selling an item from here redraws the pane.
 tap(RUBY_1)
 tap "SaleOutBtn"
-tap ":VNAlertView/okBtn"
+tap ":VNAlertView/okButton"
 expect(visible(RUBY_1 .. "/child"), false)
 tap "Close"
