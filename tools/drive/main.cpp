@@ -15,6 +15,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// With a display, SDL opens the message bus, whose library keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
