@@ -11,6 +11,8 @@
 #include "features/heroes/ui/UnLockSkillUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UserInfoHeadUI.h"
+#include "features/pvp/model/SinglePVPModule.h"
+#include "features/pvp/ui/ArenaNotices.h"
 #include "features/shop/model/SavedTrade.h"
 #include "features/shop/model/ShopModule.h"
 #include "resources/OrskoResourceManager.h"
@@ -69,7 +71,7 @@ HomeScene::HomeScene() {
 // This runs again after every battle.
 void HomeScene::onEnterFinished() {
     if (std::exchange(m_firstEntry, false)) {
-        // TODO(link SinglePVPModule): SinglePVPModule::getInstance()->getMAGPlayerRequest();
+        SinglePVPModule::getInstance()->getMAGPlayerRequest();
         returnToHub();
         initUI();
         checkUnfinishedPayment();
@@ -134,8 +136,12 @@ void HomeScene::shopAnimDone(Skeleton* lights) {
     OrskoResourceManager::getInstance()->removeSprite(kShopLightsSheet);
 }
 
-void HomeScene::CallBackShowGradeDown([[maybe_unused]] engine::Object* payload) {
-    // TODO(link GradeDownUI): if the payload is a GradeDownStruc: GradeDownUI::create(), setGradeInfo(it), openPopup
+void HomeScene::CallBackShowGradeDown(engine::Object* payload) {
+    const auto* record = payloadAs<GradeDownStruc>(payload);
+    if (!record) return;
+    auto* notice = GradeDownUI::create();
+    notice->setGradeInfo(record);
+    openPopup(notice);
 }
 
 void HomeScene::openLoading() {

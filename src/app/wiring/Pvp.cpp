@@ -2,11 +2,16 @@
 
 #include "app/wiring/Features.h"
 #include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/ArenaUI.h"
 #include "features/pvp/ui/TavernUI.h"
 #include "net/NetHooks.h"
 #include "scene/SceneHooks.h"
 
 namespace {
+
+void wireArena() {
+    sceneHooks().screens[ModuleName::MODULE_ARENA] = ArenaUI::create;
+}
 
 void wireTavern() {
     sceneHooks().screens[ModuleName::MODULE_TAVERN] = TavernUI::create;
@@ -19,5 +24,6 @@ void wireTavern() {
 }  // namespace
 
 void wirePvp() {
+    wireArena();
     wireTavern();
 }
