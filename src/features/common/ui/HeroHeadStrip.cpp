@@ -18,8 +18,8 @@ bool isSeatOpen(int stagePos) {
            unlocks().functionEnable(stagePos == 1 ? Feature::SecondLineUpSlot : Feature::ThirdLineUpSlot);
 }
 
-// The hero's card, seen through a window at its head.
-Widget* addPortrait(Widget* button, int heroId) {
+// The hero's card, seen through a window at its head. The window goes into `added`.
+Widget* addPortrait(Widget* button, int heroId, RefPtr<Node>& added) {
     const auto* heroes = HeroConfigManager::getInstance();
     ImageView* picture = heroes->getHeroImageByID(heroId);
     picture->setScale(kPictureScale);
@@ -38,6 +38,7 @@ Widget* addPortrait(Widget* button, int heroId) {
     window->setPosition(-kWindowSize.center());
     window->addChild(picture, -1);
     button->addChild(window);
+    added = window;
     return picture;
 }
 
@@ -62,8 +63,14 @@ void HeroHeadStrip::attach(Widget* strip, const Seats& seats, Callback<int> onCh
         });
         button->setTouchable(!seat.locked);
 
-        m_heads[stagePos] = {button, seat.heroId != 0 ? addPortrait(button, seat.heroId) : nullptr, seat.locked};
-        if (seat.locked && seat.heroId == 0) button->addChild(ImageView::create("common_slotLock.png"));
+        Head& head = m_heads[stagePos];
+        if (head.added) head.added->removeFromParent();
+        head = {button, nullptr, seat.locked};
+        if (seat.heroId != 0) head.picture = addPortrait(button, seat.heroId, head.added);
+        if (seat.locked && seat.heroId == 0) {
+            head.added = ImageView::create("common_slotLock.png");
+            button->addChild(head.added.get());
+        }
     }
 }
 

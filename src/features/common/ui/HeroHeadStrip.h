@@ -17,7 +17,7 @@ public:
 
     static Seats ownLineUp();
 
-    /// `onChoose` gets the position of a tapped hero; an empty seat ignores taps.
+    /// `onChoose` gets the position of a tapped hero; an empty seat ignores taps. Attaching again replaces the heads.
     void attach(Widget* strip, const Seats& seats, Callback<int> onChoose);
 
     /// Lights that head and dims the others.
@@ -28,6 +28,7 @@ private:
         Widget* button = nullptr;
         Widget* picture = nullptr;
         bool locked = false;
+        RefPtr<Node> added;  // the portrait's window or the padlock
     };
 
     void showHeroLittleHead(int stagePos, bool selected);

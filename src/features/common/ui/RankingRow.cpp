@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "engine/scene/Sprite.h"
 #include "features/common/ui/Avatar.h"
+#include "features/social/ui/OtherInfoUI.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void RankingRow::hideStars() {
 
 void RankingRow::CallbackshowDetailInfo() const {
     if (static_cast<std::int64_t>(m_userId) <= 0) return;
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(m_userId));
+    openPopup(OtherInfoUI::create(m_userId));
 }
 
 void RankingRow::update(float) {

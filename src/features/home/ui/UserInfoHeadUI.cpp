@@ -11,6 +11,7 @@
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/shop/ui/VipPopLayer.h"
+#include "features/social/ui/OtherInfoUI.h"
 #include "scene/SceneController.h"
 #include "toolkit/ShapedPanel.h"
 
@@ -159,7 +160,7 @@ void UserInfoHeadUI::setLocked(bool locked) {
 }
 
 void UserInfoHeadUI::showOwnProfile() {
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(user().getUserId()));
+    openPopup(OtherInfoUI::create(user().getUserId()));
     VNAnalyze::event("head_btn");
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "features/common/ui/Avatar.h"
+#include "features/social/ui/OtherInfoUI.h"
 
 FriendCell::FriendCell(const FriendCellMes& record, FriendCellType type) : m_userId(record.userId) {
     addFixedLayout("res/Module/Friend/FriendCell_1.ExportJson");
@@ -54,5 +55,5 @@ void FriendCell::fire(Slot slot) {
 }
 
 void FriendCell::showProfile() {
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(m_userId));
+    openPopup(OtherInfoUI::create(m_userId));
 }

@@ -1,0 +1,84 @@
+"""A player's profile: the figure, the line-up with its equipment and attributes, the guild, the arena and the
+signature."""
+
+from content.kit import *
+
+FOLDER = "res/Module/OtherHeroInfo/"
+
+# The nine attributes: the profile's label of each, and its icon, which the battle's panels share.
+ATTRIBUTES = [("shengming", "shengming"), ("gongji", "gongji"), ("fangyu", "fangyu"), ("shanbi", "shanbi"),
+              ("baoji", "baoji"), ("sudu", "sudu"), ("renxing", "rengxing"), ("mingzhong", "mingzhong"),
+              ("pofang", "pofang")]
+
+# The arena's grades: a tier and a step within it.
+TIERS = [("Bronze", "brown"), ("Silver", "ice"), ("Gold", "gold"), ("Jade", "teal"), ("Ruby", "red"), ("Star", "purple")]
+sheet(FOLDER + "OtherHeroInfo0.plist", {
+    **{f"arean_pvplevel{tier}.png": art.medal("laurel-crown", size=64, tone=tone, colour="ivory")
+       for tier, (name, tone) in enumerate(TIERS)},
+    **{f"arean_pvpinnerlevel{step}.png": art.tag(numeral, "night")
+       for step, numeral in enumerate(["I", "II", "III", "IV", "V", "VI"], start=1)},
+})
+
+
+def info_line(caption_text, name, **place):
+    return node("", caption(caption_text, pt=20, color=MUTED, left=0, anchor=(0, 0.5)),
+                label(name, "", pt=22, color=IVORY, left=110, anchor=(0, 0.5)), **dict(size=(330, 30)) | place)
+
+
+def attribute(name, icon):
+    return node("", image("", f"common_{icon}.png", left=0, anchor=(0, 0.5)),
+                label(f"info_{name}", "0", pt=22, color=IVORY, left=40, anchor=(0, 0.5)), size=(180, 34))
+
+
+layout(FOLDER + "OtherHeroInfo_1.ExportJson",
+    veil(),
+    window("title", "Profile",
+        panel("infoBg",
+            label("name", "", pt=28, font="title", color=GOLD, left=20, top=20, anchor=(0, 0.5)),
+            bitmap_label("level", "res/Module/UserInfoHead/userinfo_levelnumbers.fnt", "1", left=24, bottom=8,
+                         anchor=(0, 0.5)),
+            image("ImageView_520", art.tag("VIP", "gold"), left=130, bottom=18, anchor=(0, 0.5)),
+            label("vip", "0", pt=22, color=GOLD, left=184, bottom=18, anchor=(0, 0.5)),
+            left=20, top=56, size=(330, 86)),
+        button("showOptionBtn", "Settings", size=(130, 54), left=22, top=156),
+        button("delFriendBtn", "Unfriend", colour="red", size=(130, 54), left=22, top=156, visible=False,
+               touchable=False),
+        node("heroBG", y=145, size=(0, 0)),
+        node("", image("", "common_zhandouliImage.png", x=-60), label("zhandouliLabel", "0", pt=26, color=GOLD, x=40),
+             y=-52, size=(200, 40)),
+        image("EquipBg", "common_equipbg0.png",
+              button("clothesBtn", "", icon="shirt", size=(70, 70), x=250),
+              x=-40, y=-110),
+        well("", left=20, right=20, y=-232, h=132),
+        grid(3, *(attribute(name, icon) for name, icon in ATTRIBUTES), gap=6, y=-232),
+        node("mul", row(*(button(f"hero{slot}Btn", "", colour="night", size=(196, 72)) for slot in (1, 2, 3)), gap=6),
+             bottom=22, size=(600, 80)),
+        close="closeBtn", left=10, right=10, top=40, bottom=20),
+    # It slides in from the left; its button stays in view.
+    box("infoPanel",
+        panel("",
+            info_line("Guild", "sociatyTxt", left=24, top=30),
+            info_line("Post", "postTxt", left=24, top=66),
+            info_line("Win rate", "winningTxt", left=24, top=102),
+            image("Rank", "arean_pvplevel0.png", image("InnerRank", "arean_pvpinnerlevel1.png", y=-36), right=40, top=70),
+            parchment("signBoard",
+                label("", "Signature", pt=22, font="title", color=INK, left=16, top=18, anchor=(0, 0.5)),
+                paragraph("signTxt", "", pt=21, color=INK, left=16, right=16, top=40, h=70),
+                input_box("signInput", size=(300, 60), left=16, top=40, visible=False, touchable=False),
+                left=16, right=16, bottom=76, h=130),
+            button("signBtn", "Write", size=(150, 54), left=30, bottom=14),
+            button("setSignBtn", "Done", colour="amber", size=(150, 54), right=30, bottom=14, visible=False,
+                   touchable=False),
+            fill=0),
+        button("showInfoButton", "", icon="info", colour="purple", size=(60, 90), right=-64, top=130),
+        left=0, bottom=430, size=(420, 360)))
+
+texts({
+    "notinsocity": "No guild",
+    "nopost": "None",
+    "guildDuty_0": "Member",
+    "guildDuty_1": "President",
+    "guildDuty_2": "Vice President",
+    "otherinfo_delfriend": "Remove %s from your friends?",
+    "sign_createUnLaw": "Your signature contains a word we cannot allow.",
+})
