@@ -10,14 +10,7 @@ ATTRIBUTES = [("shengming", "shengming"), ("gongji", "gongji"), ("fangyu", "fang
               ("baoji", "baoji"), ("sudu", "sudu"), ("renxing", "rengxing"), ("mingzhong", "mingzhong"),
               ("pofang", "pofang")]
 
-# The arena's grades: a tier and a step within it.
-TIERS = [("Bronze", "brown"), ("Silver", "ice"), ("Gold", "gold"), ("Jade", "teal"), ("Ruby", "red"), ("Star", "purple")]
-sheet(FOLDER + "OtherHeroInfo0.plist", {
-    **{f"arean_pvplevel{tier}.png": art.medal("laurel-crown", size=64, tone=tone, colour="ivory")
-       for tier, (name, tone) in enumerate(TIERS)},
-    **{f"arean_pvpinnerlevel{step}.png": art.tag(numeral, "night")
-       for step, numeral in enumerate(["I", "II", "III", "IV", "V", "VI"], start=1)},
-})
+sheet(FOLDER + "OtherHeroInfo0.plist")
 
 
 def info_line(caption_text, name, **place):
