@@ -5,8 +5,9 @@ local home = require "home"
 local RANKING, REFRESH, LOCK_MAP, UNLOCK_MAP, FREEZE, THAW = 126, 10520, 17001, 17002, 17004, 17005
 
 local function arrows() return {visible "upArrow", visible "downArrow"} end
+-- Along the left edge, clear of the tiles: a drag that the locked pages leave alone would tap the tile under it.
 local function flick(distance)
-    drag(320, 400, 320, 400 + distance, 0.1)
+    drag(6, 400, 6, 400 + distance, 0.1)
     advance(0.5)
 end
 
