@@ -240,6 +240,10 @@ Scene* runningScene() {
     return engine::Director::instance().runningScene();
 }
 
+void postByScript(const std::string& name, int value) {
+    engine::NotificationCenter::instance().post(name, engine::makeRef<Integer>(value));
+}
+
 int makeHandler(lua_State* state, lua_Object handler) {
     luaL_checktype(state, handler, LUA_TFUNCTION);
     return engine::ScriptEngine::install().addHandler(state, handler);

@@ -147,6 +147,7 @@ void buttonText(Button* self, const std::string& text);
 Widget* layerRoot(WidgetLayer* self);
 Widget* loadLayoutByScript(const std::string& path);
 Scene* runningScene();
+void postByScript(const std::string& name, int value);
 int makeHandler(lua_State* state, lua_Object handler);
 
 // Fields that the scripts see under other types or names.

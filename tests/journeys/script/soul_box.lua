@@ -39,6 +39,13 @@ shot "soul-box-opened"
 tap ":AwardPopUI"
 wait_gone ":AwardPopUI"
 
+-- A refusal shows its tip.
+server("fault", {command = OPEN, refuse = 309})
+local tips = posted(10108)
+tap "buyButton"
+expect({posted(10108), payload(10108)}, {tips + 1, 309})
+expect(visible ":AwardPopUI", false)
+
 -- The server knows better than the client how little is left.
 server("player", {diamond = 10})
 expect(sent_by(function() tap "buyButton" end), {OPEN})

@@ -2,6 +2,7 @@
 -- From the VIP level of SoulBoxConfigManager's enableVipLevel it can be opened for diamonds.
 
 local STATE, OPEN = 246, 247
+local ERROR_TIP = "10108"
 local LAYOUT = "res/Module/SoulBox/SoulBoxUI.ExportJson"
 local DROP_PITCH, DROP_SCALE = 80, 0.9
 
@@ -110,7 +111,11 @@ layer:observe(tostring(OPEN), function(text)
         showCharge()
         return
     end
-    if answer.ret ~= 0 or not answer.award then return end
+    if answer.ret ~= 0 then
+        postNotification(ERROR_TIP, answer.ret or RetCode_E_FAIL)
+        return
+    end
+    if not answer.award then return end
     user:addAwardInfoLua(encodeJson(answer.award))
     local award = AwardPopUI:create()
     award:setTitle(AwardPopUI.TITLE_GODREWARD)

@@ -2,6 +2,7 @@
 -- claim button, and a claim applies the gift.
 
 local STATE, CLAIM = 248, 249
+local ERROR_TIP = "10108"
 local LAYOUT = "res/Module/StarWatch/StarWatch.ExportJson"
 
 local scene = downcast(runningScene(), "VNScene")
@@ -47,7 +48,12 @@ end)
 
 layer:observe(tostring(CLAIM), function(text)
     local answer = decodeJson(text or "")
-    if not answer or answer.ret ~= 0 or not answer.award then return end
+    if not answer then return end
+    if answer.ret ~= 0 then
+        postNotification(ERROR_TIP, answer.ret or RetCode_E_FAIL)
+        return
+    end
+    if not answer.award then return end
     UserInfo:getInstance():addAwardInfoLua(encodeJson(answer.award), Bonus_normalActivity)
     showState({claimed = true, seconds_left = 0})
     local award = AwardPopUI:create()
