@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "features/campaign/model/WorldMapModule.h"
 #include "features/heroes/model/HeroesModule.h"
+#include "features/heroes/ui/HeroOnStageUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UnlockEffect.h"
 #include "features/social/model/GuildModule.h"
@@ -179,7 +180,7 @@ void HomePageUI::getGuildInfoCall() {
 }
 
 void HomePageUI::changHeroOnstage() {
-    // TODO(link HeroOnStageUI): HeroOnStageUI::create(); (it opens itself)
+    HeroOnStageUI::create();
     setVisible("onstageHint", false)->stopAllActions();
 }
 
