@@ -72,16 +72,19 @@ table("HeroEvolutionConfig.json", [{"quality": quality, "career": career.number,
 # Links: a bonus for each of two companions, and a third for both.
 
 LINK_TITLES = ["Road Companions", "Old Debts", "Shield and Song", "Campfire Oath", "Unlikely Friends", "Rivals at Heart"]
+# The game shows a link's title as a picture.
+TITLE_FRAMES = [f"common_linkTitle{number}.png" for number in range(len(LINK_TITLES))]
+common({frame: art.words(title, 22, "gold", fit=220) for frame, title in zip(TITLE_FRAMES, LINK_TITLES)})
 
 
 def link(hero):
     if hero.quality < RARE or hero.id == UNIVERSAL:
-        return {"id": hero.id, "title": "Walks Alone", "requireLinkHeroes": [], "linkAdditionals": []}
+        return {"id": hero.id, "title": "", "requireLinkHeroes": [], "linkAdditionals": []}
     number, pool = of_quality(hero.quality).index(hero), of_quality(FINE if hero.quality == RARE else RARE)
     first, second = pool[number % len(pool)], pool[(number + 3) % len(pool)]
     points = 30 * MIGHT[hero.quality]
     bonuses = [(first.name, bonus(points, "hp")), (second.name, bonus(points, "ad")), ("Both", bonus(points * 2, "crit_prob"))]
-    return {"id": hero.id, "title": LINK_TITLES[number % len(LINK_TITLES)], "requireLinkHeroes": [first.id, second.id],
+    return {"id": hero.id, "title": TITLE_FRAMES[number % len(LINK_TITLES)], "requireLinkHeroes": [first.id, second.id],
             "linkAdditionals": [{"description": f"{who}: {describe(gains)}", "linkSkillId": 0,
                                  "linkPropertyId": attribute_set(hero.id * 10 + place, gains)}
                                 for place, (who, gains) in enumerate(bonuses, 2)]}

@@ -7,6 +7,7 @@
 #include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/AwardNewHeroUI.h"
 #include "features/heroes/ui/ExtractCardUI.h"
+#include "features/heroes/ui/HeroLinkUI.h"
 #include "scene/SceneHooks.h"
 
 namespace {
@@ -30,6 +31,7 @@ void wireGrowthScreens() {
     heroHooks().showNewHeroes = [](const Heroes& heroes) { openPopup(AwardNewHeroUI::createWithHeroes(heroes, true)); };
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_EXTRACT_CARD] = ExtractCardUI::createScreen;
+    screens[ModuleName::MODULE_HERO_LINK] = HeroLinkUI::create;
 }
 
 }  // namespace

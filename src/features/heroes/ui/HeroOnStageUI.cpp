@@ -290,7 +290,9 @@ void HeroOnStageUI::gotoHeroLinkUI() {
         return;
     }
     goToModule(ModuleName::MODULE_HERO_LINK);
-    close();
+    // The screen changes under it, so there is nothing to see leave.
+    m_closing = true;
+    hideAnimDone();
 }
 
 void HeroOnStageUI::close() {
@@ -306,11 +308,13 @@ void HeroOnStageUI::close() {
                                  easeInOut(moveTo(kDropSeconds, {x, m_hiddenY}), 2)}));
     m_linkBtn->runAction(
         sequence({delay(kSettleSeconds), easeInOut(moveTo(kDropSeconds, {kLinkSignX, offsetY + kLinkSignGoneY}), 2)}));
-    runAfter(this, kDropSeconds + kSettleSeconds, [this] {
-        if (guides().isRunning(Guide::LineUp) && !unlocks().functionEnable(Feature::Skills)) {
-            guides().postFinishStepNotification(Event::GuideInterrupt);
-        }
-        guides().postFinishStepNotification(Event::GuideLineUpClosed);
-        closePopup(this);
-    });
+    runAfter(this, kDropSeconds + kSettleSeconds, [this] { hideAnimDone(); });
+}
+
+void HeroOnStageUI::hideAnimDone() {
+    if (guides().isRunning(Guide::LineUp) && !unlocks().functionEnable(Feature::Skills)) {
+        guides().postFinishStepNotification(Event::GuideInterrupt);
+    }
+    guides().postFinishStepNotification(Event::GuideLineUpClosed);
+    closePopup(this);
 }

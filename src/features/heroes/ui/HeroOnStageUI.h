@@ -51,6 +51,7 @@ private:
     void refreshZhandouli();
     void gotoHeroLinkUI();
     void close();
+    void hideAnimDone();
 
     std::array<Place, Hero::kStageSlots> m_places;
     Widget* m_blackBack = nullptr;
