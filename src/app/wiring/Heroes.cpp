@@ -6,6 +6,7 @@
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/AwardNewHeroUI.h"
+#include "features/heroes/ui/ChurchUI.h"
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
 #include "scene/SceneHooks.h"
@@ -32,6 +33,7 @@ void wireGrowthScreens() {
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_EXTRACT_CARD] = ExtractCardUI::createScreen;
     screens[ModuleName::MODULE_HERO_LINK] = HeroLinkUI::create;
+    screens[ModuleName::MODULE_CHURCH] = ChurchUI::create;
 }
 
 }  // namespace

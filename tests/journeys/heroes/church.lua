@@ -1,0 +1,56 @@
+-- Learns a book of knowledge for stars and gold, then breaks an epic hero through to its legend.
+-- account: veteran
+local home = require "home"
+local ELDERHART, LEGEND_OFFSET = 9400007, 500
+local LEARN, BREAK = 118, 117
+
+login()
+if run() == 1 then
+    server("player", {patch = {state = {church = {knowledge = 0}}}})
+    server("grant", {heroes = {ELDERHART}})
+    restart()
+end
+
+local books = #config "ChurchToJson"
+if run() == 2 then
+    home.open "church"
+    wait "addBtn"
+    advance(0.5)
+    expect(text "bottom/progress", "0/" .. books)
+    expect(visible "book1/name", false, "no book is read yet")
+    shot "church"
+    local before = player()
+    local sends = sent_by(function() tap "addBtn" end)
+    expect(sends[1], LEARN)
+    expect(before.stars - player().stars, config("ChurchToJson")[1].costStar)
+    expect(player().gold < before.gold, true, "the book costs gold")
+    advance(2.5)
+    expect(text "bottom/progress", "1/" .. books)
+    expect(text "leftstar/value", "x" .. player().stars)
+    shot "church-learnt"
+    server("player", {patch = {state = {church = {knowledge = 12}}}})
+    restart()
+end
+
+home.open "church"
+wait "addBtn"
+advance(0.5)
+tap "bottom/breakBtn"
+wait "breakHero"
+advance(10.5)
+local price = answer(4).bt_price
+tap "breakHero"
+wait "mainBackFrame/breakBtn"
+expect(text "breakCostLabel", string.format(localized "church_breakAlert", answer(4).bt_times + 1, price, localized "common_diamond"))
+shot "church-breakthrough"
+tap "mainBackFrame/breakBtn"
+local hero = request(BREAK).hero
+expect(answer(BREAK).hero.pro_id, hero.pro_id + LEGEND_OFFSET)
+expect(answer(BREAK).hero.bp_pos, hero.bp_pos)
+expect(answer(BREAK).next_bt_price > price, true, "the next breakthrough costs more")
+expect(visible "mainBackFrame", false)
+advance(2)
+shot "church-legend"
+tap "inputCover"
+advance(0.3)
+expect(can_tap "inputCover", false)
