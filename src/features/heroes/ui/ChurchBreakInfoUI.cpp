@@ -5,6 +5,7 @@
 #include "data/tables/ChurchTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/LocalizedStrings.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/ChurchModule.h"
 #include "features/heroes/ui/HeroHexPanel.h"
 #include "features/heroes/ui/HeroWidgets.h"

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/tables/HeroTables.h"
 #include "engine/action/Actions.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/HeroWidgets.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/ScrollView.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/ui/HeroCardPicture.h"
 #include "features/heroes/ui/HeroLinkSkilPopView.h"

@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
+#include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/ui/HeroCardPicture.h"
 #include "features/heroes/ui/HeroSelectPanel.h"
