@@ -3,6 +3,7 @@
 #include "app/wiring/Features.h"
 #include "features/pvp/model/TavernModule.h"
 #include "features/pvp/ui/ArenaUI.h"
+#include "features/pvp/ui/RewardsUI.h"
 #include "features/pvp/ui/TavernUI.h"
 #include "net/NetHooks.h"
 #include "scene/SceneHooks.h"
@@ -15,6 +16,7 @@ void wireArena() {
 
 void wireTavern() {
     sceneHooks().screens[ModuleName::MODULE_TAVERN] = TavernUI::create;
+    sceneHooks().screens[ModuleName::MODULE_REWARDS] = RewardsUI::create;
     // Only the tavern screen makes the model, so there is none to send it again once the screen has gone.
     netHooks().reenterTavern = [] {
         if (TavernModule::exists()) TavernModule::getInstance()->enterTaven(-1, false);

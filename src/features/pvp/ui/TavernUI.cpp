@@ -17,7 +17,9 @@
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/home/model/avatarPosition.h"
 #include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/RewardsUI.h"
 #include "features/pvp/ui/TavernRank.h"
+#include "features/pvp/ui/TavernRewardPanel.h"
 #include "features/social/model/UserId.h"
 #include "scene/SceneController.h"
 
@@ -68,6 +70,8 @@ TavernUI::TavernUI() {
     checkRewardsTips();
 
     buildOwnFigure();
+    m_taskPanel = TavernRewardPanel::create();
+    addChild(m_taskPanel);
     post(Event::EnergyChanged);
     enterFloorAction(nullptr);
     FunctionUnlockModule::getInstance()->enterTheUnlockUI(Feature::Tavern);
@@ -133,6 +137,10 @@ void TavernUI::bindButtons() {
     onClick("TavernMap/exitBtn", leave);
     onClick("TavernMap/exitboardBtn", leave);
     onClick("stillinPanel/toHomeBtn", [] { goToModule(ModuleName::MODULE_HOME_PAGE); });
+
+    const auto showBounties = [] { openPopup(RewardsUI::create()); };
+    onClick("TavernMap/rewardBtn", showBounties);
+    onClick("stillinPanel/rewardBtn", showBounties);
 
     const auto showRankings = [] { openPopup(TavernRank::create()); };
     onClick("TavernMap/rankBtn", showRankings);
@@ -345,6 +353,7 @@ void TavernUI::onEnterFinished() {
     m_myNewAvatar = nullptr;
     takeLook(m_enemyAvatar);
     m_enemyAvatar = nullptr;
+    m_taskPanel->reloadView();
     scheduleOnce("bounties", 0.1f, [] { post(Event::BountyUpdated); });
 }
 

@@ -4,14 +4,14 @@
 #include "base/Text.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Values.h"
+#include "features/pvp/model/RewardsModule.h"
 #include "features/social/model/ActionSrc.h"
 #include "net/Net.h"
 
 namespace {
 
 bool isDoingChatTask() {
-    // TODO(link RewardsModule): true when getStartedReward() has a sub-task whose SubTaskConfig exists and has type 1
-    return false;
+    return RewardsModule::getInstance()->isDoingChatTask();
 }
 
 json::Value requestFor(const Message& line) {
