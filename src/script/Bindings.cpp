@@ -264,6 +264,24 @@ int pushCopy(lua_State* state, const char* type, Field Owner::*field, const char
 
 }  // namespace
 
+int tolua_EngineBindings_Color3_delete00(lua_State* state) {
+    tolua_Error error;
+    if (!script::isObject(state, 1, "Color3", 0, &error) || !tolua_isnoobj(state, 2, &error)) {
+        tolua_error(state, "#ferror in function 'delete'.", &error);
+        return 0;
+    }
+    auto* self = static_cast<Color3*>(tolua_tousertype(state, 1, nullptr));
+    if (!self) tolua_error(state, "invalid 'self' in function 'delete'", nullptr);
+    // A copy that the script was given is freed when it is collected; freeing it here too would free it twice.
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+    lua_pushlightuserdata(state, self);
+    lua_rawget(state, -2);
+    const bool collected = !lua_isnil(state, -1);
+    lua_pop(state, 2);
+    if (!collected) delete self;
+    return 0;
+}
+
 int tolua_get_PropMes_randomFactor(lua_State* state) {
     return pushCopy<std::uint32_t>(state, "uint32_t", &PropMes::randomFactor,
                                    "invalid 'self' in accessing variable 'randomFactor'");

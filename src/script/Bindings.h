@@ -159,6 +159,8 @@ int makeHandler(lua_State* state, lua_Object handler);
 #define TOLUA_DISABLE_tolua_set_Hero_m_skills_ptr
 #define TOLUA_DISABLE_tolua_get_VNTimerLabel_m_timerDoneScriptHandler
 #define TOLUA_DISABLE_tolua_set_VNTimerLabel_m_timerDoneScriptHandler
+#define TOLUA_DISABLE_tolua_EngineBindings_Color3_delete00
+int tolua_EngineBindings_Color3_delete00(lua_State* state);
 int tolua_get_PropMes_randomFactor(lua_State* state);
 int tolua_get_PropMes_duration(lua_State* state);
 int tolua_get_PropMes_up_level(lua_State* state);

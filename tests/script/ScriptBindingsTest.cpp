@@ -134,6 +134,11 @@ TEST_F(ScriptBindings, ANumberPicksTheNamedColourAndNeverTheQuality) {
     const engine::Color3 named = TextColour::getColour("ORANGE");
     EXPECT_EQ(rgb("'ORANGE'"), fmt::format("{},{},{}", named.r, named.g, named.b));
     EXPECT_THAT(run("TextColour:getColour({})"), HasSubstr("error in function 'getColour'."));
+
+    // Deleting a copy that the script was given leaves it to the collector, which frees it once.
+    EXPECT_EQ(
+        run("local given = TextColour:getColour(1) given:delete() local made = Color3:new(1, 2, 3) made:delete()"), "");
+    collect();
 }
 
 TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
