@@ -30,6 +30,15 @@ wait "=Open"
 expect({text "priceLabel", visible "lockLabel"}, {tostring(price), false})
 shot "soul-box"
 
+-- Each hero and drop tells more of itself.
+tap "hero2/:ImageView"
+wait ":AwardNewHeroUI"
+shot "soul-box-hero"
+while visible ":AwardNewHeroUI" do tap ":AwardNewHeroUI" end
+tap "dropList/:ImageView"
+wait "Close"
+tap "Close"
+
 local before = player().diamond
 expect(sent_by(function() tap "buyButton" end), {OPEN})
 wait ":AwardPopUI"

@@ -33,6 +33,7 @@ local function showHeroes(heroes)
         if place and id then
             local head = table:getHeroIconByID(id)
             head:setPosition(72, 72)
+            head:onTap(function() showHeroInfoPopView(id) end)
             place:addChild(head)
             downcast(root:find("heroName" .. slot), "Label"):setText(table:getNameByID(id))
         end
@@ -51,7 +52,12 @@ local function showDrops(dropListId)
     local drops = DropListConfigManager:getInstance():getDropListByID(dropListId)
     local shown = math.min(drops:count(), 6)
     for index = 0, shown - 1 do
-        local icon = itemOf(downcast(drops:objectAtIndex(index), "CDropStruct")):getIcon()
+        local item = itemOf(downcast(drops:objectAtIndex(index), "CDropStruct"))
+        local icon = item:getIcon()
+        local id, isHero = item:getId(), downcast(item, "HeroMes") ~= nil
+        icon:onTap(function()
+            if isHero then showHeroInfoPopView(id) else showItemInfoPopView(id) end
+        end)
         icon:setPosition(240 + (index - (shown - 1) / 2) * DROP_PITCH, 48)
         icon:setScale(DROP_SCALE)
         row:addChild(icon)
