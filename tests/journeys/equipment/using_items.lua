@@ -60,6 +60,7 @@ shot "equipment-rename"
 tap ":ChangeNameUI/okBtn"
 advance(0.2)
 expect(request(RENAME).new_name, "Zo%C3%AB")
+wait_gone "cell1003/:Prop"  -- the server's fresh bag follows the answer
 expect({player().name, visible ":ChangeNameUI", visible "cell1003/:Prop"}, {"Zoë", false, false})
 
 -- A material names the mission that is still locked, or leads to the one that is open.
