@@ -4,6 +4,7 @@
 #include "features/pvp/model/TavernModule.h"
 #include "features/pvp/ui/ArenaUI.h"
 #include "features/pvp/ui/RewardsUI.h"
+#include "features/pvp/ui/SinglePVPUI.h"
 #include "features/pvp/ui/TavernUI.h"
 #include "net/NetHooks.h"
 #include "scene/SceneHooks.h"
@@ -12,6 +13,7 @@ namespace {
 
 void wireArena() {
     sceneHooks().screens[ModuleName::MODULE_ARENA] = ArenaUI::create;
+    sceneHooks().screens[ModuleName::MODULE_SINGLE_PVP] = SinglePVPUI::createMatch;
 }
 
 void wireTavern() {
