@@ -9,6 +9,7 @@
 #include "features/heroes/ui/ChurchUI.h"
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
+#include "features/heroes/ui/SkillUI.h"
 #include "scene/SceneHooks.h"
 
 namespace {
@@ -34,6 +35,7 @@ void wireGrowthScreens() {
     screens[ModuleName::MODULE_EXTRACT_CARD] = ExtractCardUI::createScreen;
     screens[ModuleName::MODULE_HERO_LINK] = HeroLinkUI::create;
     screens[ModuleName::MODULE_CHURCH] = ChurchUI::create;
+    screens[ModuleName::MODULE_SKILL] = SkillUI::create;
 }
 
 }  // namespace
