@@ -72,6 +72,7 @@ tap "background/left/btn"
 expect(times_sent(DONATE), 1)
 expect(request(DONATE).donate_pos, 0)
 expect(player().gold, gold - 10000)
+expect(payload(10109), string.format(localized "guild_donatesuccess", 10, 10), "both gains")
 expect(text "background/mycontribute/value", "10")
 expect(state("background/left/btn").touchable, false)
 tap "background/closeBtn"
