@@ -33,12 +33,13 @@ void layoutRewards(Widget* block, const ActivitieRewardConfig* record) {
     block->removeAllChildren();
     if (!record) return;
 
-    const float gap = std::trunc((block->size().width - kSlots * Reward::kIconWidth) / (kSlots + 1));
-    float x = gap + Reward::kIconWidth / 2;
+    const float gap = std::trunc((block->size().width - kSlots * PromisedReward::kIconWidth) / (kSlots + 1));
+    float x = gap + PromisedReward::kIconWidth / 2;
     for (const auto& award : record->rewards) {
         AwardIcon* icon = addAt(block, AwardIcon::create(), {x, kIconY});
         icon->setOneAward(award);
-        shrinkToWidth(addAt(block, icon->reward().makeNameLabel(kNameFontSize), {x, kNameY}), Reward::kIconWidth);
-        x += gap + Reward::kIconWidth;
+        shrinkToWidth(addAt(block, icon->reward().makeNameLabel(kNameFontSize), {x, kNameY}),
+                      PromisedReward::kIconWidth);
+        x += gap + PromisedReward::kIconWidth;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 struct ActivitieRewardConfig;
 struct ActivitieRewardConfig_oneRewardConfig;
@@ -12,12 +12,12 @@ public:
     AwardIcon();
 
     void setOneAward(const ActivitieRewardConfig_oneRewardConfig& award);
-    const Reward& reward() const { return m_reward; }
+    const PromisedReward& reward() const { return m_reward; }
 
 private:
     void showAwardInfo() const { m_reward.showInfo(); }
 
-    Reward m_reward;
+    PromisedReward m_reward;
 };
 
 // Fills the block with the record's rewards and their names, in four slots. Without a record it is left empty.

@@ -5,7 +5,7 @@
 #include "data/tables/LocalizedStrings.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/shop/model/ShopModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 BuyStaminaUI* BuyStaminaUI::createWithType(BuyType type) {
     return engine::make<BuyStaminaUI>(type);

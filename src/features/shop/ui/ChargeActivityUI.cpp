@@ -8,7 +8,7 @@
 #include "base/VNAnalyze.h"
 #include "data/tables/LocalizedStrings.h"
 #include "features/shop/model/ActivitieRewardModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 #include "features/shop/ui/ShopChargeUI.h"
 
 namespace {
@@ -35,8 +35,8 @@ constexpr Color3 kBlack{0, 0, 0};
 constexpr Color3 kTimeOverColour{217, 42, 42};
 constexpr Color3 kLeaderColour{93, 207, 45};
 
-std::vector<Reward> prizesOf(const json::Value& award) {
-    std::vector<Reward> prizes;
+std::vector<PromisedReward> prizesOf(const json::Value& award) {
+    std::vector<PromisedReward> prizes;
     for (const auto& hero : json::elements(award, "hero")) prizes.push_back({json::getInt(hero, "pro_id"), 1, true});
     for (const char* kind : {"item", "chip"}) {
         for (const auto& item : json::elements(award, kind)) {
@@ -46,7 +46,7 @@ std::vector<Reward> prizesOf(const json::Value& award) {
     return prizes;
 }
 
-Widget* tappableIcon(const Reward& reward) {
+Widget* tappableIcon(const PromisedReward& reward) {
     Widget* icon = reward.makeIcon(kPrizeHeadScale);
     icon->setTag(reward.id);
     bindTap(icon, [reward] { reward.showInfo(); });
@@ -115,7 +115,7 @@ void ChargeActivityUI::showTier(int index, const json::Value& tier) {
 
     Widget* panel = find("awardsPanel");
     Vec2 place{kFirstPrizeX, kTierY[index]};
-    for (const Reward& prize : prizesOf(json::member(tier, "award"))) {
+    for (const PromisedReward& prize : prizesOf(json::member(tier, "award"))) {
         addAt(panel, tappableIcon(prize), place);
         shrinkToWidth(addAt(panel, Label::create(prize.name(), 14), place - Vec2{0, kPrizeNameDrop}), kPrizeNameWidth);
         place.x += kPrizePitch;
@@ -123,7 +123,7 @@ void ChargeActivityUI::showTier(int index, const json::Value& tier) {
 }
 
 void ChargeActivityUI::showPack(int index, const json::Value& pack) {
-    const Reward item{json::getInt(pack, "item_id")};
+    const PromisedReward item{json::getInt(pack, "item_id")};
     find(formatText("exchangeIcon_%d", index))->addChild(tappableIcon(item));
     setText(formatText("exchangeName_%d", index),
             formatText("%s(%d%s)", item.name(), json::getInt(pack, "credit_required"),

@@ -6,7 +6,7 @@
 #include "data/player/UserInfo.h"
 #include "data/tables/DropListConfigManager.h"
 #include "features/shop/model/ActivitieRewardModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 #include "features/shop/ui/ShopChargeUI.h"
 
 namespace {
@@ -51,7 +51,7 @@ void ChargeGift98UI::showRewards() {
     const float slot = size.width / static_cast<float>(drops->size());
     float x = slot / 2;
     for (const auto& drop : *drops) {
-        const Reward reward{drop->getID(), drop->getNum(), drop->isHero()};
+        const PromisedReward reward{drop->getID(), drop->getNum(), drop->isHero()};
         addAt(panel, reward.makeFrame(), {x, size.height * 0.6f});
         addAt(panel, reward.makeNameLabel(kNameFontSize), {x, size.height * 0.15f});
         x += slot;

@@ -24,17 +24,17 @@ FirstChargeUI::FirstChargeUI() {
 
 void FirstChargeUI::addGifts() {
     const Widget* block = find("itemsBlock");
-    const std::vector<Reward> gifts = vipGifts(kFirstChargeVipNumber);
+    const std::vector<PromisedReward> gifts = vipGifts(kFirstChargeVipNumber);
     const auto count = static_cast<float>(gifts.size());
-    const float gap = std::trunc((block->size().width - Reward::kIconWidth * count) / (count + 1));
+    const float gap = std::trunc((block->size().width - PromisedReward::kIconWidth * count) / (count + 1));
 
-    Vec2 place = block->position() + Vec2{gap + Reward::kIconWidth / 2, block->size().height / 2};
-    for (const Reward& gift : gifts) {
+    Vec2 place = block->position() + Vec2{gap + PromisedReward::kIconWidth / 2, block->size().height / 2};
+    for (const PromisedReward& gift : gifts) {
         onTap(addAt(block->parent(), gift.makeFrame(), place), [gift] {
             gift.showInfo();
             playSound("sound_open");
         });
-        place.x += gap + Reward::kIconWidth;
+        place.x += gap + PromisedReward::kIconWidth;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "base/Answer.h"
 #include "data/tables/LocalizedStrings.h"
 #include "features/shop/model/ActivitieRewardModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 MonthCardAwardUI* MonthCardAwardUI::create() {
     return engine::make<MonthCardAwardUI>();

@@ -4,7 +4,7 @@
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PieceCollectionConfigManager.h"
 #include "features/shop/model/ShopItem.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void MysteryCell::showPurchasesLeft() {
 }
 
 void MysteryCell::showItem(int itemId) {
-    const Reward item{itemId};
+    const PromisedReward item{itemId};
     m_frame->addChild(item.makePicture());
     m_frame->addChild(ImageView::create(item.qualityEdge()));
 }
@@ -64,7 +64,7 @@ void MysteryCell::showPiece() {
 
     const bool ofHero = piece->pieceType == PieceType::Hero;
     if (ofHero) {
-        m_frame->addChild(Reward{.id = piece->gainID, .isHero = true}.makeIcon());
+        m_frame->addChild(PromisedReward{.id = piece->gainID, .isHero = true}.makeIcon());
     } else {
         showItem(piece->gainID);
     }
@@ -76,5 +76,5 @@ void MysteryCell::showPiece() {
 
 void MysteryCell::showMysteryItemInfo() const {
     playSound("sound_open");
-    Reward{.id = m_offer->itemId, .isHero = m_offer->itemType == STORE_ITEM_TYPE_HERO}.showInfo();
+    PromisedReward{.id = m_offer->itemId, .isHero = m_offer->itemType == STORE_ITEM_TYPE_HERO}.showInfo();
 }

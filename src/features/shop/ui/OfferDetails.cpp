@@ -9,7 +9,7 @@
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "features/shop/model/ShopItem.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 namespace {
 
@@ -81,14 +81,15 @@ void addAttributes(Column& column, const EquipmentsConfig& item, unsigned seed) 
     column.addText(localized("jichushuxing"), kHeadingColour);
 }
 
-Widget* contentRow(const Reward& content) {
-    constexpr Vec2 kIconCentre{Reward::kIconWidth / 2, Reward::kIconWidth / 2};
+Widget* contentRow(const PromisedReward& content) {
+    constexpr Vec2 kIconCentre{PromisedReward::kIconWidth / 2, PromisedReward::kIconWidth / 2};
     Layout* row = Layout::create();
     row->setScale(kContentScale);
     if (content.isHero) addAt(row, ImageView::create("common_itemBackFrame.png"), kIconCentre);
     addAt(row, content.makePicture(kContentHeadScale), kIconCentre);
     if (!content.isHero) addAt(row, ImageView::create(content.qualityEdge()), kIconCentre);
-    addAt(row, content.makeNameLabel(kFontSize / kContentScale), {Reward::kIconWidth + kMargin, kIconCentre.y}, kLeft);
+    addAt(row, content.makeNameLabel(kFontSize / kContentScale), {PromisedReward::kIconWidth + kMargin, kIconCentre.y},
+          kLeft);
     return row;
 }
 
@@ -98,7 +99,8 @@ void addContents(Column& column, const EquipmentsConfig& item) {
     if (!drops) return;
 
     for (const auto& drop : *drops | std::views::reverse) {
-        column.add(contentRow({drop->getID(), drop->getNum(), drop->isHero()}), Reward::kIconWidth * kContentScale);
+        column.add(contentRow({drop->getID(), drop->getNum(), drop->isHero()}),
+                   PromisedReward::kIconWidth * kContentScale);
     }
 }
 
@@ -125,12 +127,12 @@ void showOfferDetails(ScrollView* view, const ShopItem& offer) {
 }
 
 void showOfferHead(Widget* head, const ShopItem& offer) {
-    constexpr float kTextX = Reward::kIconWidth + 2 * kMargin;
+    constexpr float kTextX = PromisedReward::kIconWidth + 2 * kMargin;
     constexpr float kDiamondDrop = 3;
     const float height = head->size().height;
 
-    addAt(head, offer.item->getIcon(), {kMargin + Reward::kIconWidth / 2, height / 2});
-    addAt(head, Reward{offer.itemId}.makeNameLabel(kNameFontSize), {kTextX, height * 3 / 4}, kLeft);
+    addAt(head, offer.item->getIcon(), {kMargin + PromisedReward::kIconWidth / 2, height / 2});
+    addAt(head, PromisedReward{offer.itemId}.makeNameLabel(kNameFontSize), {kTextX, height * 3 / 4}, kLeft);
 
     const bool diamonds = offer.currency == CURRENCY_TYPE_DIAMOND;
     const Widget* sign = addAt(head, ImageView::create(diamonds ? "common_diamondIcon.png" : "common_goldIcon.png"),

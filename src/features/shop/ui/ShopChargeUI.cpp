@@ -10,7 +10,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 #include "features/shop/ui/VipPopLayer.h"
 #include "resources/ResourceManager.h"
 

@@ -44,13 +44,13 @@ Vec2 boardPlace(int index) {
 }
 
 // A single purse of gold or diamonds shows what it holds.
-int shownCount(const Reward& gift, const EquipmentsConfig& item) {
+int shownCount(const PromisedReward& gift, const EquipmentsConfig& item) {
     if (gift.count >= 2) return gift.count;
     const bool holdsMoney = item.abylityType == AbilityType::Gold || item.abylityType == AbilityType::Diamonds;
     return holdsMoney ? item.abylityArgs : 0;
 }
 
-void showItemGift(ShopItemFrame* frame, const Reward& gift) {
+void showItemGift(ShopItemFrame* frame, const PromisedReward& gift) {
     frame->extraImage()->setPicture(gift.qualityEdge());
     frame->iconHolder()->addChild(gift.makePicture());
 
@@ -127,7 +127,7 @@ void ShopChargeUI::vipAwardUpdate(int level) {
         board->addChild(m_boardAnimations.emplace_back(light));
     }
 
-    const std::vector<Reward> gifts = vipGifts(vipNumber);
+    const std::vector<PromisedReward> gifts = vipGifts(vipNumber);
     for (int index = 0; index < kBoardPlaces; ++index) {
         m_boardAnimations[index]->setVisible(index < std::ssize(gifts));
         if (index >= std::ssize(gifts)) continue;

@@ -6,7 +6,7 @@
 #include "engine/action/Actions.h"
 #include "features/shop/model/ShopModule.h"
 #include "features/shop/ui/OfferDetails.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 #include "features/shop/ui/ShopItemFrame.h"
 #include "features/shop/ui/ShopUI.h"
 

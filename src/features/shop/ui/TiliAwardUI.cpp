@@ -3,7 +3,7 @@
 #include "data/player/TipsModule.h"
 #include "data/tables/LocalizedStrings.h"
 #include "features/shop/model/ActivitieRewardModule.h"
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 TiliAwardUI* TiliAwardUI::create() {
     return engine::make<TiliAwardUI>();

@@ -5,15 +5,15 @@
 #include "features/shop/ui/ShopItemFrame.h"
 #include "toolkit/WidgetTools.h"
 
-std::vector<Reward> vipGifts(int vipNumber) {
-    std::vector<Reward> gifts;
+std::vector<PromisedReward> vipGifts(int vipNumber) {
+    std::vector<PromisedReward> gifts;
     if (const auto* awards = FirstChargeAwardConfigManager::getInstance()->getConfigArrayByVIPNum(vipNumber)) {
         for (const auto& award : *awards) gifts.push_back({award.ID, award.num, award.isHero()});
     }
     return gifts;
 }
 
-ShopItemFrame* makeGiftFrame(const Reward& gift) {
+ShopItemFrame* makeGiftFrame(const PromisedReward& gift) {
     ShopItemFrame* frame = ShopItemFrame::create();
     if (gift.isHero) {
         frame->setPicture(gift.qualityEdge());

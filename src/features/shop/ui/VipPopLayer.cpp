@@ -31,7 +31,7 @@ const std::string& getInfoStringByLevelConfig(const VIPConfig& level) {
     return level.description;
 }
 
-void addRatingBadge(ShopItemFrame* frame, const Reward& hero) {
+void addRatingBadge(ShopItemFrame* frame, const PromisedReward& hero) {
     const std::string badge = heroBadgeName(hero.quality(), HeroConfigManager::getInstance()->getRating(hero.id));
     if (!badge.empty()) addAt(frame, ImageView::create(badge), {})->setScale(0.7f);
 }
@@ -81,7 +81,7 @@ float VipPopLayer::addLevel(Layout* column, int level, float y) {
 
 float VipPopLayer::addGifts(Layout* column, int level, float y) {
     int index = 0;
-    for (const Reward& gift : vipGifts(level)) {
+    for (const PromisedReward& gift : vipGifts(level)) {
         ShopItemFrame* frame = makeGiftFrame(gift);
         if (gift.isHero) {
             addRatingBadge(frame, gift);

@@ -1,4 +1,4 @@
-#include "features/shop/ui/Reward.h"
+#include "features/shop/ui/PromisedReward.h"
 
 #include "base/Format.h"
 #include "base/Json.h"
@@ -22,27 +22,27 @@ const HeroConfigManager& heroes() {
 
 }  // namespace
 
-std::string Reward::name() const {
+std::string PromisedReward::name() const {
     return isHero ? heroes().getNameByID(id) : items().getNameByID(id);
 }
 
-int Reward::quality() const {
+int PromisedReward::quality() const {
     return isHero ? heroes().getQualityByID(id) : items().getQualityByID(id);
 }
 
-Color3 Reward::nameColour() const {
+Color3 PromisedReward::nameColour() const {
     return TextColour::getColour(quality() - 1);
 }
 
-std::string Reward::qualityEdge() const {
+std::string PromisedReward::qualityEdge() const {
     return formatText("equipmentBack%d.png", quality());
 }
 
-void Reward::showInfo() const {
+void PromisedReward::showInfo() const {
     isHero ? showHeroInfoPopView(id) : showItemInfoPopView(id);
 }
 
-ImageView* Reward::makeIcon(float headScale) const {
+ImageView* PromisedReward::makeIcon(float headScale) const {
     if (!isHero) {
         const int duration = items().getTimeDurationByID(id);
         return PropMes::create(json::object({{"id", id}, {"overlap_count", count}, {"duration", duration}}))->getIcon();
@@ -52,7 +52,7 @@ ImageView* Reward::makeIcon(float headScale) const {
     return head;
 }
 
-ImageView* Reward::makePicture(float headScale) const {
+ImageView* PromisedReward::makePicture(float headScale) const {
     if (!isHero) return ImageView::create(items().getIconNameByID(id));
 
     ImageView* head = ImageView::create();
@@ -61,7 +61,7 @@ ImageView* Reward::makePicture(float headScale) const {
     return head;
 }
 
-ImageView* Reward::makeFrame() const {
+ImageView* PromisedReward::makeFrame() const {
     ImageView* frame = ImageView::create("common_itemBackFrame.png");
     frame->setTag(id);
     frame->addChild(makeIcon());
@@ -69,7 +69,7 @@ ImageView* Reward::makeFrame() const {
     return frame;
 }
 
-Label* Reward::makeNameLabel(float fontSize) const {
+Label* PromisedReward::makeNameLabel(float fontSize) const {
     Label* label = Label::create(name(), fontSize);
     label->setColor(nameColour());
     return label;

@@ -5,7 +5,7 @@
 #include "toolkit/Ui.h"
 
 // An item or a hero that a pop-up promises, and the widgets that show it.
-struct Reward {
+struct PromisedReward {
     static constexpr float kIconWidth = 76;
     // Brings a hero's head to the size of an item.
     static constexpr float kHeadScale = 0.5f;
