@@ -8,6 +8,7 @@
 #include "features/heroes/ui/AwardNewHeroUI.h"
 #include "features/heroes/ui/ChurchUI.h"
 #include "features/heroes/ui/ExtractCardUI.h"
+#include "features/heroes/ui/FeedHeroUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
 #include "features/heroes/ui/SkillUI.h"
 #include "scene/SceneHooks.h"
@@ -36,6 +37,7 @@ void wireGrowthScreens() {
     screens[ModuleName::MODULE_HERO_LINK] = HeroLinkUI::create;
     screens[ModuleName::MODULE_CHURCH] = ChurchUI::create;
     screens[ModuleName::MODULE_SKILL] = SkillUI::create;
+    screens[ModuleName::MODULE_FEED_HERO] = FeedHeroUI::create;
 }
 
 }  // namespace
