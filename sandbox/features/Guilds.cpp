@@ -1,5 +1,5 @@
 // Guilds: founding, browsing, applying, the officers' work, donations and upgrades. Simulated players run most of the
-// guilds, answer applications to them, and apply to the guilds that real players run.
+// guilds, answer applications to them, apply to the guilds that real players run, and talk to their guilds.
 
 #include <algorithm>
 
@@ -24,6 +24,7 @@ constexpr std::size_t mostShownRecords = 8;
 constexpr int mostListed = 50;  // in one page request
 
 constexpr Seconds answeringPeriod = 20;
+constexpr Seconds talkingPeriod = 3 * minute;
 constexpr Seconds applyingPeriod = 90;
 constexpr std::size_t mostSimulatedApplicants = 2;
 constexpr std::size_t simulatedPerGuild = 4;
@@ -562,6 +563,26 @@ void letSimulatedApply(World& world) {
     }
 }
 
+// Now and then a simulated member says something to the guild, where real members are online to hear it.
+void letSimulatedMembersTalk(World& world) {
+    const auto lines = json::getStrings(serverData("Company.json"), "guild_talk");
+    if (lines.empty()) return;
+    for (const auto& [id, guild] : guilds(world).all) {
+        std::vector<const Player*> speakers;
+        std::vector<const Player*> listeners;
+        for (const PlayerId member : guild.members) {
+            const Player* player = world.find(member);
+            if (player && player->simulated) speakers.push_back(player);
+            if (player && !player->simulated && world.isOnline(member)) listeners.push_back(player);
+        }
+        if (speakers.empty() || listeners.empty()) continue;
+        auto dice = companyDice(world, guild.id);
+        auto line = chatLineJson(*dice.pick(speakers), MsgChanel::Guild, dice.pick(lines));
+        line["ass_id"] = json::decimal(guild.id);
+        for (const Player* listener : listeners) listener->push(Command::ChatPush, line);
+    }
+}
+
 // A test control for the player's guild: "applicants" makes that many guildless simulated players apply at once, and
 // "credits" sets its credits.
 void controlGuild(Request& request) {
@@ -599,6 +620,7 @@ const Registration registration("guilds", [](Rules& rules) {
     rules.onNewWorld(seedGuilds);
     rules.every(answeringPeriod, letSimulatedAnswer);
     rules.every(applyingPeriod, letSimulatedApply);
+    rules.every(talkingPeriod, letSimulatedMembersTalk);
 });
 
 }  // namespace

@@ -18,6 +18,8 @@ protected:
         return RetCode{json::getInt(m_game->handle(command, player, body), "ret", -1)};
     }
 
+    std::uint64_t guildIdOf() { return json::getUInt64(ask(Command::GuildInfo)["guild_info"], "guild_id"); }
+
     PlayerId applicant = 0;
 };
 
@@ -88,6 +90,22 @@ TEST_F(GuildTest, ADonationAnswersWithNewTotalsOnceADay) {
     EXPECT_EQ(resultOf(Command::DonateToGuild, json::object({{"donate_pos", 1}})), RetCode::E_TIMES_EXHAUSTED);
     EXPECT_NE(resultOf(Command::DonateToGuild, json::object({{"donate_pos", 5}})), RetCode::OK);
     EXPECT_GE(json::getInt(ask(Command::GuildStatus)["guild_status"], "ranking"), 0) << "ranked once it has credits";
+}
+
+TEST_F(GuildTest, SimulatedMembersTalkToTheGuildAlone) {
+    ask(Command::ConfirmGuildApplicant,
+        json::object({{"dest_user_id", json::decimal(applicant)}, {"reject_all", false}, {"confirm_op", 0}}));
+    world().takePushes();
+    advance(3 * minute);
+    int lines = 0;
+    for (const Push& push : world().takePushes()) {
+        if (push.command != Command::ChatPush || json::getInt(push.body, "msg_type") != 3) continue;
+        ++lines;
+        EXPECT_EQ(push.to, m_me);
+        EXPECT_EQ(json::getUInt64(push.body, "user_id"), applicant);
+        EXPECT_EQ(json::getUInt64(push.body, "ass_id"), guildIdOf());
+    }
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
