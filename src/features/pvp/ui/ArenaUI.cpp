@@ -22,6 +22,7 @@
 #include "features/pvp/ui/ArenaThreeWin.h"
 #include "features/pvp/ui/ArenaTopRankPanel.h"
 #include "features/pvp/ui/PvpPortrait.h"
+#include "features/social/ui/OtherInfoUI.h"
 #include "scene/SceneController.h"
 
 using namespace engine::actions;
@@ -460,7 +461,7 @@ void ArenaUI::CallbackchallengeEnemy() {
 void ArenaUI::CallbackshowPlayerDetail() {
     const PVPUser* rival = selected();
     if (!rival) return;
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(rival->getUserId()));
+    openPopup(OtherInfoUI::create(rival->getUserId()));
 }
 
 void ArenaUI::showPlayer() {

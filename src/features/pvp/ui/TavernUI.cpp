@@ -17,6 +17,7 @@
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/home/model/avatarPosition.h"
 #include "features/pvp/model/TavernModule.h"
+#include "features/pvp/ui/BeBattledUI.h"
 #include "features/pvp/ui/RewardsUI.h"
 #include "features/pvp/ui/TavernRank.h"
 #include "features/pvp/ui/TavernRewardPanel.h"
@@ -62,7 +63,7 @@ TavernUI::TavernUI() {
     setShown("stillinPanel/beBeatedBtn", true);
     onClick("stillinPanel/beBeatedBtn", [] {
         post(Event::ClearRevengeMark);
-        // TODO(link BeBattledUI): openPopup(BeBattledUI::create());
+        openPopup(BeBattledUI::create());
     });
     post(Event::HideBeingBattledNotice);
 
