@@ -46,6 +46,7 @@ tap "createBtn"
 expect(times_sent(CREATE), 1)
 wait "floor"
 expect(module(), 32)
+expect({count ":GuildExamineUI", count ":GuildCreateUI"}, {0, 0})
 expect(player().diamond, diamonds - 200)
 expect(text "name", "Foxes")
 expect(visible "manageBtn", true)

@@ -49,6 +49,17 @@ expect(request(VICE).fire, true)
 expect(answer(VICE).dest_user_id ~= "0", true)
 expect(visible "memberListBlock/presidentImage[2]", false)
 
+-- A refused member list leaves no selection behind.
+server("fault", {command = MEMBERS, refuse = 304})
+allow_warning "304"
+tap "tab_check"
+tap "tab_member"
+expect({can_tap "fireBtn", can_tap "viceButton", count "memberListBlock/nameLabel"}, {false, false, 0})
+tap "tab_check"
+tap "tab_member"
+wait "memberListBlock/nameLabel[2]"
+tap "memberListBlock/nameLabel[2]"
+
 tap "fireBtn"
 tap ":VNAlertView/okButton"
 expect(times_sent(EXPEL), 1)
@@ -63,8 +74,14 @@ expect(text "announcementTextView", "Donate daily!")
 tap "manageWindow/closeBtn"
 expect(text "textvalue", "Donate daily!")
 
+-- Without its status the pop-up has no way out, so a refusal closes it.
+server("fault", {command = STATUS, refuse = 304})
 tap "contributeBtn"
-expect(times_sent(STATUS), 1)
+wait_gone ":GuildContributeUI"
+expect(can_tap "memberBtn", true)
+
+tap "contributeBtn"
+expect(times_sent(STATUS), 2)
 wait "background/left/btn"
 shot "guild-donate"
 local gold = player().gold
@@ -75,6 +92,7 @@ expect(player().gold, gold - 10000)
 expect(payload(10109), string.format(localized "guild_donatesuccess", 10, 10), "both gains")
 expect(text "background/mycontribute/value", "10")
 expect(state("background/left/btn").touchable, false)
+expect(times_sent(STATUS), 2, "the donation's figures come with its answer")
 tap "background/closeBtn"
 
 server("guild", {credits = 600})
