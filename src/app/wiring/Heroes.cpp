@@ -10,6 +10,7 @@
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/FeedHeroUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
+#include "features/heroes/ui/HeroesMainUI.h"
 #include "features/heroes/ui/SkillUI.h"
 #include "scene/SceneHooks.h"
 
@@ -38,6 +39,7 @@ void wireGrowthScreens() {
     screens[ModuleName::MODULE_CHURCH] = ChurchUI::create;
     screens[ModuleName::MODULE_SKILL] = SkillUI::create;
     screens[ModuleName::MODULE_FEED_HERO] = FeedHeroUI::create;
+    screens[ModuleName::MODULE_HEROES_MAIN] = [] { return HeroesMainUI::create(); };
 }
 
 }  // namespace

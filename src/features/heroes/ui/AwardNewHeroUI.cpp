@@ -10,6 +10,7 @@
 #include "features/campaign/ui/MissionSelectUI.h"
 #include "features/equipment/ui/ItemWidgets.h"
 #include "features/heroes/ui/HeroHexPanel.h"
+#include "features/heroes/ui/HeroSkillSlotPanel.h"
 #include "features/heroes/ui/HeroWidgets.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneController.h"
@@ -150,8 +151,13 @@ void AwardNewHeroUI::showAttributes(const Hero& hero, const HeroConfig& config) 
     find("mainBack")->addChild(hexagon, 1);
 }
 
-void AwardNewHeroUI::showSkills([[maybe_unused]] Hero* hero) {
-    // TODO(link HeroSkillSlotPanel): create(m_skillTouchEnable), setHero(hero, -1), into "page1Panel" at (250, 20)
+void AwardNewHeroUI::showSkills(Hero* hero) {
+    auto* panel = HeroSkillSlotPanel::create(m_skillTouchEnable);
+    panel->setHero(hero, HeroSkillSlotPanel::kOwnBackground);
+    // Placed by its middle.
+    panel->setPosition(Vec2{250, 20} - Vec2{HeroSkillSlotPanel::kSize.width, HeroSkillSlotPanel::kSize.height} / 2);
+    find("page1Panel")->addChild(panel);
+    m_skillPanel = panel;
 }
 
 void AwardNewHeroUI::playEntrance() {
@@ -194,7 +200,7 @@ void AwardNewHeroUI::turnPage() {
     setVisible("page2Panel", toInfo);
     view->setTouchable(toInfo);
     view->scrollToTop();
-    // TODO(link HeroSkillSlotPanel): the panel's setSkillTouchEnable(!toInfo)
+    if (m_skillPanel) m_skillPanel->setSkillTouchEnable(!toInfo);
 }
 
 void AwardNewHeroUI::buildInfoPage(ScrollView* view) const {

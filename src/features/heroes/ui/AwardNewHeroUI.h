@@ -6,6 +6,8 @@
 struct HeroConfig;
 
 /// Presents heroes one at a time: those just won, or one that the player asks about. A tap goes on to the next.
+class HeroSkillSlotPanel;
+
 class AwardNewHeroUI : public Screen {
 public:
     static AwardNewHeroUI* createWithHeroes(Heroes heroes, bool skillTouchEnable);
@@ -29,6 +31,7 @@ private:
     Layout* m_background;
     Layout* m_cover;
     Widget* m_heroLayout = nullptr;
+    WeakPtr<HeroSkillSlotPanel> m_skillPanel;  // goes with the hero's layout
     bool m_infoPageBuilt = false;
     bool m_leaving = false;
 };
