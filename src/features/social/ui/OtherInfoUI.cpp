@@ -179,6 +179,8 @@ void OtherInfoUI::redraw() {
         seats[index] = {.heroId = record && record->hero ? record->hero->m_id : 0, .locked = !open};
     }
     m_heads.attach(find("mul"), seats, [this](int index) { chooseHero(index); });
+    // The index outlives a redraw, but not the hero: another profile may have fewer.
+    if (const CSumHeroMsg* shown = recordAt(m_shownHero); !shown || !shown->hero) m_shownHero = 0;
     showHero();
     showButtons();
 }
