@@ -163,7 +163,7 @@ ranking_row(f"{FOLDER}/SinglePVP_5.ExportJson",
 
 def sliding_list(path, title, width):
     layout(path,
-        veil(),
+        veil(touchable=False),  # the root takes the taps that close it
         window("topListContainer", title,
             scroll("scrollPanel", size=(width - 10, 605), bottom=30, tall=dict(h=780)),
             close="closeOverBtn", size=(width, 700), at=(0, 480), tall=dict(h=876, at=(0, 568))),
@@ -192,17 +192,16 @@ common({"common_prestigeIcon.png": art.currency("prestige", 32)})
 
 def notice(path, title):
     layout(path,
-        veil(),
+        veil(touchable=False),  # the root takes the taps that close it
         window("background", title,
-            decor(art.title(title, 30), top=20),
-            paragraph("TextArea_2004", "", pt=22, align="center", left=30, right=30, top=70, h=90),
+            paragraph("TextArea_2004", "", pt=22, align="center", left=30, right=30, top=60, h=90),
             *([image("preLevel", "arean_pvplevel0.png", image("innerRank", "arean_pvpinnerlevel1.png", at=(36, -34)),
                      x=-130, y=-70),
                decor(art.arrow(56, "right"), y=-70),
                image("nowRank", "arean_pvplevel0.png", image("innerRank", "arean_pvpinnerlevel1.png", at=(36, -34)),
                      x=130, y=-70)] if "Grade" in title else []),
             caption("Tap to close", pt=18, color=MUTED, bottom=18),
-            size=(520, 380 if "Grade" in title else 260)),
+            size=(520, 380 if "Grade" in title else 240), touchable=False),
         touchable=True)
 
 
@@ -225,7 +224,10 @@ animation(f"{ANIMATIONS}/TheArenaSearch_Friends.ExportJson",
     movement("Animation1_Copy2", 0.3, fx.smoke().during(0, 0.6)))
 
 animation(f"{ANIMATIONS}/PromotionOfFlame_Texiao.ExportJson",
-    movement("Animation1", 1.2, fx.flames("orange", 640).at(0, -360), fx.rise("red", 600).at(0, -300), loop=True),
+    # Along the sides of the screen, clear of the challenge panel.
+    movement("Animation1", 1.2, fx.flames("orange", 110).at(-290, -400), fx.flames("orange", 110).at(290, -400),
+             fx.flames("red", 80).at(-300, 120), fx.flames("red", 80).at(300, 120),
+             fx.rise("orange", 120, height=700).at(-290, -420), fx.rise("orange", 120, height=700).at(290, -420), loop=True),
     also=["PromotionOfFlame_Texiao.plist", "PromotionOfFlameTouxiang_Lizi.plist"])
 
 animation(f"{ANIMATIONS}/ThreeWinWinThePoint_Texiao.ExportJson",

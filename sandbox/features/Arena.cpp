@@ -40,10 +40,11 @@ struct ArenaRecord {
     int wins = 0;
     std::vector<Rival> rivals;
     bool promotion = false;
+    bool seriesOver = false;  // its set is not to be fought on
     int seriesWins = 0;
     int seriesLosses = 0;
     int gradeShown = 0;  // the grade that the client was last told; a lower one now is news
-    STORED_AS("arena", credits, battles, wins, rivals, promotion, seriesWins, seriesLosses, gradeShown)
+    STORED_AS("arena", credits, battles, wins, rivals, promotion, seriesOver, seriesWins, seriesLosses, gradeShown)
 };
 
 struct ArenaToday {
@@ -123,7 +124,7 @@ void sendState(Request& request) {
     request.reply({{"cur_grade", player.arenaGrade},
                    {"cur_grade_credit", arena.credits},
                    {"promotion", arena.promotion},
-                   {"pvp_user", rivalsJson(request, arena)}});
+                   {"pvp_user", arena.seriesOver ? json::Value(Json::arrayValue) : rivalsJson(request, arena)}});
 }
 
 void matchRivals(Request& request) {
@@ -133,10 +134,12 @@ void matchRivals(Request& request) {
         require(arena.credits == fullCredits && player.arenaGrade < kTopArenaGrade, RetCode::E_INVALID_OP);
         if (!arena.promotion || allFought(arena)) {
             arena.promotion = true;
+            arena.seriesOver = false;
             arena.seriesWins = arena.seriesLosses = 0;
             drawRivals(request, arena, player.arenaGrade + 1);
         }
-    } else if (request.flag("refresh") || arena.rivals.empty() || allFought(arena)) {
+    } else if (request.flag("refresh") || arena.rivals.empty() || allFought(arena) || arena.seriesOver) {
+        arena.seriesOver = false;
         // A series that is given up counts as lost.
         if (arena.promotion) arena.credits = creditsAfterFailedSeries;
         arena.promotion = false;
@@ -155,21 +158,20 @@ void challenge(Request& request) {
     startBattle(request, teamOf(rival), Command::ArenaBattleResult, static_cast<std::uint64_t>(pos));
 }
 
-// Settles one battle of a series. Returns whether the grade rose and whether the series ended without it.
+// Settles one battle of a series. Returns whether the grade rose and whether the series ended without it. A series
+// that ends leaves no set behind: the next search draws rivals of the grade that the player now has.
 std::pair<bool, bool> settleSeries(Player& player, ArenaRecord& arena, bool won) {
     ++(won ? arena.seriesWins : arena.seriesLosses);
-    if (arena.seriesWins >= seriesWinsNeeded) {
-        arena.promotion = false;
+    const bool upgraded = arena.seriesWins >= seriesWinsNeeded;
+    const bool stopped = arena.seriesLosses > setSize - seriesWinsNeeded;
+    if (upgraded) {
         arena.credits = 0;
         arena.gradeShown = ++player.arenaGrade;
-        return {true, false};
-    }
-    if (arena.seriesLosses > setSize - seriesWinsNeeded) {
-        arena.promotion = false;
+    } else if (stopped) {
         arena.credits = creditsAfterFailedSeries;
-        return {false, true};
     }
-    return {false, false};
+    if (upgraded || stopped) arena.promotion = false;
+    return {upgraded, stopped};
 }
 
 void finish(Request& request) {
@@ -191,6 +193,7 @@ void finish(Request& request) {
     bool stopped = false;
     if (arena.promotion) {
         std::tie(upgraded, stopped) = settleSeries(player, arena, result.won);
+        if (upgraded || stopped) arena.seriesOver = true;
     } else {
         arena.credits =
             std::clamp(arena.credits + (result.won ? creditsForWinning : -creditsForLosing), 0, fullCredits);
