@@ -10,6 +10,7 @@
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/FeedHeroUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
+#include "features/heroes/ui/HeroResearchExpUI.h"
 #include "features/heroes/ui/HeroesMainUI.h"
 #include "features/heroes/ui/SkillUI.h"
 #include "scene/SceneHooks.h"
@@ -40,6 +41,7 @@ void wireGrowthScreens() {
     screens[ModuleName::MODULE_SKILL] = SkillUI::create;
     screens[ModuleName::MODULE_FEED_HERO] = FeedHeroUI::create;
     screens[ModuleName::MODULE_HEROES_MAIN] = [] { return HeroesMainUI::create(); };
+    screens[ModuleName::MODULE_HERO_RESEARCH_EXP] = HeroResearchExpUI::create;
 }
 
 }  // namespace
