@@ -12,6 +12,7 @@
 #include "features/common/ui/AvatarBase.h"
 #include "features/equipment/ui/EquipDetailPopUpUI.h"
 #include "features/heroes/ui/HeroNamePanel.h"
+#include "features/heroes/ui/HeroSkillSlotPanel.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/settings/ui/OptionUI.h"
@@ -40,6 +41,8 @@ constexpr int kPictureZ = 5;
 constexpr Vec2 kNamePanelPlace{210, 220};
 constexpr float kPictureScale = 0.85f;  // so that the card clears the name above it
 constexpr int kNamePanelZ = 10;
+constexpr Vec2 kSkillPanelCentre{240, -60};  // beside the card, which is opaque here, not over it
+constexpr int kSkillPanelZ = 10;
 
 constexpr float kInfoShownX = -10;
 constexpr float kInfoSlideSeconds = 0.3f;
@@ -168,7 +171,10 @@ void OtherInfoUI::redraw() {
     m_namePanel = HeroNamePanel::create();
     m_namePanel->setPosition(kNamePanelPlace);
     stage->addChild(m_namePanel, kNamePanelZ);
-    // TODO(link HeroSkillSlotPanel): create(true) into "heroBG" at (110, -113), z-order 10; setHero(hero, index)
+    m_skillPanel = HeroSkillSlotPanel::create(true);
+    m_skillPanel->setPosition(kSkillPanelCentre -
+                              Vec2{HeroSkillSlotPanel::kSize.width, HeroSkillSlotPanel::kSize.height} / 2);
+    stage->addChild(m_skillPanel, kSkillPanelZ);
 
     HeroHeadStrip::Seats seats;
     const int level = profile().getLevel();
@@ -262,6 +268,7 @@ void OtherInfoUI::showHero() {
 
     showAura(*record);
     m_namePanel->refreshWithHero(record->hero.get());
+    m_skillPanel->setHero(record->hero.get(), m_shownHero);
     showAttributes(*record);
     setShown(setText("zhandouliLabel", record->fighting), true);
 }

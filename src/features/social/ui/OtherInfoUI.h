@@ -6,6 +6,7 @@
 
 class CSumHeroMsg;
 class HeroNamePanel;
+class HeroSkillSlotPanel;
 
 /// A player's profile, the player's own too: the figure, the guild, the arena grade, the signature, and each hero of
 /// the line-up with its equipment and attributes. It draws whatever profile the module holds last.
@@ -40,6 +41,7 @@ private:
     ImageView* m_career = nullptr;
     ImageView* m_picture = nullptr;
     HeroNamePanel* m_namePanel = nullptr;
+    HeroSkillSlotPanel* m_skillPanel = nullptr;
     RefPtr<EditBox> m_editBox;
     HeroHeadStrip m_heads;
 };
