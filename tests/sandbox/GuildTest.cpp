@@ -92,6 +92,26 @@ TEST_F(GuildTest, ADonationAnswersWithNewTotalsOnceADay) {
     EXPECT_GE(json::getInt(ask(Command::GuildStatus)["guild_status"], "ranking"), 0) << "ranked once it has credits";
 }
 
+TEST_F(GuildTest, TwoRealPlayersMeetInOneGuild) {
+    const PlayerId president = m_me;
+    const PlayerId other = login("other");
+    m_me = president;
+    askAs(other, Command::ApplyToGuild, json::object({{"guild_id", json::decimal(guildIdOf())}}));
+    const auto applicants = ask(Command::GuildApplicants)["member_info"];
+    ASSERT_EQ(applicants.size(), 2u);
+    EXPECT_EQ(json::getUInt64(json::at(applicants, 1), "user_id"), other);
+
+    ask(Command::ConfirmGuildApplicant,
+        json::object({{"dest_user_id", json::decimal(other)}, {"reject_all", false}, {"confirm_op", 0}}));
+    const auto joined = askAs(other, Command::GuildInfo, json::object({{"guild_id", "0"}}))["guild_info"];
+    EXPECT_EQ(json::getUInt64(joined, "guild_id"), guildIdOf());
+    EXPECT_EQ(json::getInt(joined, "guild_duty"), 0);
+    EXPECT_EQ(json::getInt(joined, "cur_guild_members"), 2);
+    EXPECT_EQ(resultAs(other, Command::ApplyToGuild, json::object({{"guild_id", json::decimal(guildIdOf())}})),
+              RetCode::E_INVALID_OP)
+        << "already a member";
+}
+
 TEST_F(GuildTest, SimulatedMembersTalkToTheGuildAlone) {
     ask(Command::ConfirmGuildApplicant,
         json::object({{"dest_user_id", json::decimal(applicant)}, {"reject_all", false}, {"confirm_op", 0}}));
