@@ -68,11 +68,13 @@ expect(count "memberListBlock/nameLabel", 1)
 
 tap "tab_state"
 tap "announcementBoard/:VNInputView"
-type_text "Donate daily!\n"
+-- Quotes and percent signs arrive as they were typed.
+local notice = [[Give "daily", 100%\ ok]]
+type_text(notice .. "\n")
 expect(times_sent(NOTICE), 1)
-expect(text "announcementTextView", "Donate daily!")
+expect(text "announcementTextView", notice)
 tap "manageWindow/closeBtn"
-expect(text "textvalue", "Donate daily!")
+expect(text "textvalue", notice)
 
 -- Without its status the pop-up has no way out, so a refusal closes it.
 server("fault", {command = STATUS, refuse = 304})
