@@ -41,6 +41,14 @@ local MOVES = {
     {"dropCard", campaign.take_card},
 }
 
+-- The line-up's guide takes only the hero who joined last, on the last card that shows one.
+local function tap_newest_hero()
+    for card = 10, 1, -1 do
+        local path = ":HeroSelectPanel/:HeroCardFrame[" .. card .. "]"
+        if text(path) ~= "" then return tap(path) end
+    end
+end
+
 local function go_on()
     -- The drawn hero's card waits below the screen until a draw brings it up.
     if can_tap "showHeroPanel/closeHeroPanelBtn" then return tap "showHeroPanel/closeHeroPanelBtn" end
@@ -50,8 +58,10 @@ local function go_on()
     if module() == MISSIONS and can_tap "beignner/btn1" then return campaign.challenge "easy" end
     if module() == MAP then return tap(campaign.tile(1)) end
     if module() == HOME_PAGE and can_tap "maoxianBtn" then return home.open "adventure" end
-    if can_tap ":HeroSelectPanel/:HeroCardFrame" then return tap ":HeroSelectPanel/:HeroCardFrame" end
-    if can_tap "blackBack" then return tap "blackBack" end
+    if can_tap "selectBtn" then return tap "selectBtn" end
+    if can_tap ":HeroSelectPanel/:HeroCardFrame" then return tap_newest_hero() end
+    -- The line-up closes by a tap beside its board.
+    if visible ":HeroOnStageUI" then return tap_at(200, 130) end
 end
 
 local function in_second_dungeon() return visible "detail/name" and text("detail/name"):sub(1, 3) == "2-1" end
