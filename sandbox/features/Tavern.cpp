@@ -5,6 +5,7 @@
 
 #include "sandbox/Handlers.h"
 #include "sandbox/features/Bounties.h"
+#include "sandbox/features/Brawl.h"
 #include "sandbox/rules/Chat.h"
 
 namespace sandbox {
@@ -14,7 +15,6 @@ constexpr int floorCount = 5;
 constexpr int floorCapacity = 30;  // the client's map has 120 places
 constexpr int topListLength = 20;
 constexpr Seconds wanderPeriod = 2 * minute;
-constexpr int brawlNotOpen = 4;  // this server holds no brawl
 constexpr std::uint64_t wanderPurpose = 0x7a7e;
 
 struct Tavern {
@@ -77,8 +77,8 @@ void enter(Request& request) {
     floors[id] = floor;
     request.reply({{"entered_floor", floor}, {"avatar", figuresOn(world, floor)}});
     if (floor != before) {
-        tellFloor(world, before, brawlNotOpen);
-        tellFloor(world, floor, brawlNotOpen);
+        tellFloor(world, before, brawlPhase(world));
+        tellFloor(world, floor, brawlPhase(world));
     }
 }
 
@@ -89,7 +89,7 @@ void leave(Request& request) {
     if (placed == floors.end()) return;
     const int floor = placed->second;
     floors.erase(placed);
-    tellFloor(world, floor, brawlNotOpen);
+    tellFloor(world, floor, brawlPhase(world));
 }
 
 void listFloors(Request& request) {
@@ -143,8 +143,8 @@ void wander(World& world) {
     const int to = (from + (dice.chance(0.5) ? 1 : floorCount - 1)) % floorCount;
     if (std::ssize(standingOn(world, to)) >= floorCapacity) return;
     floors[walker.id] = to;
-    tellFloor(world, from, brawlNotOpen);
-    tellFloor(world, to, brawlNotOpen);
+    tellFloor(world, from, brawlPhase(world));
+    tellFloor(world, to, brawlPhase(world));
 }
 
 void settleIn(World& world) {

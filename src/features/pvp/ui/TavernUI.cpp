@@ -18,6 +18,7 @@
 #include "features/home/model/avatarPosition.h"
 #include "features/pvp/model/TavernModule.h"
 #include "features/pvp/ui/BeBattledUI.h"
+#include "features/pvp/ui/PVPTavernActUI.h"
 #include "features/pvp/ui/RewardsUI.h"
 #include "features/pvp/ui/TavernRank.h"
 #include "features/pvp/ui/TavernRewardPanel.h"
@@ -142,6 +143,8 @@ void TavernUI::bindButtons() {
     const auto showBounties = [] { openPopup(RewardsUI::create()); };
     onClick("TavernMap/rewardBtn", showBounties);
     onClick("stillinPanel/rewardBtn", showBounties);
+
+    onClick("TavernMap/pvpopenBtn", [] { openPopup(PVPTavernActUI::create()); });
 
     const auto showRankings = [] { openPopup(TavernRank::create()); };
     onClick("TavernMap/rankBtn", showRankings);
