@@ -39,6 +39,16 @@ expect(can_tap "Sword", true)
 tap "background"
 expect(visible "Sword", false)
 
+-- The same player's profile, from the bubble's first button.
+tap("=" .. other.nick_name)
+advance(0.3)
+tap "Show"
+wait ":OtherInfoUI"
+advance(0.5)
+shot "tavern-profile"
+tap "title/closeBtn"
+wait_gone ":OtherInfoUI"
+
 -- The far end of the map, and out by the door.
 drag(500, 600, 100, 600)
 advance(2)

@@ -23,6 +23,7 @@
 #include "features/pvp/ui/TavernRank.h"
 #include "features/pvp/ui/TavernRewardPanel.h"
 #include "features/social/model/UserId.h"
+#include "features/social/ui/OtherInfoUI.h"
 #include "scene/SceneController.h"
 
 namespace {
@@ -180,8 +181,7 @@ AvatarBase* TavernUI::shown(const std::string& userId) const {
 void TavernUI::showOtherUserInfo(engine::Object* button) {
     const auto* widget = dynamic_cast<const Widget*>(button);
     if (!widget) return;
-    [[maybe_unused]] const UserId userId = converStringToInt64(widget->name());
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(userId));
+    openPopup(OtherInfoUI::create(converStringToInt64(widget->name())));
 }
 
 void TavernUI::showFloorList() {
