@@ -22,7 +22,6 @@ settle()
 expect(answer(209).ret, 0)
 expect(answer(119).match_pvp_user[1].beat_flag, 1)
 expect(visible ":CMatchCell[1]/killed", true)
-shot "match-beaten"
 
 -- The win has earned a spin, and the wheel opens by itself.
 wait ":BigWheelUI"
@@ -38,6 +37,15 @@ tap "text"
 settle()
 expect(answer(123).remain_times, 0)
 expect(count ":BigWheelUI", 0, "with no spins left the wheel stays closed")
+shot "match-beaten"
+
+-- A refused result still leads back to the board.
+server("fault", {command = 209, refuse = 3})
+tap ":CMatchCell[2]/Panel_189"
+battle.play()
+wait ":SinglePVPUI"
+settle()
+expect(visible ":CMatchCell[2]/killed", false)
 
 -- A refresh spends a stone while the player holds one.
 local stones = tonumber(text("refreshicon/value"):sub(2))

@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Look.h"
 #include "base/TextColour.h"
+#include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/pvp/model/MSBattleModule.h"
@@ -64,6 +65,7 @@ bool SinglePVPUI::initMatch() {
 void SinglePVPUI::onEnterFinished() {
     Screen::onEnterFinished();
     post(Event::HideTabBar);
+    TipsModule::getInstance()->clearAreanRankingAward();
     auto* scenes = SceneController::getInstance();
     if (const ModuleName target = scenes->getChangeToTargetModule(); target != ModuleName::MODULE_NONE) {
         scenes->setChangeToTargetModule(ModuleName::MODULE_NONE);
