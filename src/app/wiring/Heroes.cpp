@@ -10,6 +10,7 @@
 #include "features/heroes/ui/ExtractCardUI.h"
 #include "features/heroes/ui/FeedHeroUI.h"
 #include "features/heroes/ui/HeroAlchemyUI.h"
+#include "features/heroes/ui/HeroEvolutionUI.h"
 #include "features/heroes/ui/HeroLinkUI.h"
 #include "features/heroes/ui/HeroResearchExpUI.h"
 #include "features/heroes/ui/HeroesMainUI.h"
@@ -44,6 +45,7 @@ void wireGrowthScreens() {
     screens[ModuleName::MODULE_HEROES_MAIN] = [] { return HeroesMainUI::create(); };
     screens[ModuleName::MODULE_HERO_RESEARCH_EXP] = HeroResearchExpUI::create;
     screens[ModuleName::MODULE_HERO_ALCHEMY] = HeroAlchemyUI::create;
+    screens[ModuleName::MODULE_HERO_EVOLUTION] = HeroEvolutionUI::create;
 }
 
 }  // namespace

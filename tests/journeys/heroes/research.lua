@@ -62,3 +62,6 @@ expect(text ":VNAlertView":find(localized("heroUpgrade_evoLevelNotEnough"):sub(1
 shot "research-needs-evolution"
 tap ":VNAlertView/okButton"
 wait_until(function() return module() == 21 end)
+wait "heroCarousel"
+expect(text "heroName1", "Sir Aldous", "the hero on show in the evolution screen")
+shot "research-evolution"
