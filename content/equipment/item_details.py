@@ -54,7 +54,7 @@ texts({
     "jichushuxing": "Base attributes",
     "suijishuxing": "Bonus attributes",
     "suit_message": "%d worn: %s",
-    "shop_fishDuration": "Lasts for %d seconds",
+    "shop_fishDuration": "Lasts for %d minutes",
     "tips_requireCollect": "Reach mission %d-%d (%s) to find this.",
     "changeNameSuccess": "Your name has been changed.",
 })

@@ -163,8 +163,8 @@ ROAST = prop(400015, "Hearty Roast", RARE, "meat", GIVES_STAMINA, 50, "Restores 
 TONIC = prop(400016, "Spark Tonic", RARE, "bottled-bolt", GIVES_ENERGY, 10, "Restores %d energy.")
 DUEL_WRIT = prop(400017, "Duelling Blades", RARE, "crossed-swords", GIVES_SWORDS, 3, "Gives %d swords for challenges.")
 SKILL_ELIXIR = prop(400018, "Skill Elixir", RARE, "magic-potion", GIVES_SKILL_POINTS, 200, "Gives %d skill potion.")
-REED_ROD = prop(400020, "Reed Rod", FINE, "fishing-pole", ROD, 0, "Good for an hour by the water.", timeDuration=3600)
-SILVER_ROD = prop(400021, "Silver Rod", EPIC, "fishing-hook", ROD, 0, "Good for a long day by the water.", timeDuration=8 * 3600)
+REED_ROD = prop(400020, "Reed Rod", FINE, "fishing-pole", ROD, 0, "Good for an hour by the water.", timeDuration=60)  # minutes
+SILVER_ROD = prop(400021, "Silver Rod", EPIC, "fishing-hook", ROD, 0, "Good for a long day by the water.", timeDuration=8 * 60)
 POWER_STONE = prop(400022, "Power Stone", RARE, "rune-stone", POWER_UP, 1, "The smith needs it to power up equipment.")
 BOUNTY_SCROLL = prop(400023, "Bounty Scroll", RARE, "wanted-reward", BOUNTY, 1, "Opens a new bounty in the tavern.")
 NAME_QUILL = prop(400024, "Naming Quill", EPIC, "quill-ink", RENAME, 0, "Lets you choose a new name.")

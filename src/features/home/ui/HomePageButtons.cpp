@@ -15,6 +15,7 @@
 #include "features/heroes/ui/HeroOnStageUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/ui/UnlockEffect.h"
+#include "features/sidegames/model/FishModule.h"
 #include "features/social/model/GuildModule.h"
 #include "features/social/ui/GuildExamineUI.h"
 #include "scene/SceneController.h"
@@ -134,8 +135,7 @@ void HomePageUI::fishBtnCall() {
 
     VNAnalyze::event("fish_btn");
     WorldMapModule::getInstance()->setHasFishAward(false);
-    // TODO(link FishModule): its m_fgIdx = chooseFishery();
-    chooseFishery();
+    FishModule::getInstance()->m_fgIdx = chooseFishery();
     goToModule(MODULE_FISH);
 }
 

@@ -1,0 +1,6 @@
+#include "features/sidegames/model/SideGameHooks.h"
+
+SideGameHooks& sideGameHooks() {
+    static SideGameHooks hooks;
+    return hooks;
+}
