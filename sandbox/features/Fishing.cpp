@@ -392,11 +392,26 @@ void bill(Request& request) {
     if (done.grabbed) request.reply({{"kick_nick_name", done.kickedBy}});
 }
 
-// Puts "count" rods of the id "rod" in hand, the first with "duration" minutes left.
-void setRod(Request& request) {
-    auto& angler = request.player().state<Angler>();
-    angler.rod = {.id = request.number("rod"), .count = request.number("count"),
-                  .duration = static_cast<unsigned>(request.number("duration"))};
+// With "rod": puts "count" rods of that id in hand, the first with "duration" minutes left. With "fg_idx" and "pos":
+// gives that seat to "holder" (0 frees it; absent keeps whoever is there) for "immune" seconds without challenge.
+void arrange(Request& request) {
+    if (json::has(request.body, "rod")) {
+        request.player().state<Angler>().rod = {.id = request.number("rod"),
+                                                .count = request.number("count"),
+                                                .duration = static_cast<unsigned>(request.number("duration"))};
+    }
+    if (!json::has(request.body, "fg_idx")) return;
+    auto& lake = lakeOf(request.world);
+    auto& seat = lake.seats[chosenFishery(request)][request.index("pos", seatsPerFishery)];
+    if (json::has(request.body, "holder")) {
+        const PlayerId holder = request.id("holder");
+        if (seat.holder) endFishing(request.world, lake, seat.holder);
+        if (holder) {
+            if (Seat* old = seatOf(lake, holder)) *old = {};
+            seat = {.holder = found(request.world.find(holder)).id, .since = request.now()};
+        }
+    }
+    seat.immuneUntil = request.now() + request.number("immune");
 }
 
 const Registration registration("fishing", [](Rules& rules) {
@@ -409,7 +424,7 @@ const Registration registration("fishing", [](Rules& rules) {
     rules.on(Command::FishingBattleResult, contestResult);
     rules.on(Command::StopFishing, stop);
     rules.on(Command::FishingAward, bill);
-    rules.control("fishing", setRod);
+    rules.control("fishing", arrange);
     rules.onUserInfo([](const Player& player, json::Value& info) { info["fg_idx"] = player.state<Angler>().fishery; });
     rules.onTodo([](const Player& player, json::Value& todo) {
         todo["has_fishing_award"] = player.state<Angler>().bill.pending;

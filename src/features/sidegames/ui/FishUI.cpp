@@ -196,6 +196,7 @@ void FishUI::showShield(int pos, const FishingPosition& seat) {
     if (seat.m_immuneTime == 0) return;
 
     auto* shield = Skeleton::create(kShield);
+    shield->setName("shield");
     shield->setPosition(m_seatButtons[pos]->position());
     shield->play(0);
     m_floor->addChild(shield, 0);

@@ -1,0 +1,96 @@
+-- Seats of a great fishery: one fought for from the action bubble and won, one under a shield, one taken meanwhile.
+-- account: veteran
+local home = require "home"
+local battle = require "battle"
+local STATE, CONTEST, RESULT = 81, 212, 213
+local GREAT = 3
+
+local function seat_of(index) return answer(STATE).fishing_seat[index + 1] end
+
+-- Drags the shore until the seat is in the middle of the screen.
+local function bring_into_view(index)
+    for _ = 1, 40 do
+        local x = position("seat" .. index).x
+        if x > 150 and x < 490 then return end
+        -- Slowly, so that the shore does not run on.
+        drag(x > 320 and 400 or 250, 200, x > 320 and 250 or 400, 200, 1.5)
+        advance(0.6)
+    end
+    error("seat " .. index .. " stays out of view")
+end
+
+-- The holder's figure stands on the middle of the seat, so the tap goes to its end.
+local function tap_seat(index)
+    local seat = position("seat" .. index)
+    tap_at(seat.x + 80, seat.y - 10)
+    settle()
+end
+
+login()
+home.open "fishing"
+tap "changeButton"
+tap("fishery" .. GREAT)
+expect(request(STATE).fg_idx, GREAT)
+tap "fishingItemButton"
+advance(0.3)
+tap "rod0"
+tap "coverView"
+advance(0.3)
+
+-- Three seats held by others, arranged: the fifth for a fight, the sixth under a shield, the seventh to change hands.
+-- The simulated players, the weakest first.
+local figures = {}
+for _, figure in ipairs(server("players").players) do
+    if figure.simulated then figures[#figures + 1] = figure end
+end
+table.sort(figures, function(a, b) return a.level < b.level end)
+local function other(n) return figures[n].user_id end
+server("fishing", {fg_idx = GREAT, pos = 4, holder = other(2)})
+server("fishing", {fg_idx = GREAT, pos = 5, holder = other(3), immune = 600})
+server("fishing", {fg_idx = GREAT, pos = 6, holder = other(4)})
+home.back "backButton"
+home.open "fishing"
+if request(STATE).fg_idx ~= GREAT then
+    tap "changeButton"
+    tap("fishery" .. GREAT)
+end
+expect(seat_of(4).user_id, other(2))
+expect(seat_of(5).immune_time > 0, true)
+
+bring_into_view(5)
+advance(0.5)
+expect(visible "shield", true, "a shielded holder shows the shield")
+shot "fishing-great"
+
+-- A shielded seat refuses the fight, and shows the shield again.
+tap_seat(5)
+expect(sent_by(function() tap ":VNAlertView/okButton" end), {CONTEST})
+expect(answer(CONTEST).ret, 313)
+expect(answer(CONTEST).fishing_seat.user_id, other(3))
+
+-- A seat that changed hands meanwhile shows its real holder.
+server("fishing", {fg_idx = GREAT, pos = 6, holder = other(5)})
+bring_into_view(6)
+tap_seat(6)
+expect(sent_by(function() tap ":VNAlertView/okButton" end), {CONTEST})
+expect({answer(CONTEST).ret, answer(CONTEST).fishing_seat.user_id}, {311, other(5)})
+expect(count(other(5)), 1, "the new holder's figure sits there")
+expect(count(other(4)), 0)
+
+-- The sword of the bubble over the fifth seat's holder starts the fight.
+bring_into_view(4)
+local offset = position "seat4"
+tap(other(2))
+shot "fishing-bubble"
+expect(sent_by(function() tap "Sword" end), {CONTEST})
+expect(request(CONTEST).dest_user_id, tonumber(other(2)))
+local result = battle.play()
+expect(request(RESULT).dest_user_id, request(CONTEST).dest_user_id)
+expect(result, "win")
+expect(answer(RESULT).fishing_seat.user_id, tostring(player().id))
+expect(module(), 16)
+expect(position "seat4", offset, "the shore is where it was left")
+advance(0.5)
+expect(count(other(2)), 0, "the beaten holder has left")
+expect(count(tostring(player().id)), 1)
+shot "fishing-won"
