@@ -63,6 +63,7 @@ sheet(FISH + "FishUI0.plist", {
     "Fish_noFishingItem.png": art.glyph("fishing-pole", 56, "grey").faded(0.5),
     **{f"Fish_title_{key}.png": art.title_plate(name, 300) for key, name in NAMES.items()},
 })
+sheet(FISH + "FishUI1.plist")
 picture(FISH + "Fish_shore.png", shore())
 picture(FISH + "Fish_water.png", water())
 
@@ -158,7 +159,7 @@ texts({
 })
 
 # Over a holder who cannot be challenged yet.
-animation(FISH + "AvataFishing_Invincible.ExportJson",
+animation(FISH + "effect/AvataFishing_Invincible.ExportJson",
           movement("shield", 1.6, fx.ring("ice", 170, flat=0.35).at(0, 10), fx.glow("ice", 150).at(0, 70),
                    fx.orbit("ice", 150, 4, bit="checked-shield", flat=0.4).at(0, 60), loop=True),
           size=(200, 200))

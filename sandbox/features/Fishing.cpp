@@ -392,6 +392,14 @@ void bill(Request& request) {
     if (done.grabbed) request.reply({{"kick_nick_name", done.kickedBy}});
 }
 
+// Where the player fishes, or 0; a rod that ran out while nobody asked has ended the fishing.
+int fisheryOf(const Player& player) {
+    auto& lake = player.world().state<Lake>();
+    const Seat* seat = seatOf(lake, player.id);
+    const auto& angler = player.state<Angler>();
+    return seat && fishedMinutes(*seat, player.world().now()) < timeLeft(angler.rod) ? angler.fishery : 0;
+}
+
 // With "rod": puts "count" rods of that id in hand, the first with "duration" minutes left. With "fg_idx" and "pos":
 // gives that seat to "holder" (0 frees it; absent keeps whoever is there) for "immune" seconds without challenge.
 void arrange(Request& request) {
@@ -425,7 +433,7 @@ const Registration registration("fishing", [](Rules& rules) {
     rules.on(Command::StopFishing, stop);
     rules.on(Command::FishingAward, bill);
     rules.control("fishing", arrange);
-    rules.onUserInfo([](const Player& player, json::Value& info) { info["fg_idx"] = player.state<Angler>().fishery; });
+    rules.onUserInfo([](const Player& player, json::Value& info) { info["fg_idx"] = fisheryOf(player); });
     rules.onTodo([](const Player& player, json::Value& todo) {
         todo["has_fishing_award"] = player.state<Angler>().bill.pending;
     });

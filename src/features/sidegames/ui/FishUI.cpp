@@ -90,7 +90,6 @@ FishUI::FishUI() {
     observe(Event::ShowProfile, [this](engine::Object* button) { showOtherUserInfo(payloadAs<Widget>(button)); });
     observe(Event::LockFisheryScroll, [this] { scrollDisable(); });
     observe(Event::UnlockFisheryScroll, [this] { scrollEnalbe(); });
-    useResource("res/Module/FishUI/AvataFishing_Invincible.ExportJson");
     TipsModule::getInstance()->clearHasFishingAward();
     avatarPosition::getInstance()->setFishRect();
 
