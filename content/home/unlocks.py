@@ -58,7 +58,7 @@ RULES = {
              locked="Mystery goods go on sale at level 15."),
     28: Rule("Found a Guild", "castle", 15, lit=False, locked="You can found a guild from level 15."),
     20: Rule("Mole Rush", "mole", 16, "Moles are raiding the garden. Look on the adventure map!",
-             locked="This challenge opens at level 16."),
+             locked="This challenge opens at level 16.", then=55),
     14: Rule("Hero Links", "linked-rings", 18, "Link resting heroes to your fighters to lend them strength.",
              locked="Hero links open at level 18."),
     19: Rule("Skill Refresh", "cycle", 20, "Refresh stones now give your skills new powers."),

@@ -22,6 +22,7 @@ constexpr int seatsPerFishery = 15;
 constexpr Seconds immunity = 2 * minute;     // of a new holder in a super fishery
 constexpr Seconds simulatedStay = 6 * hour;  // what a simulated holder shows as left
 constexpr int onlookersPerFishery = 6;
+constexpr int keptForNewcomers = 3;
 constexpr int mailedPlace = -1;  // a catch that went by mail lies in no place of the bag
 
 struct Seat {
@@ -97,8 +98,10 @@ Lake& lakeOf(World& world) {
     for (int fishery = 1; fishery <= fisheries; ++fishery) {
         auto& seats = lake.seats[fishery] = std::vector<Seat>(seatsPerFishery);
         const int held = fishery == 1 ? 5 : fishery == vipFishery ? 3 : random.between(6, 9);
+        // The pond's first seats are kept for newcomers, whom the guide leads there.
+        const int firstOffered = fishery == 1 ? keptForNewcomers : 0;
         for (int i = 0; i < held && next < others.size(); ++i) {
-            auto& seat = seats[random.between(0, seatsPerFishery - 1)];
+            auto& seat = seats[random.between(firstOffered, seatsPerFishery - 1)];
             if (seat.holder) continue;
             seat = {.holder = others[next++]->id, .since = world.now()};
             if (fishery >= firstSuper && random.chance(0.4))
@@ -400,9 +403,17 @@ int fisheryOf(const Player& player) {
     return seat && fishedMinutes(*seat, player.world().now()) < timeLeft(angler.rod) ? angler.fishery : 0;
 }
 
-// With "rod": puts "count" rods of that id in hand, the first with "duration" minutes left. With "fg_idx" and "pos":
-// gives that seat to "holder" (0 frees it; absent keeps whoever is there) for "immune" seconds without challenge.
+// With "drop_rods", takes every rod away. With "rod": puts "count" rods of that id in hand, the first with "duration"
+// minutes left. With "fg_idx" and "pos": gives that seat to "holder" (0 frees it; absent keeps whoever is there) for
+// "immune" seconds without challenge.
 void arrange(Request& request) {
+    if (request.flag("drop_rods")) {
+        auto& player = request.player();
+        player.state<Angler>().rod = {};
+        std::erase_if(player.bag.items, [](const auto& entry) {
+            return EquipmentsConfigManager::getInstance()->getAbilityType(entry.second.id) == AbilityType::FishingRod;
+        });
+    }
     if (json::has(request.body, "rod")) {
         request.player().state<Angler>().rod = {.id = request.number("rod"),
                                                 .count = request.number("count"),
