@@ -68,11 +68,18 @@ expect(count "memberListBlock/nameLabel", 1)
 
 tap "tab_state"
 tap "announcementBoard/:VNInputView"
+-- The keyboard would cover the notice, so the block rises above it, and comes down once the notice is sent.
+local resting = state("block_state").y
+post(10900, 300.0)
+advance(0.5)
+expect(state("block_state").y > resting + 100, true, "lifted")
 -- Quotes and percent signs arrive as they were typed.
 local notice = [[Give "daily", 100%\ ok]]
 type_text(notice .. "\n")
 expect(times_sent(NOTICE), 1)
 expect(text "announcementTextView", notice)
+advance(0.5)
+expect(state("block_state").y, resting)
 tap "manageWindow/closeBtn"
 expect(text "textvalue", notice)
 
