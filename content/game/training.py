@@ -170,7 +170,7 @@ def hero_cards(*qualities):
 
 
 table("CardHandBookConfig.json", [{
-    "lowCard": hero_cards(COMMON, FINE), "middleCard": hero_cards(RARE), "highCard": hero_cards(LEGENDARY, EPIC),
+    "lowCard": hero_cards(COMMON, FINE), "middleCard": hero_cards(RARE), "highCard": hero_cards(LEGENDARY, EPIC, RARE),  # all that the legendary altar gives
     "lowProps": cards(items.GEAR[COMMON] + items.GEAR[FINE]),
     "middleProps": cards(items.GEAR[LEGENDARY] + items.GEAR[EPIC] + items.GEAR[RARE]),
     "highProps": cards(items.GEMS[LEGENDARY]),
