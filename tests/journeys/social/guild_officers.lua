@@ -70,7 +70,10 @@ tap "tab_state"
 tap "announcementBoard/:VNInputView"
 -- The keyboard would cover the notice, so the block rises above it, and comes down once the notice is sent.
 local resting = state("block_state").y
-post(10900, 300.0)
+post(10900, 100.0)
+advance(0.5)
+expect(state("block_state").y, resting, "a low keyboard leaves it be")
+post(10900, 700.0)
 advance(0.5)
 expect(state("block_state").y > resting + 100, true, "lifted")
 -- Quotes and percent signs arrive as they were typed.

@@ -7,6 +7,7 @@
 #include "data/tables/GuildConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Values.h"
 #include "features/social/model/GuildModule.h"
 #include "toolkit/VNInputView.h"
 #include "toolkit/VNTableView.h"
@@ -251,12 +252,15 @@ void GuildManageUI::inputViewEditDone(VNInputView* input) {
 
 // Lifts the block so that the field being edited stays above the keyboard.
 void GuildManageUI::keyboardShown(engine::Object* payload) {
-    const float keyboard = payloadAs<engine::Float>(payload) ? payloadFloat(payload) : kKeyboardWithoutHeight;
+    // The height comes as a float; a whole number will do as well.
+    const float keyboard = payloadAs<engine::Integer>(payload) ? static_cast<float>(payloadInt(payload))
+                                                               : payloadFloat(payload, kKeyboardWithoutHeight);
     float y = 0;
     for (auto [input, label] : {std::pair{m_notice, "announcementTextView"}, {m_declaration, "declarationTextView"}}) {
         if (!input->isEditing()) continue;
         const Node* board = find(label)->parent();
-        y = keyboard - board->positionY() + board->size().height / 2 + kAboveKeyboard;
+        // A keyboard that leaves the field in view moves nothing, rather than lowering it.
+        y = std::max(0.0f, keyboard - board->positionY() + board->size().height / 2 + kAboveKeyboard);
     }
     Widget* block = find("block_state");
     block->stopAllActions();
