@@ -44,6 +44,7 @@ int FeedHeroModule::getNowHeroLoveLevel(int stagePos) const {
 }
 
 int FeedHeroModule::getNextLevelNeedExp(int stagePos) const {
+    if (!heroAt(stagePos)) return 0;
     const int level = getNowHeroLoveLevel(stagePos);
     const HeroLoveLevelConfig* row = loveRow(level >= kTopLoveLevel ? kTopLoveLevel : level + 1);
     return row ? row->LoveNeedExp : 0;
