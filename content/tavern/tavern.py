@@ -81,16 +81,16 @@ layout("res/Module/Tavern/TaverFloorListItem_1.ExportJson",
     label("Number", pt=22, right=24, w=100, align="right"),
     size=(330, 72))
 
+# The root is the veil, so that a touch anywhere reaches it and closes the introduction.
 layout("res/Module/BeginnerGuide_TavernIntroUI/BeginnerGuide_TavernIntroUI.ExportJson",
-    veil("",
-        parchment("introCard",
-            heading("Welcome to the Tavern", color=INK, top=34),
-            paragraph("", "Everyone who plays drops by here. Tap a player to look at their heroes, chat, challenge "
-                          "them or make friends.\n\nTake a bounty from the notice board and finish its tasks before "
-                          "time runs out.", pt=22, color=INK, left=36, right=36, top=90),
-            caption("Tap anywhere to go on", pt=18, color=INK, bottom=24),
-            size=(520, 420))),
-    touchable=True)
+    parchment("introCard",
+        heading("Welcome to the Tavern", color=INK, top=34),
+        paragraph("", "Everyone who plays drops by here. Tap a player to look at their heroes, chat, challenge "
+                      "them or make friends.\n\nTake a bounty from the notice board and finish its tasks before "
+                      "time runs out.", pt=22, color=INK, left=36, right=36, top=90),
+        caption("Tap anywhere to go on", pt=18, color=INK, bottom=24),
+        size=(520, 420)),
+    background="#080614c0", touchable=True)
 
 texts({
     "tavern_floor": "Floor %d",

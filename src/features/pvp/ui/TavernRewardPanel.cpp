@@ -176,7 +176,11 @@ void TavernRewardPanel::startBeginnerGuide() {
     auto* guides = BeginnerGuideModule::getInstance();
     if (!guides->isUnfinishedById(Guide::TavernIntro)) {
         guides->startGuide(Guide::Bounty);
-        if (guides->isRunning(Guide::Bounty)) guides->currentGuidingUI->setNowStepAndShow(kGuideBountyStep);
+        // Every redraw comes here: only a guide that has not yet reached the board is brought to it, or the
+        // board's own steps would start over with each change and never end.
+        if (guides->isRunning(Guide::Bounty) && guides->stepOf(Guide::Bounty) < kGuideBountyStep) {
+            guides->currentGuidingUI->setNowStepAndShow(kGuideBountyStep);
+        }
         return;
     }
     openPopup(TavernFirstIntroUI::create());
