@@ -30,3 +30,27 @@ TEST(FishingContest, NamesTheHolderByAll64BitsInBothRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shore has fifteen seats, whatever the list says.
+TEST(FishingShore, DrawsNoSeatBeyondItsButtons) {
+    drive::Session game({.veteran = true});
+    game.login();
+    FishModule::getInstance()->m_fgIdx = 1;
+    game.open(ModuleName::MODULE_FISH);
+
+    std::vector<json::Value> seats;
+    for (int i = 0; i < 17; ++i) {
+        const auto id = std::to_string(900 + i);
+        seats.push_back(json::object(
+            {{"empty", false}, {"user_id", id}, {"avatar", json::object({{"user_id", id}, {"sex", i % 2}})}}));
+    }
+    post(Command::FisheryState, json::write(json::object({{"ret", 0}, {"fishing_seat", json::array(seats)}})));
+    game.frame();
+    EXPECT_TRUE(game.visible("914"));
+    EXPECT_FALSE(game.visible("915"));
+    EXPECT_FALSE(game.visible("916"));
+}
+
+}  // namespace

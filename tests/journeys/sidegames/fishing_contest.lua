@@ -68,14 +68,16 @@ expect(sent_by(function() tap ":VNAlertView/okButton" end), {CONTEST})
 expect(answer(CONTEST).ret, 313)
 expect(answer(CONTEST).fishing_seat.user_id, other(3))
 
--- A seat that changed hands meanwhile shows its real holder.
+-- A seat that changed hands meanwhile shows its real holder, and the bubble over the one who left goes with them.
 server("fishing", {fg_idx = GREAT, pos = 6, holder = other(5)})
 bring_into_view(6)
+tap(other(4))
+expect(count ":TavernCheckUserInfo", 1)
 tap_seat(6)
 expect(sent_by(function() tap ":VNAlertView/okButton" end), {CONTEST})
 expect({answer(CONTEST).ret, answer(CONTEST).fishing_seat.user_id}, {311, other(5)})
 expect(count(other(5)), 1, "the new holder's figure sits there")
-expect(count(other(4)), 0)
+expect({count(other(4)), count ":TavernCheckUserInfo"}, {0, 0})
 
 -- The sword of the bubble over the fifth seat's holder starts the fight.
 bring_into_view(4)
@@ -94,3 +96,15 @@ advance(0.5)
 expect(count(other(2)), 0, "the beaten holder has left")
 expect(count(tostring(player().id)), 1)
 shot "fishing-won"
+
+-- Taken by somebody else while the player was away: the lake says so once.
+server("fishing", {fg_idx = GREAT, pos = 4, holder = other(6)})
+home.back "backButton"
+home.open "fishing"
+if request(STATE).fg_idx ~= GREAT then
+    tap "changeButton"
+    tap("fishery" .. GREAT)
+end
+expect(text ":VNAlertView/infoTextArea", localized("Fish_beatAlert"))
+tap ":VNAlertView/okButton"
+expect(count ":VNAlertView", 0)
