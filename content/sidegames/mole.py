@@ -29,10 +29,10 @@ def hole(index):
     return image("", "WhacAMoleUI_hole.png", at=(x, y - 42), tall=dict(at=(x, y - 42 + TALL_RISE)))
 
 
-# The figures. Their pictures are drawn large, for the game shrinks them: the mole to a third, the police to 0.8.
+# The figures. Their pictures are drawn large, for the game shrinks them: the mole to a third, the police to 0.8;
+# the boss is the mole again, at 0.7.
 MOLE = art.glow(300, "brown", 0.5).over(art.glyph("mole", 330, "brown"))
 POLICE = art.glow(120, "blue", 0.5).over(art.glyph("police-officer-head", 140, "blue"))
-BOSS = art.glow(360, "purple", 0.6).over(art.glyph("mole", 340, "purple")).over(art.glyph("crown", 110, "gold"), 0, 118)
 
 
 def figure_moves(picture, depth, order):
@@ -111,7 +111,7 @@ layout(FOLDER + "WhacAMoleUI_1.ExportJson",
             close="closeAwardBtn", size=(600, 640)),
         fill=0, at=(-10000, 0), visible=False),
     box("helpPanel",
-        veil(),
+        veil(touchable=False),
         panel("",
             heading("How to play", top=28),
             paragraph("", "Tap the moles as they peek out: each one is worth ten points times your combo. "
@@ -120,7 +120,7 @@ layout(FOLDER + "WhacAMoleUI_1.ExportJson",
                       "great mole comes out. Tap it as fast as you can!",
                       pt=22, left=30, right=30, top=190),
             caption("Tap anywhere to close", pt=18, color=MUTED, bottom=24),
-            size=(600, 520), y=150, tall=dict(y=200)),
+            size=(600, 520), y=150, tall=dict(y=200), touchable=False),
         fill=0, at=(1000, 0), visible=False, touchable=True))
 
 # A tap anywhere but the list closes it: the root takes it.
