@@ -1,13 +1,21 @@
 -- Learns a book of knowledge for stars and gold, then breaks an epic hero through to its legend.
 -- account: veteran
 local home = require "home"
-local ELDERHART, LEGEND_OFFSET = 9400007, 500
+local ELDERHART, STARTER, LEGEND_OFFSET = 9400007, 9300040, 500
 local LEARN, BREAK = 118, 117
 
 login()
 if run() == 1 then
     server("player", {patch = {state = {church = {knowledge = 0}}}})
-    server("grant", {heroes = {ELDERHART}})
+    -- A companion linked to the starter, who fights in the first place.
+    local companion
+    for _, row in ipairs(config "HeroLinkConfig") do
+        if row.id == STARTER then companion = row.requireLinkHeroes[1] end
+    end
+    local granted = server("grant", {heroes = {ELDERHART, companion}}).award.hero
+    local linked = server("ask", {command = 115, body = {play_pos = 0,
+        link_hero = {pos = 0, hero = {pro_id = companion, bp_pos = granted[#granted].bp_pos}}}})
+    expect(linked.link_hero.hero.pro_id, companion)
     restart()
 end
 
@@ -49,6 +57,8 @@ expect(answer(BREAK).hero.pro_id, hero.pro_id + LEGEND_OFFSET)
 expect(answer(BREAK).hero.bp_pos, hero.bp_pos)
 expect(answer(BREAK).next_bt_price > price, true, "the next breakthrough costs more")
 expect(visible "mainBackFrame", false)
+expect(hero.pos, 0, "the starter fights")
+expect(server("ask", {command = 114, body = {}}).link_hero[1].hero, nil, "its link is cleared")
 advance(2)
 shot "church-legend"
 tap "inputCover"

@@ -18,7 +18,7 @@ wait("=" .. localized "hero_2empty")
 tap ":VNAlertView/:Button"
 expect(visible "bagPanel", false, "no picker for the third place")
 
-local before = times_sent(47)
+local before, power = times_sent(47), player().power
 tap "heroFrameImage1"
 advance(0.5)
 expect(visible "selectBtn", false)
@@ -32,7 +32,7 @@ expect(request(40).new_hero.pro_id, GORRAK)
 expect(times_sent(47) > before, true, "the attributes are asked for again")
 advance(1.2)
 expect(answer(40).hero.pos, 1)
-wait_until(function() return player().power > 0 end)
+wait_until(function() return player().power > power end)
 
 -- The hero in the second place may not take the third.
 tap "heroFrameImage2"
