@@ -84,6 +84,12 @@ bring_into_view(4)
 local offset = position "seat4"
 tap(other(2))
 shot "fishing-bubble"
+-- Its first button shows who that is.
+tap "Show"
+wait ":OtherInfoUI"
+tap "title/closeBtn"
+wait_gone ":OtherInfoUI"
+tap(other(2))
 expect(sent_by(function() tap "Sword" end), {CONTEST})
 expect(request(CONTEST).dest_user_id, tonumber(other(2)))
 local result = battle.play()

@@ -38,5 +38,12 @@ expect(text "wodepaihang/value", localized("topstar_norank"))
 local top = answer(RANKING).bg_user
 expect(#top > 0, true)
 expect(text ":WhacAMoleRankCell/name", top[1].nick_name)
+tap ":WhacAMoleRankCell/head"
+wait ":OtherInfoUI"
+shot "mole-profile"
+expect(count ":WhacAMoleRankUI", 1, "the profile opens over the ranking")
+tap "title/closeBtn"
+wait_gone ":OtherInfoUI"
 tap "=Tap anywhere to close"
 expect(count ":WhacAMoleRankCell", 0, "a tap closes the ranking")
+

@@ -20,6 +20,7 @@
 #include "features/shop/ui/ShopItemFrame.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/ui/FishAwardUI.h"
+#include "features/social/ui/OtherInfoUI.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNPageView.h"
 
@@ -365,8 +366,7 @@ void FishUI::closeAvatarButton() {
 }
 
 void FishUI::showOtherUserInfo(Widget* button) {
-    if (!button) return;
-    // TODO(link OtherInfoUI): openPopup(OtherInfoUI::create(converStringToInt64(button->name())));
+    if (button) openPopup(OtherInfoUI::create(converStringToInt64(button->name())));
 }
 
 // The view takes the size of the whole shore, so that nothing is left to scroll and the shore stays where it was.
