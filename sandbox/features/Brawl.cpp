@@ -20,6 +20,8 @@ constexpr int headStart = 300;     // credits of a take-in paid in diamonds
 constexpr int robbedPercent = 10;  // of the loser's credits, and at least the settings' points for a win
 constexpr int consolationGold = 1000;
 constexpr std::uint64_t seedPurpose = 0xb7a1;
+constexpr Seconds robbingPeriod = 10 * minute;
+constexpr double robbingChance = 0.5;
 
 struct Robbery {
     PlayerId by = 0;
@@ -198,6 +200,27 @@ void rob(Request& request, const Challenge& challenge) {
 
 const ChallengeRule robbing("brawl", rob);
 
+// Now and then a simulated competitor robs a real one who is online, as a real rival would while the player is away.
+void letSimulatedRob(World& world) {
+    if (brawlPhase(world) != Fighting) return;
+    auto& entries = today(world).entries;
+    auto dice = companyDice(world, seedPurpose + 1);
+    for (const Player* victim : world.onlinePlayers()) {
+        const auto entry = entries.find(victim->id);
+        if (entry == entries.end() || entry->second.credits <= 0 || !dice.chance(robbingChance)) continue;
+        std::vector<PlayerId> robbers;
+        for (const auto& [id, rival] : entries) {
+            if (const Player* other = world.find(id); other && other->simulated) robbers.push_back(id);
+        }
+        if (robbers.empty()) continue;
+        const PlayerId robber = dice.pick(robbers);
+        const int taken = std::min(entry->second.credits, settings().getjifenGet());
+        entry->second.credits -= taken;
+        entry->second.robbedBy.push_back({robber, taken});
+        entries[robber].credits += taken;
+    }
+}
+
 void keepYesterday(World& world) {
     world.state<BrawlHistory>().yesterday = today(world).entries;
 }
@@ -223,6 +246,7 @@ const Registration registration("brawl", [](Rules& rules) {
         figure["state"] = takesPart(player.world(), player.id) ? 1 : 0;
     });
     rules.onDayEnd(keepYesterday);
+    rules.every(robbingPeriod, letSimulatedRob);
     rules.control("brawl", control);
 });
 

@@ -3,7 +3,7 @@
 -- account: veteran
 local home = require "home"
 local battle = require "battle"
-local STATE, JOIN, ROBS_TODAY, EXCHANGE, CHALLENGE, RESULT = 233, 234, 235, 238, 210, 211
+local STATE, JOIN, ROBS_TODAY, YESTERDAY, EXCHANGE, CHALLENGE, RESULT = 233, 234, 235, 237, 238, 210, 211
 local TAKING_IN, FIGHTING, ENDED, NOT_OPEN = 2, 3, 1, 4
 
 login()
@@ -89,6 +89,36 @@ if outcome == "win" then
     tap ":VNAlertView/okButton"
 end
 wait "nowFloor"
+
+-- Rivals rob the player while the brawl fights; a record of today can be answered with a revenge.
+server("brawl", {credits = 500})
+for _ = 1, 6 do skip_time(600); advance(0.1) end
+open_brawl()
+tap "bottom/rob"
+wait "recordWindow"
+advance(0.5)
+expect(#answer(ROBS_TODAY).brawl_user > 0, true)
+expect(visible "norecord", false)
+shot "tavern-brawl-robbed"
+tap "revengeBtn"
+battle.begin()
+battle.finish()
+expect(request(RESULT).battle_type, 8)
+battle.leave()
+if visible ":VNAlertView" then tap ":VNAlertView/okButton" end
+wait "nowFloor"
+advance(1)
+-- A lost battle leaves both screens open.
+if visible "recordWindow" then tap_at(320, 20); advance(0.3) end
+if visible "brawlWindow" then tap "title/closeBtn"; advance(0.3) end
+
+-- Yesterday's final list.
+open_brawl()
+tap "mulBtns/YesterdayHonor"
+advance(0.5)
+expect(times_sent(YESTERDAY), 1)
+expect(can_tap "mulBtns/YesterdayHonor", false)
+tap "title/closeBtn"
 
 -- Ended: the prize, once.
 server("brawl", {state = ENDED})
