@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Look.h"
+#include "data/items/CurrencyTexts.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/ChurchTables.h"
@@ -102,7 +103,7 @@ ChurchUI::ChurchUI() : m_cover(hero_ui::makeInputCover(5)) {
     observe(Event::ChurchHeroChanged, [this](auto* hero) { changeHeroCallBack(dynamic_cast<Hero*>(hero)); });
     observe(Event::KnowledgeLearnt, [this] { CallbackLearnKnowledgeRespone(); });
     observe(Event::BrokenThrough, [this](auto* hero) { CallbackBreakResponse(dynamic_cast<Hero*>(hero)); });
-    observe(Event::InverseBrokenThrough, [] { ChurchModule::getInstance()->getBreakHero(); });
+    observe(Event::InverseBrokenThrough, [this] { InverseBreakCallBack(); });
     TipsModule::getInstance()->clearTooManyStars();
 
     addLayout("res/Module/Church/Church.ExportJson");
@@ -278,10 +279,7 @@ void ChurchUI::CallbackLearnKnowledgeRespone() {
     hero_ui::addEffect(layer, "TheChurchEatStar_SpecialEffects", {157, 835});
     openPopup(layer);
     for (int place = 1; place <= 3; ++place) setVisible(formatText("book%d/name", place), false);
-    runAfter(this, kLearnSeconds, [this, layer = RefPtr<Screen>(layer)] {
-        post(Event::ShowChurchHero, churchHero());
-        closePopup(layer);
-    });
+    runAfter(this, kLearnSeconds, [this, layer = RefPtr<Screen>(layer)] { CallbackLearnKnowledgeFinish(layer); });
     runAfter(this, kLearnSeconds, [this] { starAnimDone(); });
     playSound("sound_churchStar");
     floatGains();
@@ -316,6 +314,11 @@ void ChurchUI::floatGains() {
                                  moveBy(1, {0, 150}), removeSelf()}));
         ++line;
     }
+}
+
+void ChurchUI::CallbackLearnKnowledgeFinish(Screen* layer) {
+    post(Event::ShowChurchHero, churchHero());
+    closePopup(layer);
 }
 
 void ChurchUI::starAnimDone() {
@@ -382,17 +385,32 @@ void ChurchUI::showBreakAnimdPart1(Skeleton* effect, int heroId) {
     effect->play(1);
     const auto& voices = HeroConfigManager::getInstance()->getAllSounds(heroId);
     playSound(voices[engine::random::below(static_cast<int>(voices.size()))]);
-    m_cover->onRelease([this] {
-        m_cover->setTouchable(false);
-        m_cover->removeAllNodes();
-        m_cover->onRelease({});
-        // The church hero may be the one that changed.
-        ChurchModule::getInstance()->getBreakHero();
-    });
+    m_cover->onRelease([this] { showBreakDoneDescription(); });
     if (!unlocks().functionEnable(Feature::HeroLink)) return;
     const auto* church = ChurchModule::getInstance();
     if (church->stageLinksCleared()) showTip(localized("church_breakedOnStage"));
     if (church->linkRemoved()) showTip(localized("church_breakedLinked"));
+}
+
+void ChurchUI::showBreakDoneDescription() {
+    m_cover->setTouchable(false);
+    m_cover->removeAllNodes();
+    m_cover->onRelease({});
+    // The church hero may be the one that changed.
+    ChurchModule::getInstance()->getBreakHero();
+}
+
+void ChurchUI::InverseBreakCallBack() {
+    post(Event::ShowChurchHero, churchHero());
+}
+
+void ChurchUI::InverseBreak() {
+    Hero* hero = churchHero();
+    const ChurchBreakItem* item = hero ? ChurchBreakConfigManager::getInstance()->getItemByNewID(hero->m_id) : nullptr;
+    if (!item) return;
+    const std::string question =
+        localized("church_inverseBreakAlert", item->getReverseCostNum(), getCurrencyName(item->getReverseCostType()));
+    confirm(question, [hero = RefPtr<Hero>(hero)] { ChurchModule::getInstance()->inverseBreakRequest(hero); });
 }
 
 void ChurchUI::changeHeroCallBack(Hero* hero) {

@@ -33,6 +33,7 @@ private:
     void CallbackSetNewHero(Hero* hero);
     void CallbackLearnKnowledge();
     void CallbackLearnKnowledgeRespone();
+    void CallbackLearnKnowledgeFinish(Screen* layer);
     void floatGains();
     void starAnimDone();
     void timerUpdate(float seconds);
@@ -40,6 +41,10 @@ private:
     void resetBooks();
     void CallbackBreakResponse(Hero* hero);
     void showBreakAnimdPart1(Skeleton* effect, int heroId);
+    void showBreakDoneDescription();
+    void InverseBreakCallBack();
+    /// Undoes the breakthrough of the church hero, once the player agrees to its price. No control offers it.
+    void InverseBreak();
     void changeHeroCallBack(Hero* hero);
 
     int m_goldPrice = 0;

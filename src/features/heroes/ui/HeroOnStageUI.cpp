@@ -89,8 +89,8 @@ void HeroOnStageUI::startWork() {
     checkUnlockState();
 }
 
-HeroOnStageUI::Place HeroOnStageUI::makePlace(int slot) {
-    Place place;
+HeroOnStageUI::HeroOnstagePanel HeroOnStageUI::makePlace(int slot) {
+    HeroOnstagePanel place;
     place.frame = find<ImageView>(formatText("heroFrameImage%d", slot));
     place.lock = addImage(place.frame, {}, {0, 90});
     place.heroBlock = find(formatText("heroFrameImage%d/heroBlock", slot));
@@ -128,16 +128,18 @@ void HeroOnStageUI::playEntrance() {
     m_blackBack->setOpacity(0);
     m_blackBack->runAction(fadeTo(kDropSeconds, kVeilOpacity));
     onTap(m_blackBack, [this] { close(); });
-    runAfter(this, kDropSeconds + kSettleSeconds, [this] {
-        m_canClose = true;
-        nextGuideStep();
-    });
+    runAfter(this, kDropSeconds + kSettleSeconds, [this] { showAnimDone(); });
 
     m_linkBtn->setPosition({kLinkSignX, offsetY + kLinkSignParkedY});
     m_linkBtn->setRotation(-45);
     m_linkBtn->runAction(sequence(
         {delay(0.6F),
          easeElasticOut(spawn({moveTo(0.3F, {kLinkSignX, offsetY + kLinkSignShownY}), rotateTo(0.7F, 0)}), 1)}));
+}
+
+void HeroOnStageUI::showAnimDone() {
+    m_canClose = true;
+    nextGuideStep();
 }
 
 void HeroOnStageUI::checkUnlockState() {
@@ -148,7 +150,7 @@ void HeroOnStageUI::checkUnlockState() {
 
 void HeroOnStageUI::reloadView() {
     for (int slot = 0; slot < Hero::kStageSlots; ++slot) {
-        Place& place = m_places[slot];
+        HeroOnstagePanel& place = m_places[slot];
         const bool open = heroOnstageUnlocked(slot);
         place.number->setPicture(formatText("OnStageUI_%d.png", slot + 1));
         place.frame->setPicture(open ? "OnStageUI_heroBackFrame.png" : "OnStageUI_heroBackFrameLocked.png");
@@ -170,7 +172,7 @@ void HeroOnStageUI::reloadView() {
 }
 
 void HeroOnStageUI::reloadHeroPanel(int slot, const Hero* hero) {
-    Place& place = m_places[slot];
+    HeroOnstagePanel& place = m_places[slot];
     place.heroImage->setVisible(hero);
     place.attributes->setVisible(hero);
     place.add->setVisible(!hero);

@@ -19,7 +19,7 @@ public:
 
 private:
     /// What one place of the line-up shows, inside the layout's frame.
-    struct Place {
+    struct HeroOnstagePanel {
         ImageView* frame = nullptr;
         ImageView* lock = nullptr;
         Widget* heroBlock = nullptr;
@@ -35,8 +35,9 @@ private:
     };
 
     void startWork();
-    Place makePlace(int slot);
+    HeroOnstagePanel makePlace(int slot);
     void playEntrance();
+    void showAnimDone();
     void checkUnlockState();
     void reloadView();
     void reloadHeroPanel(int slot, const Hero* hero);
@@ -53,7 +54,7 @@ private:
     void close();
     void hideAnimDone();
 
-    std::array<Place, Hero::kStageSlots> m_places;
+    std::array<HeroOnstagePanel, Hero::kStageSlots> m_places;
     Widget* m_blackBack = nullptr;
     Widget* m_board = nullptr;
     Widget* m_linkBtn = nullptr;
