@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/player/UserInfo.h"
+#include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/sidegames/model/FishModule.h"
+#include "features/sidegames/ui/FishAwardUI.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -51,6 +54,65 @@ TEST(FishingShore, DrawsNoSeatBeyondItsButtons) {
     EXPECT_TRUE(game.visible("914"));
     EXPECT_FALSE(game.visible("915"));
     EXPECT_FALSE(game.visible("916"));
+}
+
+}  // namespace
+
+namespace {
+
+class FishingBill : public ::testing::Test {
+protected:
+    FishingBill() { game.login(); }
+
+    void show(const json::Value& bill) {
+        auto* popup = FishAwardUI::create();
+        popup->showWithJson(json::write(bill));
+        game.settle();
+    }
+    static json::Value rod(int count, int minutes) {
+        return json::object({{"id", 400020}, {"pos", 1000}, {"overlap_count", count}, {"duration", minutes}});
+    }
+
+    drive::Session game{{.veteran = true}};
+};
+
+TEST_F(FishingBill, ASpentRodOrALostSeatEndsTheFishing) {
+    auto* user = UserInfo::getInstance();
+    const std::tuple<json::Value, bool, int> cases[] = {
+        {rod(1, 0), false, 0}, {rod(2, 30), true, 0}, {rod(2, 30), false, 3}};
+    for (const auto& [pole, grabbed, fishing] : cases) {
+        user->setFgIdx(3);
+        show(json::object({{"grabed", grabbed}, {"consume_time", 30}, {"bill_fg_idx", 3}, {"fish_pole", pole}}));
+        EXPECT_EQ(user->getFgIdx(), fishing);
+        game.tap("okButton");
+    }
+}
+
+TEST_F(FishingBill, AMailedCatchStaysOutOfTheBagAndAKeptOneCountsWhatIsNew) {
+    auto* bag = EquipmentsBagModule::getInstance();
+    const int place = 1170;  // beyond the veteran's things
+    const auto perch = [&](int count) {
+        return json::object({{"id", 400110}, {"pos", place}, {"overlap_count", count}});
+    };
+    bag->addNewEquip(perch(2));
+
+    const auto catchOf = [&](int count, bool mailed) {
+        return json::object({{"consume_time", 30},
+                             {"bill_fg_idx", 1},
+                             {"fish_pole", rod(1, 20)},
+                             {"mail_id", mailed ? json::array(std::vector<json::Value>{json::Value(7)})
+                                                : json::Value(Json::arrayValue)},
+                             {"award", json::object({{"item", json::array(std::vector<json::Value>{perch(count)})}})}});
+    };
+    show(catchOf(5, true));
+    EXPECT_TRUE(game.visible("mailLabel"));
+    EXPECT_EQ(bag->getAllProps().at(place)->getNum(), 2);
+    game.tap("okButton");
+
+    show(catchOf(5, false));
+    EXPECT_FALSE(game.visible("mailLabel"));
+    EXPECT_NE(game.text("awardPanel").find("*3"), std::string::npos) << game.text("awardPanel");
+    EXPECT_EQ(bag->getAllProps().at(place)->getNum(), 5);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ login()
 home.open "fishing"
 expect(module(), 16)
 expect(sent_by(function() tap "changeButton" end), {LIST})
+advance(1)
 shot "fishing-list"
 expect(sent_by(function() tap "fishery1" end), {BILL, ROD, STATE})
 expect(request(STATE).fg_idx, 1)
