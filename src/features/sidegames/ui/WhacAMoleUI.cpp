@@ -100,6 +100,7 @@ WhacAMoleUI::WhacAMoleUI() : m_round([] { return engine::random::next(); }) {
     setShown(find("gameOverPanel"), false)->setPosition({-1000, 0});
     setShown("againBtn", false);
 
+    m_awardButtonPlace = find("getAwardBtn")->position();
     const auto& module = *WhacAmoleModule::getInstance();
     if (module.getTodayBestScore() < 1 || !module.getIsGetAward()) {
         setVisible("awardLight", false);
@@ -319,11 +320,19 @@ void WhacAMoleUI::showAwardButton() {
 void WhacAMoleUI::awardClaimed() {
     setText("todayCanGetNumLabel", "0");
     showAwardButton();
-    find("getAwardBtn")->stopAllActions();
+    stopGlitter();
+}
+
+void WhacAMoleUI::stopGlitter() {
+    Widget* button = find("getAwardBtn");
+    button->stopAllActions();
+    button->setPosition(m_awardButtonPlace);
     setVisible("awardLight", false)->stopAllActions();
 }
 
+// Started afresh each time, so that two jumps never add up and the button comes back to its place.
 void WhacAMoleUI::glitter() {
+    stopGlitter();
     find("getAwardBtn")
         ->runAction(repeatForever(sequence({moveBy(0.166f, {0, 20}), moveBy(0.166f, {0, -20}), moveBy(0.166f, {0, 10}),
                                             moveBy(0.166f, {0, -10}), delay(1)})));

@@ -42,6 +42,7 @@ private:
     void showAwardButton();
     void awardClaimed();
     void glitter();
+    void stopGlitter();
 
     MoleRound m_round;
     std::uint32_t m_openTime = 0;
@@ -52,4 +53,5 @@ private:
     Skeleton* m_readyGo = nullptr;
     ImageView* m_good = nullptr;
     std::vector<RefPtr<Node>> m_scorePopups;
+    Vec2 m_awardButtonPlace;
 };
