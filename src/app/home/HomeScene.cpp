@@ -15,6 +15,7 @@
 #include "features/pvp/ui/ArenaNotices.h"
 #include "features/shop/model/SavedTrade.h"
 #include "features/shop/model/ShopModule.h"
+#include "features/social/ui/ChatBottomUI.h"
 #include "resources/OrskoResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNAlertView.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr const char* kCommonEffects[] = {"sound_button", "sound_cancel", "sound_ok", "sound_open"};
 constexpr Vec2 kOutOfView{1000, 700};
 
-[[maybe_unused]] constexpr int kChatBarZOrder = 1;
+constexpr int kChatBarZOrder = 1;
+constexpr float kChatBoardHeight = 550;
 [[maybe_unused]] constexpr int kHeaderZOrder = 2;
 constexpr int kEffectZOrder = 100;
 constexpr int kLoadingZOrder = 1000;
@@ -90,8 +92,9 @@ void HomeScene::initUI() {
 }
 
 void HomeScene::addChatBar() {
-    // TODO(link ChatBottomUI): m_chatBar = ChatBottomUI::create(home mode on, slide from top off, first tab 1, board
-    // height 550, strip mode on, bottom offset 0); addChild(m_chatBar, kChatBarZOrder) at (0, 0)
+    auto* chat = ChatBottomUI::create(true, false, ChatChanel::World, kChatBoardHeight, true, 0);
+    addChild(chat, kChatBarZOrder);
+    m_chatBar = chat;
     if (guides().isUnfinishedById(Guide::Opening) || guides().isTestAlwaysShow()) post(Event::HideBottomBar);
 }
 

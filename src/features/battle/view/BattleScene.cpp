@@ -17,6 +17,7 @@
 #include "features/campaign/ui/MissionSelectUI.h"
 #include "features/campaign/ui/OnHookUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
+#include "features/social/ui/ChatBottomUI.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNScene.h"
 
@@ -168,8 +169,11 @@ void BattleScene::buildLayout() {
 }
 
 void BattleScene::addChatStrip() {
-    // TODO(link ChatBottomUI): auto* chat = ChatBottomUI::create(false, false, channel 1, 550, true, 0);
-    // chat->setChatEnable(false); m_layout->addChild(chat, 30);
+    constexpr float kBoardHeight = 550;
+    constexpr int kChatZOrder = 30;
+    auto* chat = ChatBottomUI::create(false, false, ChatChanel::World, kBoardHeight, true, 0);
+    chat->setChatEnable(false);
+    m_layout->addChild(chat, kChatZOrder);
 }
 
 void BattleScene::addOnHookOverlay() {
