@@ -25,8 +25,8 @@ protected:
 
 TEST_F(ChatModel, EachListKeepsItsOwnTwentyNewestLines) {
     const std::pair<MsgChanel, std::array<std::size_t, 3>> routes[] = {
-        {MsgChanel::Private, {1, 1, 1}}, {MsgChanel::Guild, {1, 1, 0}},   {MsgChanel::World, {1, 0, 0}},
-        {MsgChanel::System, {1, 0, 0}},  {MsgChanel::Tavern, {1, 0, 0}},  {MsgChanel::Alliance, {1, 0, 0}},
+        {MsgChanel::Private, {1, 1, 1}}, {MsgChanel::Guild, {1, 1, 0}},  {MsgChanel::World, {1, 0, 0}},
+        {MsgChanel::System, {1, 0, 0}},  {MsgChanel::Tavern, {1, 0, 0}}, {MsgChanel::Alliance, {1, 0, 0}},
         {MsgChanel::HelpTip, {1, 0, 0}},
     };
     for (const auto& [channel, counts] : routes) {

@@ -17,15 +17,15 @@ protected:
     static MailModule& mailbox() { return *MailModule::getInstance(); }
 
     json::Value mail(int id, std::initializer_list<json::Field> award = {}) {
-        return json::object({{"mail_id", std::to_string(id)}, {"title", "t"}, {"flag", 1}, {"award", json::object(award)}});
+        return json::object(
+            {{"mail_id", std::to_string(id)}, {"title", "t"}, {"flag", 1}, {"award", json::object(award)}});
     }
 };
 
 TEST_F(MailModel, AListMakesTheBoxAfreshAndFragmentsComeLast) {
-    answer(Command::SystemMailList,
-           {{"sys_mail", list({mail(1, {{"item", list({item(Potion, 0, 2), item(Sword, 0)})},
-                                        {"chip", list({item(SwordShard, 0, 3)})}}),
-                               mail(2)})}});
+    answer(Command::SystemMailList, {{"sys_mail", list({mail(1, {{"item", list({item(Potion, 0, 2), item(Sword, 0)})},
+                                                                 {"chip", list({item(SwordShard, 0, 3)})}}),
+                                                        mail(2)})}});
     const Mails& box = mailbox().getMails(MailType::System);
     ASSERT_EQ(box.size(), 2u);
     ASSERT_EQ(box[0]->items.size(), 3u);

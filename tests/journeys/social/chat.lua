@@ -7,7 +7,7 @@ local home = require "home"
 login()
 wait("chatLine", 200)  -- the simulated players talk now and then
 shot "chat-strip"
-tap "chatBlock"
+tap "chatTapArea"
 advance(0.5)
 shot "chat-open"
 

@@ -33,6 +33,7 @@ constexpr float kFoldedSlack = 2;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHideSeconds = 0.25f;
 constexpr float kHideMargin = 5;
+constexpr float kHomeTapBand = 30;
 constexpr float kDefaultKeyboardHeight = 500;
 constexpr int kChatLevel = 9;
 constexpr std::int64_t kSendPause = 2;  // seconds; a line no later than this after the last is refused
@@ -123,7 +124,12 @@ void ChatBottomUI::startWork(ChatChanel firstTab) {
         button->setPositionY(m_chatBack->position().y + backSize.height - kTabOverlap);
         onTap(button, [this, tab] { chanelButtonRelease(tab); });
     }
-    onTap(m_chatBlock, [this] { showChatboard(); });
+    // On the home page the buttons just above the input bar lie under the strip: there only the newest line opens it.
+    m_tapArea = Layout::create();
+    m_tapArea->setName("chatTapArea");
+    m_tapArea->setSize({width, m_homeMode ? kHomeTapBand : m_chatBlock->size().height});
+    m_chatBlock->addChild(m_tapArea.get());
+    onTap(m_tapArea.get(), [this] { showChatboard(); });
     onTap(m_background, [this] {
         if (m_typing) return hideKeyboard();
         if (m_backgroundFolds) foldChatboard();
@@ -152,7 +158,7 @@ void ChatBottomUI::showGuideHint() {
 }
 
 void ChatBottomUI::setChatEnable(bool enabled) {
-    m_chatBlock->setTouchable(enabled);
+    m_tapArea->setTouchable(enabled);
     m_inputBlock->setEnabled(enabled);
     m_inputBlock->setBright(enabled);
 }
@@ -334,7 +340,7 @@ void ChatBottomUI::showKeyboardCall(engine::Object* payload) {
         }
     }
     m_background->setTouchable(true);
-    m_chatBlock->setTouchable(false);
+    m_tapArea->setTouchable(false);
     reloadMsgScrollView();
     post(Event::CloseHeaderMenu);
     if (m_homeMode) {
@@ -373,7 +379,7 @@ void ChatBottomUI::hideKeyboardCall() {
     reloadMsgScrollView();
     m_list->scrollToBottom();
     m_background->setTouchable(false);
-    m_chatBlock->setTouchable(true);
+    m_tapArea->setTouchable(true);
     post(Event::UnlockHeader);
     if (m_homeMode) find("sendButton")->runAction(fadeOut(kSlideSeconds));
 }

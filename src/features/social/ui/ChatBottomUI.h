@@ -90,6 +90,7 @@ private:
 
     Widget* m_background = nullptr;
     Widget* m_chatBlock = nullptr;
+    RefPtr<Layout> m_tapArea;
     ImageView* m_chatBack = nullptr;
     ScrollView* m_list = nullptr;
     Widget* m_inputBlock = nullptr;
