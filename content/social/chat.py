@@ -71,6 +71,5 @@ texts({
     "chat_helper": "[Tip]",
     "chat_helperName": "Guide",
     "chat_timeAlert": "Not so fast! Wait a moment before the next line.",
-    "strength_setWillOpen": "Coming soon!",
     "chat_levelAlert": "The world channel opens at level %d.",
 })
