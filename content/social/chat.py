@@ -12,6 +12,10 @@ def channel_button(glyph, tone):
     return face, face.pressed()
 
 
+# Dark where the newest lines are, and clear above them, where the screen's own buttons may lie.
+STRIP_SHADE = Picture(640, STRIP, svg.rect(0, 0, 640, STRIP, fill=svg.linear((0, "#0a0818", 0), (0.55, "#0a0818", 0.1),
+                                                                             (1, "#0a0818", 0.8))))
+
 sheet("res/Module/ChatModule/ChatModule0.plist", {
     **{f"chatPopBtn_{name}{state}.png": face
        for name, glyph, tone in (("world", "world", "blue"), ("guild", "vertical-banner", "green"),
@@ -26,7 +30,7 @@ sheet("res/Module/ChatModule/ChatModule0.plist", {
 
 layout("res/Module/ChatModule/ChatModule_Bottom.ExportJson",
     box("background",
-        image("blackBack", art.solid((640, STRIP), "#0a0818").faded(0.55), anchor=(0, 0), at=(0, INPUT), w=640, h=STRIP),
+        image("blackBack", STRIP_SHADE, anchor=(0, 0), at=(0, INPUT), w=640, h=STRIP),
         image("chatBackImage", art.panel((640, STRIP)).nine_patch(24), anchor=(0, 0), at=(0, INPUT), w=640, h=STRIP),
         box("chatBlock", scroll("msgScrollView", anchor=(0, 0), at=(0, 0), w=640, h=STRIP - 10),
             anchor=(0, 0), at=(0, INPUT), w=640, h=STRIP - 10, clip=True),
