@@ -67,9 +67,9 @@ layout(HOME + "GuildHome_1.ExportJson",
         label("", "Notice", pt=24, font="title", color=INK, top=14),
         paragraph("textvalue", "", pt=22, color=INK, left=24, right=24, top=52, align="center"),
         left=40, right=40, top=150, h=140),
-    # The home's menu button takes the lower right corner.
+    # The home's menu button takes the lower right corner, and the chat board's input bar and newest line the bottom.
     box("", row(*(medal(name, glyph, text, diameter=70) for name, glyph, text in HOME_BUTTONS), gap=6),
-        left=6, right=104, bottom=18, h=110))
+        left=6, right=104, bottom=104, h=110))
 
 # The list of guilds, ten to a page. Each row is 150 points high.
 ROW = (560, 150)
