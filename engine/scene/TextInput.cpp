@@ -16,6 +16,11 @@ void TextInput::blur() {
     callIfAlive(std::exchange(m_owner, nullptr), [this] { m_listener->onFocusLost(); });
 }
 
+void TextInput::cancel() {
+    callIfAlive(m_owner, [this] { m_listener->onCancelled(); });
+    blur();
+}
+
 TextInputListener* TextInput::focused() const {
     return m_owner ? m_listener : nullptr;
 }

@@ -19,6 +19,8 @@ public:
     /// What the input method has so far; empty when it has ended.
     virtual void onComposition(const std::string& /*text*/) {}
     virtual void onFocusLost() {}
+    /// Escape, or the back key, gives up the edit; the focus goes next.
+    virtual void onCancelled() {}
     /// In design coordinates; the input method puts its candidates beside it.
     virtual Rect inputArea() const { return {}; }
 
@@ -33,6 +35,8 @@ public:
     void focus(Object* owner, TextInputListener* listener);
     /// Takes the focus from whichever field has it, and tells that field.
     void blur();
+    /// The same, after telling the field that its edit is given up.
+    void cancel();
     /// Null when no field has the focus.
     TextInputListener* focused() const;
 

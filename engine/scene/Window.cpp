@@ -202,7 +202,7 @@ void Window::handleKey(const SDL_Event& event) {
     if (key.sym == SDLK_F2) {
         director.accelerometer().send(kShake);
     } else if (key.sym == SDLK_ESCAPE && textInput.focused()) {
-        textInput.blur();  // as on a phone, where "back" first puts the keyboard away
+        textInput.cancel();  // as on a phone, where "back" first puts the keyboard away
     } else if (key.sym == SDLK_ESCAPE) {
         director.backKey().send();
     }

@@ -89,6 +89,10 @@ void TextField::endEditing() {
     if (m_editing) Director::instance().textInput().blur();
 }
 
+void TextField::onCancelled() {
+    emit(m_onCancel);
+}
+
 void TextField::onFocusLost() {
     if (!m_editing) return;
     m_editing = false;

@@ -38,6 +38,8 @@ public:
     void onCompose(Callback<> handler) { m_onCompose = std::move(handler); }
     /// Comes before the editing ends.
     void onReturn(Callback<> handler) { m_onReturn = std::move(handler); }
+    /// Escape, or the back key: before the edit ends.
+    void onCancel(Callback<> handler) { m_onCancel = std::move(handler); }
 
     std::string_view typeName() const override { return "field"; }
 
@@ -57,6 +59,7 @@ private:
     void onEditKey(EditKey key) override;
     void onComposition(const std::string& text) override;
     void onFocusLost() override;
+    void onCancelled() override;
     Rect inputArea() const override { return worldBounds(); }
 
     void replace(std::size_t from, std::size_t count, std::u32string_view characters);
@@ -79,6 +82,7 @@ private:
     Callback<const std::string&> m_onChange;
     Callback<> m_onCompose;
     Callback<> m_onReturn;
+    Callback<> m_onCancel;
 };
 
 }  // namespace engine::ui

@@ -9,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Seconds smallTalkPeriod = 75;
+constexpr Seconds smallTalkPeriod = 2 * minute;
 
 struct ChatState {
     bool welcomed = false;
@@ -45,31 +45,32 @@ void sendLine(Request& request) {
     }
 }
 
-// Only while someone is there to hear it.
+// Only while someone is there to hear it. A newcomer is greeted first.
 void makeSmallTalk(World& world) {
-    if (world.onlinePlayers().empty()) return;
     const auto speakers = world.simulatedPlayers();
     if (speakers.empty()) return;
 
+    const auto& company = serverData("Company.json");
+    bool heard = false;
+    for (const Player* listener : world.onlinePlayers()) {
+        if (listener->simulated) continue;
+        heard = true;
+        if (listener->state<ChatState>().welcomed) continue;
+
+        Player& newcomer = world.edit(listener->id);
+        newcomer.state<ChatState>().welcomed = true;
+        const Player* speaker = companyDice(world, newcomer.id).pick(speakers);
+        newcomer.push(Command::ChatPush, chatLineJson(*speaker, MsgChanel::World,
+                                                      formatText(json::getString(company, "welcome"), newcomer.name)));
+    }
+    if (!heard) return;
+
     auto dice = companyDice(world, smallTalkPeriod);
-    const Player* speaker = dice.pick(speakers);
-    say(*speaker, MsgChanel::World, dice.pick(json::getStrings(serverData("Company.json"), "small_talk")));
-}
-
-void welcome(Player& player, const Happening&) {
-    if (player.simulated || std::exchange(player.state<ChatState>().welcomed, true)) return;
-    const auto speakers = player.world().simulatedPlayers();
-    if (speakers.empty()) return;
-
-    const Player* speaker = companyDice(player.world(), player.id).pick(speakers);
-    auto line = chatLineJson(*speaker, MsgChanel::World,
-                             formatText(json::getString(serverData("Company.json"), "welcome"), player.name));
-    player.push(Command::ChatPush, std::move(line));
+    say(*dice.pick(speakers), MsgChanel::World, dice.pick(json::getStrings(company, "small_talk")));
 }
 
 const Registration registration("chat", [](Rules& rules) {
     rules.on(Command::SendChat, sendLine);
-    rules.onDeed(Deed::EnteredGame, welcome);
     rules.every(smallTalkPeriod, makeSmallTalk);
 });
 

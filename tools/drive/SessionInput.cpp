@@ -100,9 +100,13 @@ void Session::typeText(const std::string& text) {
     if (!input.focused()) throw Failure("No field has the keyboard");
 
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t key = std::min(text.find_first_of("\n\b", start), text.size());
+        const std::size_t key = std::min(text.find_first_of("\n\b\x1b", start), text.size());
         if (key > start) input.insert(text.substr(start, key - start));
-        if (key < text.size()) input.pressKey(text[key] == '\n' ? engine::EditKey::Enter : engine::EditKey::Backspace);
+        if (key < text.size() && text[key] == '\x1b') {
+            input.cancel();
+        } else if (key < text.size()) {
+            input.pressKey(text[key] == '\n' ? engine::EditKey::Enter : engine::EditKey::Backspace);
+        }
         start = key + 1;
     }
     settle();

@@ -1,11 +1,22 @@
--- Chat: the home page's board opens, a line goes out with its banned words starred and shows once, a second too soon
--- is refused, a whisper to a friend, and the board's way to the friends screen.
+-- Chat: the home page's board opens, a line goes out with its banned words starred and shows once in green, a second
+-- too soon is refused, Escape gives a line up, another player's odd characters arrive intact, the board keeps twenty
+-- lines, a whisper to a friend, and the board's way to the friends screen. Below level 9 the world is closed.
 -- account: veteran
-local SEND_CHAT, FRIENDS = 24, 11
+local SEND_CHAT, FRIENDS, GREEN = 24, 11, {60, 255, 0}
 local home = require "home"
 
+if run() == 2 then
+    login()
+    tap "inputContainer"
+    type_text "too young\n"
+    wait("=" .. localized("chat_levelAlert"):format(9))
+    tap ":VNAlertView/okButton"
+    expect(times_sent(SEND_CHAT), 0)
+    return
+end
+
 login()
-wait("chatLine", 200)  -- the simulated players talk now and then
+wait("chatLine", 300)  -- the simulated players talk now and then
 shot "chat-strip"
 tap "chatTapArea"
 advance(0.5)
@@ -13,12 +24,14 @@ shot "chat-open"
 
 local lines = count "chatLine"
 tap "inputContainer"
-type_text('50% off "today" \\o/\n')
+type_text('50% off "today" \\o/, idiot\n')
 expect(request(SEND_CHAT).msg_type, 4)
-expect(request(SEND_CHAT).data, "50%25%20off%20%22today%22%20%5Co%2F")
+expect(request(SEND_CHAT).data, "50%25%20off%20%22today%22%20%5Co%2F%2C%20%2A%2A%2A%2A%2A")
 advance(0.5)
 expect(count "chatLine", lines + 1, "the own line shows once")
-expect(text("chatLine[" .. (lines + 1) .. "]/contentLabel"), "[" .. localized "chat_blank" .. "] " .. player().name .. ':50% off "today" \\o/')
+local own = "chatLine[" .. (lines + 1) .. "]/contentLabel"
+expect(text(own), "[" .. localized "chat_blank" .. "] " .. player().name .. ':50% off "today" \\o/, *****')
+expect(state(own).color, GREEN)
 
 tap "inputContainer"
 type_text("again\n")
@@ -26,11 +39,25 @@ wait("=" .. localized "chat_timeAlert")
 tap ":VNAlertView/okButton"
 expect(times_sent(SEND_CHAT), 1)
 
--- A whisper to the first friend in the channel menu.
 advance(3)
+tap "inputContainer"
+type_text("never mind\27")
+expect({times_sent(SEND_CHAT), text "sendTextLabel"}, {1, ""})
+
+-- Another player says what a careless server would spoil.
+local other = answer(20).buddy[1]
+server("ask", {user_id = other.user_id, command = SEND_CHAT,
+               body = {msg_type = 4, data = "%22quoted%22%20100%25%20back%5Cslash", nick_name = other.nick_name}})
+wait('~"quoted" 100% back\\slash')
+
+for i = 1, 25 do server("push", {command = 25, body = {msg_type = 4, data = "line " .. i, user_id = "7"}}) end
+advance(0.5)
+expect(count "chatLine", 20)
+expect(text("chatLine[20]/contentLabel"):find("line 25", 1, true) ~= nil, true)
+
+-- A whisper to the first friend in the channel menu.
 tap "popButton"
 tap "chatFriend"
-expect(state("popButton").touchable, true)
 tap "inputContainer"
 type_text("psst\n")
 expect(request(SEND_CHAT).msg_type, 1)
@@ -44,3 +71,6 @@ wait "friendBtn"
 expect(module(), FRIENDS)
 tap "goback"
 home.back()
+
+server("player", {level = 8})
+restart()

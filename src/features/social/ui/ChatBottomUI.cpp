@@ -426,7 +426,12 @@ void ChatBottomUI::buildInput() {
     m_editBox->setFontSize(kEditFontSize);
     m_editBox->setVisible(false);
     m_editBox->onEditingBegan([] { toolkitHooks().showToolBar(false); });
-    // Ending the edit sends the line; Escape has emptied it first.
+    // Ending the edit sends the line; Escape empties it first.
+    m_editBox->onCancel([this] {
+        m_editBox->setText({});
+        setText("sendTextLabel", "");
+        resetInputView();
+    });
     m_editBox->onEditingEnded([this] {
         sendMsg();
         toolkitHooks().showToolBar(true);
