@@ -1,4 +1,4 @@
--- Mail: the battle box's badge, reading without the cover, receiving before deleting, and clearing a box.
+-- Mail: the battle box's badge, reading without the cover, receiving before deleting, clearing a box, and a late read.
 -- account: veteran
 local home = require "home"
 local BATTLE_MAIL_OP, COVER_SHOWN = 153, 12407
@@ -53,8 +53,25 @@ tap ":VNAlertView/okButton"
 expect(request(BATTLE_MAIL_OP), {user_id = tostring(player().id), op = 4})
 expect({text "totalNumLabel", visible "emptyLabel"}, {"0" .. localized "mail_total", false})
 
--- The system box holds unreceived attachments, so it cannot be cleared.
+-- A read that is answered late marks the mail that was read, not the one that is open by then.
 tap "systemButton"
+wait "mailListBlock/backgroundButton"
+local mails = answer(34).sys_mail
+local first, second = mails[#mails], mails[#mails - 1]
+expect({first.flag, second.flag}, {1, 1})
+local function press(path) local at = position(path) tap_at(at.x, at.y) advance(0.5) end
+server("fault", {command = 35, delay = 1500})
+await_answers(false)
+press("mail" .. first.mail_id .. "/backgroundButton")
+press "open_closeButton"
+press("mail" .. second.mail_id .. "/backgroundButton")
+expect(state("mail" .. first.mail_id .. "/titleLabel").color, {255, 255, 255}, "before the answer")
+await_answers(true)
+settle()
+expect(state("mail" .. first.mail_id .. "/titleLabel").color, {0, 0, 0}, "the mail that was read")
+tap "open_closeButton"
+
+-- The system box holds unreceived attachments, so it cannot be cleared.
 local before = times_sent(35)
 tap "clearButton"
 wait("=" .. localized "mail_haveItems")
