@@ -79,6 +79,7 @@ expect(state("block_state").y > resting + 100, true, "lifted")
 -- Quotes and percent signs arrive as they were typed.
 local notice = [[Give "daily", 100%\ ok]]
 type_text(notice .. "\n")
+post(10901)  -- and the keyboard goes down, which the chat board hears too
 expect(times_sent(NOTICE), 1)
 expect(text "announcementTextView", notice)
 advance(0.5)
