@@ -102,8 +102,9 @@ layout(FISH + "FishUI.ExportJson",
     box("bagPanel",
         panel("", left=0, right=0, top=0, bottom=0),
         caption("Your rods", pt=22, color=GOLD, top=14),
-        picture_button("leftButton", art.round_button(art.triangle(24, "left", "ivory"), 54), left=8, y=-10),
-        picture_button("rightButton", art.round_button(art.triangle(24, "right", "ivory"), 54), right=8, y=-10),
+        # Over the pages, which the game puts in at 1.
+        picture_button("leftButton", art.round_button(art.triangle(24, "left", "ivory"), 54), left=8, y=-10, z=2),
+        picture_button("rightButton", art.round_button(art.triangle(24, "right", "ivory"), 54), right=8, y=-10, z=2),
         left=0, right=0, bottom=0, h=330))
 
 # The list of fisheries.

@@ -4,6 +4,7 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/ui/FishAwardUI.h"
+#include "toolkit/Ui.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -113,6 +114,34 @@ TEST_F(FishingBill, AMailedCatchStaysOutOfTheBagAndAKeptOneCountsWhatIsNew) {
     EXPECT_FALSE(game.visible("mailLabel"));
     EXPECT_NE(game.text("awardPanel").find("*3"), std::string::npos) << game.text("awardPanel");
     EXPECT_EQ(bag->getAllProps().at(place)->getNum(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FishingShore, NineteenRodsFillTwoPagesOfTheBag) {
+    drive::Session game({.veteran = true});
+    game.login();
+    auto* bag = EquipmentsBagModule::getInstance();
+    for (const auto& rod : bag->getFishingRod()) bag->addNewEquip(json::object({{"id", 0}, {"pos", rod->place}}));
+    for (int i = 0; i < 19; ++i) {
+        bag->addNewEquip(json::object({{"id", 400020}, {"pos", 1100 + i}, {"overlap_count", 1}, {"duration", 60}}));
+    }
+    FishModule::getInstance()->m_fgIdx = 1;
+    game.open(ModuleName::MODULE_FISH);
+    game.tap("fishingItemButton");
+    game.advance(0.3f);
+
+    const auto bright = [&](const char* button) { return dynamic_cast<Widget*>(game.get(button))->isTouchable(); };
+    EXPECT_TRUE(game.canTap("rod17"));
+    EXPECT_FALSE(bright("leftButton"));
+    EXPECT_TRUE(bright("rightButton"));
+    game.tap("rightButton");
+    game.advance(1);
+    EXPECT_TRUE(game.canTap("rod18"));
+    EXPECT_TRUE(bright("leftButton"));
+    EXPECT_FALSE(bright("rightButton"));
 }
 
 }  // namespace
