@@ -2,6 +2,7 @@
 // guilds, answer applications to them, apply to the guilds that real players run, and talk to their guilds.
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/Text.h"
 #include "data/tables/GuildConfigManager.h"
@@ -137,7 +138,8 @@ std::vector<const Guild*> rankedGuilds(World& world) {
     for (const auto& [id, guild] : guilds(world).all) list.push_back(&guild);
     std::ranges::stable_sort(list, std::greater(), [&](const Guild* guild) {
         const int ranking = rankingOf(world, *guild);
-        return std::pair(ranking < 0 ? -1 : -ranking, guild->id);
+        const bool ranked = ranking >= 0;
+        return std::tuple(ranked, ranked ? -ranking : 0, guild->id);
     });
     return list;
 }

@@ -73,7 +73,13 @@ TEST_F(GuildTest, APageIncludesBothEnds) {
     const auto next = ask(Command::GuildList, json::object({{"start_pos", 10}, {"end_pos", 19}}))["guild_info"];
     EXPECT_GT(next.size(), 0u);
     EXPECT_NE(json::getString(json::at(page, 9), "guild_id"), json::getString(json::at(next, 0), "guild_id"));
-    for (const auto& guild : json::elements(page)) EXPECT_GE(json::getInt(guild, "ranking"), -1);
+    // Best first, and those without a rank after all that have one.
+    std::vector<int> order;
+    for (const auto& guild : json::elements(page)) {
+        const int ranking = json::getInt(guild, "ranking");
+        order.push_back(ranking < 0 ? 1000 : ranking);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << json::write(page);
 }
 
 TEST_F(GuildTest, ADonationAnswersWithNewTotalsOnceADay) {
