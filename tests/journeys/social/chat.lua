@@ -65,6 +65,15 @@ expect(#request(SEND_CHAT).dest_user_id, 1)
 wait("~from ", 5)
 shot "chat-whisper"
 
+-- The platform's keyboard lifts the input bar above it and folds the board; going down, it leaves the strip.
+post(10900, 300.0)
+advance(0.5)
+shot "chat-typing"
+expect({state("inputBlock").y, state("tabWorld").opacity}, {300, 255})
+post(10901)
+advance(0.5)
+expect({state("inputBlock").y, state("tabWorld").opacity, can_tap "chatTapArea"}, {0, 0, true})
+
 tap "popButton"
 tap "chatPop_friendBtn"
 wait "friendBtn"

@@ -314,7 +314,9 @@ void ChatBottomUI::foldChatboardDone() {
 
 void ChatBottomUI::showKeyboardCall(engine::Object* payload) {
     m_typing = true;
-    m_keyboardHeight = payloadFloat(payload, kDefaultKeyboardHeight);
+    // A float, by the platform's word; a whole number will do as well.
+    m_keyboardHeight = payloadAs<engine::Integer>(payload) ? static_cast<float>(payloadInt(payload))
+                                                           : payloadFloat(payload, kDefaultKeyboardHeight);
     m_editBox->setText(find("sendTextLabel")->text());
     Widget* cursor = find("cursor");
     if (!cursor->isVisible()) {
