@@ -10,7 +10,9 @@ AWARD = "res/Module/FishAwardUI/"
 
 FLOOR_WIDTH, FLOOR_HEIGHT = 2850, 290  # the walk grid reaches 2650 and 250
 WATER_HEIGHT = 150
-HEADROOM = 250  # above the floor, for the heads of those at its back
+HEADROOM = 200  # above the floor, for the heads of those at its back
+CHAT_BAR = 72  # the home scene's chat strip stays at the foot of the screen
+SHORE_BOTTOM = CHAT_BAR + 120
 SEAT_SIZE = (195, 63)
 HUT_X = 460  # the grid leaves 381 to 539 free above 120 for it
 
@@ -85,7 +87,7 @@ layout(FISH + "FishUI.ExportJson",
                            at=(HUT_X, 200), zoom=True),
             anchor=(0, 0), at=(0, WATER_HEIGHT), size=(FLOOR_WIDTH, FLOOR_HEIGHT), touchable=True),
         direction="horizontal", inner=(FLOOR_WIDTH, WATER_HEIGHT + FLOOR_HEIGHT + HEADROOM),
-        left=0, right=0, bottom=118, h=WATER_HEIGHT + FLOOR_HEIGHT + HEADROOM),
+        left=0, right=0, bottom=SHORE_BOTTOM, h=WATER_HEIGHT + FLOOR_HEIGHT + HEADROOM),
     panel("",
         back_button("backButton", left=12),
         image("titleImage", "Fish_title_normal.png"),
@@ -97,7 +99,7 @@ layout(FISH + "FishUI.ExportJson",
         caption("Rod in hand", pt=20, color=MUTED, left=130, top=20),
         label("itemLabel", "No rod", pt=24, left=130, top=50, w=300),
         caption("Tap a seat to fish, the shore to get up.", pt=18, color=MUTED, left=130, top=88),
-        left=-10, right=-10, bottom=-10, h=128),
+        left=-10, right=-10, bottom=CHAT_BAR - 10, h=130),
     box("coverView", fill=0, background="#08061400"),
     box("bagPanel",
         panel("", left=0, right=0, top=0, bottom=0),

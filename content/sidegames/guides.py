@@ -3,7 +3,7 @@
 from content.home.guide_kit import area, free, guide, say, tap, widget
 from content.shop.store import SHOP
 
-from .fishing import FISH, SEAT_SIZE, WATER_HEIGHT
+from .fishing import FISH, SEAT_SIZE, SHORE_BOTTOM, WATER_HEIGHT
 
 FISHING, CONTEST, MOLES = 28, 29, 55
 LAKE = FISH + "FishUI.ExportJson"
@@ -15,7 +15,6 @@ MOLE_GAME_STARTED = 26003
 # Events that steps post
 LOCK_SHORE, UNLOCK_SHORE = 17015, 17016
 
-SHORE_BOTTOM = 118  # where the scroll view of the lake stands
 BAG_HEIGHT, BAG_PITCH = 330, 82
 FIRST_ROD = area(320 - 5 * BAG_PITCH / 2 - BAG_PITCH / 2, BAG_HEIGHT / 2 + BAG_PITCH - BAG_PITCH / 2, BAG_PITCH, BAG_PITCH)
 # The first seats of the pond are kept free for newcomers; the shore is locked while the hand points at one.

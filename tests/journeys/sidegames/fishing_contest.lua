@@ -13,7 +13,7 @@ local function bring_into_view(index)
         local x = position("seat" .. index).x
         if x > 150 and x < 490 then return end
         -- Slowly, so that the shore does not run on.
-        drag(x > 320 and 400 or 250, 200, x > 320 and 250 or 400, 200, 1.5)
+        drag(x > 320 and 400 or 250, 260, x > 320 and 250 or 400, 260, 1.5)
         advance(0.6)
     end
     error("seat " .. index .. " stays out of view")
