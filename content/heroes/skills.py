@@ -82,7 +82,7 @@ animation("res/Animation/LevelUpAnimation/CUToUSkillsOfGeneralEffects.ExportJson
 # The skill screen. The game stands the bottles in rows of five from (55, 770), or (55, 903) on the tall screen, in
 # "skillBg", and the six slots of the shown hero below them.
 sheet(FOLDER + "SkillStrengthenUI0.plist", {
-    "SkillStrengthenUI_ligth.png": art.glow(96, "gold", 0.7),
+    "SkillStrengthenUI_ligth.png": art.glow(136, "gold", 0.9),  # a halo behind the bottle
     "SkillUI_skillBg.png": art.slot(84),
     **{f"SkillUI_skillBg{place}.png": art.band((620, 150), colour, 0.5)
        for place, colour in enumerate(("#3a3470", "#2f4a6e", "#31604f"))},

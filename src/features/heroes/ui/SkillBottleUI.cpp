@@ -23,7 +23,8 @@ SkillBottleUI::SkillBottleUI() {
     setName("skillBottle");
     // The bottle stands on its middle.
     Widget* root = addFixedLayout("res/Module/Skill/SkillBottleUI_1.ExportJson");
-    root->setPosition(Vec2{root->size().width, root->size().height} / -2);
+    m_corner = Vec2{root->size().width, root->size().height} / -2;
+    root->setPosition(m_corner);
     observe(Event::DisableSkillDetail, [this] { m_showsDetail = false; });
 }
 

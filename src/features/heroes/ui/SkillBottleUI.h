@@ -10,6 +10,8 @@ public:
 
     /// The experience and the flag are not shown; they stay for the callers that pass them.
     void initUI(int skillId, int exp, bool flag);
+    /// Its lower-left corner, from its middle.
+    Vec2 corner() const { return m_corner; }
     ImageView* getImage() { return find<ImageView>("skillIcon"); }
     int getSkillID() const { return m_skillId; }
     void setLevel(int level);
@@ -27,6 +29,7 @@ public:
 private:
     void released();
 
+    Vec2 m_corner;
     int m_skillId = 0;
     bool m_touchEnable = true;
     bool m_showsDetail = true;

@@ -196,8 +196,10 @@ void SkillUI::refreshMesCall() {
         bottle->addMove([this](SkillBottleUI* moved) { skillDragMove(moved, moved->getSkillID()); });
         bottle->addRelease([this](SkillBottleUI* released) { skillDragEnd(released); });
         if (skill->m_status != SkillStatus::Locked && refreshable) {
-            ImageView* glow = addImage(bottle, "SkillStrengthenUI_ligth.png", {40, 46});
+            // (40, 46) from the bottle's lower-left corner, behind it.
+            ImageView* glow = addImage(bottle, "SkillStrengthenUI_ligth.png", bottle->corner() + Vec2{40, 46});
             glow->setTag(kGlowTag);
+            glow->setZOrder(-1);
             glow->runAction(repeatForever(sequence({fadeOut(1), fadeIn(1)})));
         }
         createTrouchSkill(*skill, bottle->getImage(), true);
