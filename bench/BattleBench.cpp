@@ -1,4 +1,4 @@
-// What a busy battle costs at top speed, and what it leaves behind.
+// What the rules cost on their own, and what a busy battle costs on screen at top speed and leaves behind.
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
@@ -9,6 +9,7 @@
 #include "bench/Bounds.h"
 #include "engine/render/Renderer.h"
 #include "tests/features/battle/view/StagedBattle.h"
+#include "tools/battle/digest/GeneratedBattles.h"
 
 using namespace test;
 
@@ -25,6 +26,27 @@ double heapMegabytes(drive::Session& game) {
     for (int frame = 0; frame < 3; ++frame) game.shot("");
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// Only the steps are timed, not the hand-over.
+void threeASideBattles(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kStepLimit = 500;
+
+    BattleGenerator generator(1);
+    BattleField field;
+    BattleControl control;
+    std::chrono::duration<double> spent{};
+    double steps = 0;
+    for (auto _ : state) {
+        field.setUp(generator.next(), control);
+        field.clearUsedSkills();
+        const auto start = Clock::now();
+        autoPlay(
+            control, [&steps](const BattleOneAttack&) { ++steps; }, kStepLimit);
+        spent += Clock::now() - start;
+    }
+    bench::atLeast(state, "battle steps a second", steps / spent.count(), 1'000'000);
 }
 
 Fighter brawler(int id, std::initializer_list<int> types) {
@@ -92,4 +114,5 @@ void busyBattle(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(threeASideBattles)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(busyBattle)->Iterations(2)->Unit(benchmark::kMillisecond);
