@@ -1,4 +1,5 @@
 #include <limits>
+#include <ranges>
 
 #include "features/battle/sim/rules/SkillDraw.h"
 #include "tests/features/battle/sim/Duel.h"
@@ -107,6 +108,40 @@ TEST(BuffEndings, UndoWhatTheCastDid) {
         ASSERT_EQ(duel.next().skillID, StepID::BuffsEnded);
         EXPECT_EQ(duel.step.attackArray.at(0).buffEffectArray.at(0).buffID, Duel::idOf(expected.type));
         EXPECT_EQ(expected.effect(duel), expected.afterwards);
+    }
+}
+
+TEST(BuffEndings, ABombGoesOffOnlyOnTheLivingAndATimeStopIsOne) {
+    struct Case {
+        SpecType type;
+        BattleSkillConfig numbers;
+        int foeHp;
+        BattleBuffEffect shown;
+        int foeHpAfterwards;
+    };
+    const BattleBuffEffect timeStopBlast{
+        .buffDam = 462, .buffID = Duel::idOf(TimeStop), .buffStatus = BuffEffectStatus::End};
+    const Case cases[] = {
+        {TimeStop, {.buff_ad_prop_ex = 2500}, 1850, timeStopBlast, 1388},  // a quarter of what is left
+        {TimingBomb, {.buff_ad_prop_ex = 2500}, 0, BattleBuffEffect::ending(Duel::idOf(TimingBomb)), 0},
+        {TimingBomb, {.buff_ad_prop_ex = 2500}, -40, BattleBuffEffect::ending(Duel::idOf(TimingBomb)), -40},
+        // Fire without layers is a plain buff that lasts no time.
+        {Fire, {.max_buff_overlap = 0}, 1850, BattleBuffEffect::ending(Duel::idOf(Fire)), 1850},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(expected.type));
+        Duel duel;
+        duel.define(expected.type, expected.numbers);
+        duel.start();
+        duel.cast(expected.type);
+        duel.foe().setnowHp(expected.foeHp);
+        for (auto& [kind, buff] : duel.foe().buffDic) buff.passTime = 2;
+
+        ASSERT_EQ(duel.next().skillID, StepID::BuffsEnded);
+        EXPECT_EQ(duel.step.attackArray.at(0).buffEffectArray, BuffEffects{expected.shown});
+        EXPECT_EQ(duel.foe().getnowHp(), expected.foeHpAfterwards);
+        EXPECT_TRUE(std::ranges::empty(duel.foe().buffDic));
+        EXPECT_FALSE(duel.foe().isStun);
     }
 }
 
