@@ -71,6 +71,17 @@ tap "closeCallAgainBtn"
 tap_at(320, 60)
 advance(0.5)
 
+-- The bag shows them on its pages, and leaving it clears the count.
+local owned = #server("player").roster.heroes
+home.back()
+home.open "heroes"
+wait "pageNumLabel"
+expect(text "pageNumLabel", "1/" .. math.ceil(owned / 10))
+tap "closeButton"
+wait "shangdianBtn"
+expect(payload(12205), 0, "the new heroes have been seen")
+open_altars()
+
 -- The album's collect button opens the mission that drops the hero.
 tap "tujianBtn"
 wait "heroBg"
