@@ -23,5 +23,9 @@ void ArenaSlidingPanel::CallbackClose() {
     Widget* list = find("topListContainer");
     list->stopAllActions();
     list->runAction(sequence({easeExponentialInOut(moveTo(kSlideSeconds, {m_slide.gone, list->positionY()})),
-                              call([this] { closePopup(this); })}));
+                              call([this] { CallbackRemove(); })}));
+}
+
+void ArenaSlidingPanel::CallbackRemove() {
+    closePopup(this);
 }

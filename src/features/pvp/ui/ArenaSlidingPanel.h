@@ -15,6 +15,7 @@ protected:
     ArenaSlidingPanel(const std::string& layout, Slide slide);
 
     void CallbackClose();
+    void CallbackRemove();
 
 private:
     Slide m_slide;

@@ -125,10 +125,10 @@ ArenaUI::~ArenaUI() {
 
 void ArenaUI::setUpWidgets() {
     addLayout(kLayout);
-    onTap("headInfo/Button_1631", [] { openPopup(ArenaRenaLayer::create()); });
-    onClick("content/leftBtn", [] { arena().getTopRankingListRequest(); });
-    onClick("content/rightBtn", [] { arena().getPrestigeAwardListRequest(); });
-    onClick("title/CloseBtn", [] { goToModule(ModuleName::MODULE_HOME_PAGE); });
+    onTap("headInfo/Button_1631", [this] { CallbackHelpBtn(); });
+    onTap("content/leftBtn", [this] { CallbackTop20Btn(); });
+    onTap("content/rightBtn", [this] { CallbackExchangeBtn(); });
+    onTap("title/CloseBtn", [this] { CallbackCloseBtn(); });
     onTap("title/Button_1913", [this] { CallbackReRock(); });
     onTap("ChallengePanel/bottom/changlleBtn", [this] { CallbackchallengeEnemy(); });
     onTap("ChallengePanel/head/eye", [this] { CallbackshowPlayerDetail(); });
@@ -233,8 +233,8 @@ void ArenaUI::CallbackStartMatching() {
     if (!m_searchFigure) return CallbackShowingMatched();
 
     m_searchFigure->play("Animation1_Copy1");
-    runAction(sequence({delay(1.0f / 3), call([this] { m_searchFigure->play("Animation1_Copy1_Copy1"); }), delay(3),
-                        call([this] { arena().getMatchArenaGradePlayerRequest(m_refresh, false); })}));
+    runAction(sequence({delay(1.0f / 3), call([this] { CallbackPlayFindFriendSearch(); }), delay(3),
+                        call([this] { CallbackFindFriendSearch(); })}));
 }
 
 void ArenaUI::CallbackShowingMatched() {
@@ -252,8 +252,8 @@ void ArenaUI::CallbackShowingMatched() {
 
     playSound("arena_find");
     m_searchFigure->stopAllActions();
-    m_searchFigure->runAction(sequence({delay(2), call([this] { m_searchFigure->play("Animation1_Copy2"); })}));
-    hideReRock();
+    m_searchFigure->runAction(sequence({delay(2), call([this] { CallbackClearEarth(); })}));
+    showReRock(false);
     setVisible("content/searchHint", false);
     Widget* cards = find("content/matchedList");
     cards->removeAllChildren();
@@ -291,7 +291,7 @@ void ArenaUI::flyIn(Widget* card, int index) {
         delay(i * 15 / 60),
         spawn({sequence({moveTo(1.0f / 6, {5, 75 * i}), moveTo(1.0f / 12, {5, 95 * i})}), fadeIn(0.25f)}),
         delay((90 - 15 * i) / 60),
-        call([card] { card->find("background")->runAction(fadeOut(0.25f)); }),
+        call([this, card] { CallbackCellFadeOut(card); }),
         delay(0.25f),
         spawn({sequence({scaleTo(1.0f / 12, 1.5f), scaleTo(1.0f / 6, 1)}), moveTo(0.25f, {180 * i - 110, landingY})}),
         call([this, card = RefPtr<Widget>(card)] { CallbackFadeToBottom(card); }),
@@ -334,8 +334,8 @@ void ArenaUI::SplitOutNextHero() {
     heroes->stopAllActions();
     heroes->setPositionX(kPanelRestX);
     const float y = heroes->positionY();
-    heroes->runAction(sequence({moveTo(0.25f, {-960, y}), place({640, y}),
-                                call([this] { showSelectPlayerHero(false); }), moveTo(0.25f, {kPanelRestX, y})}));
+    heroes->runAction(sequence({moveTo(0.25f, {-960, y}), place({640, y}), call([this] { CallbackRefreshNowHero(); }),
+                                moveTo(0.25f, {kPanelRestX, y})}));
 }
 
 void ArenaUI::showSelectedEnemy() {
@@ -450,6 +450,11 @@ void ArenaUI::hideReRock() {
     setUsable(setVisible("title/Button_1913", false), false);
 }
 
+// Whatever it is asked, it hides the button: the button comes back only once the hero panel has slid in.
+void ArenaUI::showReRock(bool) {
+    hideReRock();
+}
+
 void ArenaUI::hideChallengePanel() {
     setShown("ChallengePanel", false);
 }
@@ -558,7 +563,7 @@ void ArenaUI::showUpgradeAnimation(ArenaGrade grade) {
     holder->addChild(effect);
     cover->addChild(holder);
     holder->runAction(sequence({spawn({scaleTo(0.25f, 1), fadeIn(0.25f)}),
-                                call([effect = RefPtr(effect)] { effect->play("Animation1_Copy1"); })}));
+                                call([effect = RefPtr(effect)] { CallbackplayArmature(effect); })}));
     openPopup(layer);
     effect->play("Animation1_Copy1");
 
@@ -566,11 +571,12 @@ void ArenaUI::showUpgradeAnimation(ArenaGrade grade) {
     effect->replaceDisplay("pingjiguge", pictures.big);
     effect->replaceDisplay("Layer30", pictures.small);
 
-    layer->runAction(sequence({delay(kUpgradeSeconds), call([this, layer = RefPtr<Screen>(layer)] {
-                                   CallbackReRock();
-                                   m_refresh = false;
-                                   closePopup(layer);
-                               })}));
+    // The layer lives in the scene, and may outlast the screen.
+    layer->runAction(
+        sequence({delay(kUpgradeSeconds), call([self = WeakPtr<ArenaUI>(this), layer = RefPtr<Screen>(layer)] {
+                      if (ArenaUI* screen = self.get()) return screen->CallbackrmFromParent(layer);
+                      closePopup(layer);
+                  })}));
 }
 
 void ArenaUI::showSelfInfo() {
@@ -606,6 +612,55 @@ void ArenaUI::showSelfInfo() {
 
     if (auto* tier = find("headInfo/Rank")->tryFindByTag<ImageView>(kBadgeTag)) setImage(tier, now.big);
     setImage("headInfo/Rank/innerRank", now.small);
+}
+
+void ArenaUI::CallbackHelpBtn() {
+    openPopup(ArenaRenaLayer::create());
+}
+
+void ArenaUI::CallbackTop20Btn() {
+    playClickSound();
+    arena().getTopRankingListRequest();
+}
+
+void ArenaUI::CallbackExchangeBtn() {
+    playClickSound();
+    arena().getPrestigeAwardListRequest();
+}
+
+void ArenaUI::CallbackCloseBtn() {
+    playClickSound();
+    goToModule(ModuleName::MODULE_HOME_PAGE);
+}
+
+void ArenaUI::CallbackPlayFindFriendSearch() {
+    m_searchFigure->play("Animation1_Copy1_Copy1");
+}
+
+void ArenaUI::CallbackFindFriendSearch() {
+    arena().getMatchArenaGradePlayerRequest(m_refresh, false);
+}
+
+void ArenaUI::CallbackClearEarth() {
+    m_searchFigure->play("Animation1_Copy2");
+}
+
+void ArenaUI::CallbackCellFadeOut(Widget* card) {
+    card->find("background")->runAction(fadeOut(0.25f));
+}
+
+void ArenaUI::CallbackRefreshNowHero() {
+    showSelectPlayerHero(false);
+}
+
+void ArenaUI::CallbackplayArmature(Skeleton* effect) {
+    effect->play("Animation1_Copy1");
+}
+
+void ArenaUI::CallbackrmFromParent(Screen* layer) {
+    CallbackReRock();
+    m_refresh = false;
+    closePopup(layer);
 }
 
 void ArenaUI::CallbackShowTop20Rank() {

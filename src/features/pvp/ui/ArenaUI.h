@@ -45,6 +45,7 @@ private:
     void showMatchedDetailInfo(bool slide);
     void showSelectPlayerHero(bool slide);
     void CallbackshowReRock();
+    void showReRock(bool shown);
     void hideReRock();
     void hideChallengePanel();
     void CallbackchallengeEnemy();
@@ -63,6 +64,17 @@ private:
 
     void CallbackShowTop20Rank();
     void CallbackShowExchangeAward();
+    void CallbackHelpBtn();
+    void CallbackTop20Btn();
+    void CallbackExchangeBtn();
+    void CallbackCloseBtn();
+    void CallbackPlayFindFriendSearch();
+    void CallbackFindFriendSearch();
+    void CallbackClearEarth();
+    void CallbackCellFadeOut(Widget* card);
+    void CallbackRefreshNowHero();
+    static void CallbackplayArmature(Skeleton* effect);
+    void CallbackrmFromParent(Screen* layer);
 
     unsigned m_backgroundLoop = kNoLoop;
     bool m_firstEntry = true;
