@@ -29,7 +29,9 @@ protected:
             lowest = json::getInt(player, "level");
             weakest = json::getUInt64(player, "user_id");
         }
+        const int pushes = game.posted(Event::BeingBattled);
         game.control("attack", json::object({{"attacker", json::decimal(weakest)}}));
+        game.waitUntil([&] { return game.posted(Event::BeingBattled) > pushes; }, "the push of the attack");
         game.settle();
         return weakest;
     }
