@@ -83,6 +83,8 @@ SkillUI::SkillUI() {
 }
 
 SkillUI::~SkillUI() {
+    // It hears some of what it says as it goes; nothing of it should be rebuilt now.
+    stopObservingAll();
     post(Event::SkillUpgradePopupOpened);
     post(Event::SkillUpgradePopupClosed);
     post(Event::SpecialSkillUpgraded);
