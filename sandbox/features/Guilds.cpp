@@ -1,5 +1,5 @@
 // Guilds: founding, browsing, applying, the officers' work, donations and upgrades. Simulated players run most of the
-// guilds, answer applications to them, apply to the guilds that real players run, and talk to their guilds.
+// guilds, answer applications to them, apply to the guilds that real players run, and talk and donate to their guilds.
 
 #include <algorithm>
 #include <tuple>
@@ -26,6 +26,7 @@ constexpr int mostListed = 50;  // in one page request
 
 constexpr Seconds answeringPeriod = 20;
 constexpr Seconds talkingPeriod = 3 * minute;
+constexpr Seconds donatingPeriod = hour;
 constexpr Seconds applyingPeriod = 90;
 constexpr std::size_t mostSimulatedApplicants = 2;
 constexpr std::size_t simulatedPerGuild = 4;
@@ -585,6 +586,25 @@ void letSimulatedMembersTalk(World& world) {
     }
 }
 
+// The simulated members of a guild that real players belong to give its first way of donating, once a day each.
+void letSimulatedMembersDonate(World& world) {
+    for (auto& [id, guild] : guilds(world).all) {
+        const auto options = optionsOf(guild);
+        const bool hasRealMember = std::ranges::any_of(guild.members, [&](PlayerId member) {
+            const Player* player = world.find(member);
+            return player && !player->simulated;
+        });
+        if (options.empty() || !hasRealMember) continue;
+        for (const PlayerId member : guild.members) {
+            const Player* player = world.find(member);
+            if (!player || !player->simulated || player->today<DonationsToday>().used.contains(0)) continue;
+            Player& giver = world.edit(member);
+            giver.today<DonationsToday>().used.insert(0);
+            recordDonation(world, guild, giver, options[0].contribution, options[0].guildCredits);
+        }
+    }
+}
+
 // A test control for the player's guild: "applicants" makes that many guildless simulated players apply at once, and
 // "credits" sets its credits.
 void controlGuild(Request& request) {
@@ -623,6 +643,7 @@ const Registration registration("guilds", [](Rules& rules) {
     rules.every(answeringPeriod, letSimulatedAnswer);
     rules.every(applyingPeriod, letSimulatedApply);
     rules.every(talkingPeriod, letSimulatedMembersTalk);
+    rules.every(donatingPeriod, letSimulatedMembersDonate);
 });
 
 }  // namespace

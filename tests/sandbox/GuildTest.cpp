@@ -118,6 +118,19 @@ TEST_F(GuildTest, TwoRealPlayersMeetInOneGuild) {
         << "already a member";
 }
 
+TEST_F(GuildTest, SimulatedMembersDonateOnceADay) {
+    ask(Command::ConfirmGuildApplicant,
+        json::object({{"dest_user_id", json::decimal(applicant)}, {"reject_all", false}, {"confirm_op", 0}}));
+    const auto credits = [&] { return json::getInt(ask(Command::GuildStatus)["guild_status"], "guild_credits"); };
+    advance(hour);
+    EXPECT_EQ(credits(), 10);
+    advance(hour);
+    EXPECT_EQ(credits(), 10) << "once a day";
+    const auto history = ask(Command::GuildStatus)["guild_status"]["contri_record"];
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(json::getInt(json::at(history, 0), "contri"), 10);
+}
+
 TEST_F(GuildTest, SimulatedMembersTalkToTheGuildAlone) {
     ask(Command::ConfirmGuildApplicant,
         json::object({{"dest_user_id", json::decimal(applicant)}, {"reject_all", false}, {"confirm_op", 0}}));
