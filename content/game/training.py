@@ -74,7 +74,7 @@ table("HeroEvolutionConfig.json", [{"quality": quality, "career": career.number,
 LINK_TITLES = ["Road Companions", "Old Debts", "Shield and Song", "Campfire Oath", "Unlikely Friends", "Rivals at Heart"]
 # The game shows a link's title as a picture.
 TITLE_FRAMES = [f"common_linkTitle{number}.png" for number in range(len(LINK_TITLES))]
-common({frame: art.words(title, 22, "gold", fit=220) for frame, title in zip(TITLE_FRAMES, LINK_TITLES)})
+common({frame: art.words(title, 20, "gold", fit=150) for frame, title in zip(TITLE_FRAMES, LINK_TITLES)})
 
 
 def link(hero):

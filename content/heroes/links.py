@@ -12,14 +12,16 @@ texts({
     "hero_noLinkSkill": "This hero has no link skill yet.",
 })
 
-STONE = (320, 560)
-# Each add button sits where its window on the hero's card has its origin; the game cuts the windows.
-PLACES = [(150, 820), (512, 786), (138, 572), (508, 566), (206, 318), (464, 330)]
+# Each add button sits where its window on the hero's card has its origin; placed so, the game's windows tile the screen,
+# leaving the upper right to the list of bonuses. On tall screens the game stretches the windows by 1.2 upwards.
+BOTTOM = 20
+PLACES = [(178, 818), (106, 594), (252, 415), (107, 240), (330, 140), (546, 244)]
+STONE = (520, 330)
 TALL_STRETCH = 1.2
 
 
 def tall_y(y):
-    return round(STONE[1] + 88 + (y - STONE[1]) * TALL_STRETCH)
+    return round(BOTTOM + (y - BOTTOM) * TALL_STRETCH)
 
 
 link = art.button("Link", (200, 64), "amber")
@@ -46,13 +48,13 @@ layout(FOLDER + "HeroLinkUI.ExportJson",
     backdrop("stars", 3, dim=0.2),
     box("contentPanel",
         image("stoneImage", art.emblem("crystal-growth", 150, "ice").over(art.glow(180, "ice", 0.6)), at=STONE, z=3,
-              tall=dict(at=(STONE[0], STONE[1] + 88))),
+              tall=dict(at=(STONE[0], tall_y(STONE[1])))),
         *[part for number, (x, y) in enumerate(PLACES, 1) for part in place(number, x, y)],
         fill=0),
     box("infoPanel",
-        image("infoBlackBackImage", art.solid(16, "#080614"), fill=0),
-        scroll("infoScrollView", left=10, right=10, top=10, bottom=10),
-        left=0, right=0, bottom=0, h=190),
+        image("infoBlackBackImage", art.rounded((300, 470), "#080614", 16), fill=0),
+        scroll("infoScrollView", left=6, right=6, top=10, bottom=10),
+        size=(306, 470), at=(330, 440), tall=dict(size=(306, 560), at=(330, 520))),
     back_button("backBtn", left=16, top=16))
 
 # The light round the stone and each button: 70 frames.
