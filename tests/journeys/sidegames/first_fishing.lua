@@ -67,6 +67,16 @@ expect(request(STATE).fg_idx, 1, "the lake opens where the player fishes")
 expect({answer(ROD).consume_item.overlap_count, answer(ROD).consume_item.duration}, {3, 20})
 expect(text "itemLabel", localized("Fish_itemTime"):format(140))
 
+-- Another fishery would cost the seat: the list asks first.
+expect(sent_by(function() tap "changeButton" end), {LIST})
+advance(1)
+tap "fishery3"
+expect(text ":VNAlertView/infoTextArea", localized("Fish_changeAlert"):format(localized("Fish_fisheryNormal")))
+expect(sent_by(function() tap ":VNAlertView/cancelButton" end), {})
+tap "fishery1"
+expect(module(), 16, "the fishery fished opens without a question")
+expect(request(STATE).fg_idx, 1)
+
 -- A tap on the shore gets up, and the figure walks off the seat.
 tap_at(40, 470)  -- the shore left of the first seat, where nobody stands
 settle()
