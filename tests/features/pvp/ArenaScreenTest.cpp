@@ -81,6 +81,17 @@ TEST_F(ArenaScreen, TwoRivalsMakeTwoCardsAndTheThirdSelectorChoosesNobody) {
     EXPECT_EQ(game.text("ChallengePanel/head/name"), "Birch");
 }
 
+TEST_F(ArenaScreen, ASeriesThatRunsWithoutRivalsAsksForItsSet) {
+    game.open(ModuleName::MODULE_HOME_PAGE);
+    script(Command::ArenaState, R"({"ret": 0, "promotion": true, "pvp_user": []})");
+    game.open(ModuleName::MODULE_ARENA);
+    game.settle();
+    EXPECT_TRUE(SinglePVPModule::getInstance()->getPromotion());
+    const json::Value asked = game.request(Command::ArenaOpponents);
+    EXPECT_TRUE(json::getBool(asked, "promotion"));
+    EXPECT_FALSE(json::getBool(asked, "refresh"));
+}
+
 TEST_F(ArenaScreen, TheWinRateIsWholePercentsAndAFullOneBeforeTheFirstBattle) {
     const std::pair<unsigned, unsigned> cases[] = {{0, 0}, {7, 3}, {3, 2}, {1, 0}};
     const char* const rates[] = {"100%", "42%", "66%", "0%"};
