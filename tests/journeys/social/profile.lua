@@ -55,3 +55,12 @@ tap "delFriendBtn"
 tap ":VNAlertView/okButton"
 expect(request(DELETE_FRIEND).dest_user_id, friend.user_id)
 expect(visible "delFriendBtn", false)
+tap "title/closeBtn"
+
+-- The own profile's dress-up button leads to the avatar shop, and the profile goes.
+open(33)
+home.open "profile"
+wait "infoBg/name"
+tap "EquipBg/clothesBtn"
+wait_until(function() return module() == 25 end)
+expect(count ":OtherInfoUI", 0)
