@@ -117,3 +117,66 @@ TEST_F(ChatScreens, TheBannerScrollsItsTextsInTurnAndPutsTipsInTheChat) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChatBoard : public ChatScreens {
+protected:
+    ChatBoard() {
+        chat().clearAllMegs();
+        auto* layer = Screen::create();
+        openPopup(layer);
+        board = ChatBottomUI::create(false, false, ChatChanel::World, 550, false, 0);
+        layer->addChild(board);
+        game.frame();
+    }
+
+    std::vector<ChatMsgCell*> cells() {
+        std::vector<ChatMsgCell*> found;
+        for (Widget* cell : board->find<ScrollView>("msgScrollView")->inner()->widgets()) {
+            if (auto* line = dynamic_cast<ChatMsgCell*>(cell)) found.push_back(line);
+        }
+        return found;
+    }
+    void tapLine(const std::string& text) {
+        for (ChatMsgCell* cell : cells()) {
+            if (cell->getMessage()->text == text) return game.tapAt(cell->worldCenter());
+        }
+        FAIL() << "no line " << text;
+    }
+
+    ChatBottomUI* board;
+};
+
+TEST_F(ChatBoard, ATappedLineChoosesWhoHearsTheNextOne) {
+    const UserId me = ownUserId();
+    chat().addMessage(Message::create(MsgChanel::World, "mine", me, "Me"));
+    chat().addMessage(Message::create(MsgChanel::System, "news", 0, {}));
+    chat().addMessage(Message::create(MsgChanel::World, "theirs", 7, "Ann"));
+    chat().addMessage(Message::create(MsgChanel::Private, "whispered", me, "Me", 8, "Bob"));
+    game.frame();
+
+    for (const char* untargeted : {"mine", "news"}) {
+        tapLine(untargeted);
+        EXPECT_EQ(board->privateTarget(), 0u) << untargeted;
+    }
+    tapLine("theirs");
+    EXPECT_EQ(board->privateTarget(), 7u);
+    EXPECT_EQ(board->find("sendChanelLabel")->text(), "to Ann:");
+    tapLine("whispered");
+    EXPECT_EQ(board->privateTarget(), 8u);
+    game.tapAt(board->find("sendChanelLabel")->worldCenter());
+    EXPECT_EQ(board->privateTarget(), 0u);
+}
+
+TEST_F(ChatBoard, TheGuildTabReloadsOnlyForItsOwnLines) {
+    game.tapAt(board->find("tabGuild")->worldCenter());
+    EXPECT_EQ(board->currentTab(), ChatChanel::Guild);
+    chat().addMessage(Message::create(MsgChanel::World, "world", 7, "Ann"));
+    EXPECT_TRUE(cells().empty());
+    chat().addMessage(Message::create(MsgChanel::Private, "whisper", 7, "Ann", ownUserId(), "Me"));
+    ASSERT_EQ(cells().size(), 1u);
+    EXPECT_EQ(cells()[0]->getMessage()->text, "whisper");
+}
+
+}  // namespace

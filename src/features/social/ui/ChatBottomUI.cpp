@@ -128,7 +128,7 @@ void ChatBottomUI::startWork(ChatChanel firstTab) {
     m_tapArea = Layout::create();
     m_tapArea->setName("chatTapArea");
     m_tapArea->setSize({width, m_homeMode ? kHomeTapBand : m_chatBlock->size().height});
-    m_chatBlock->addChild(m_tapArea.get());
+    m_chatBlock->addChild(m_tapArea.get(), -1);  // under the lines, which take taps while the board is open
     onTap(m_tapArea.get(), [this] { showChatboard(); });
     onTap(m_background, [this] {
         if (m_typing) return hideKeyboard();
