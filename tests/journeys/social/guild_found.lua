@@ -50,6 +50,7 @@ expect({count ":GuildExamineUI", count ":GuildCreateUI"}, {0, 0})
 expect(player().diamond, diamonds - 200)
 expect(text "name", "Foxes")
 expect(visible "manageBtn", true)
+advance(3)  -- for the refusal's tip to fade
 shot "guild-home"
 
 local before = position "floor/:AvatarBoy"
