@@ -8,6 +8,9 @@ if run() == 1 then
     login()
     server("player", {gold = 100})
     -- With the veteran's own, three unread: one in the system box and two in the battle box.
+    for _, mail in ipairs(server("ask", {command = 34}).sys_mail) do
+        if mail.title == "Welcome gift" then server("ask", {command = 35, body = {op = 1, mail_id = mail.mail_id}}) end
+    end
     server("mail", {title = "Prize money", content = "For the brawl of last night.\nWell fought.", battle = true,
                     gold = 50, items = {POWER_STONE}})
     restart()
@@ -17,6 +20,7 @@ login()
 expect(player().gold, 100)
 home.open "mail"
 wait "mailListBlock/backgroundButton"
+expect(text "unreadNumLabel", "1" .. localized "mail_unread")
 expect(visible "battleButton/tip", true, "the battle tab's badge")
 advance(1)
 shot "mail-system-box"
@@ -54,6 +58,7 @@ expect(request(BATTLE_MAIL_OP), {user_id = tostring(player().id), op = 4})
 expect({text "totalNumLabel", visible "emptyLabel"}, {"0" .. localized "mail_total", false})
 
 -- A read that is answered late marks the mail that was read, not the one that is open by then.
+for _, title in ipairs {"Server news", "More server news"} do server("mail", {title = title, content = "Read me."}) end
 tap "systemButton"
 wait "mailListBlock/backgroundButton"
 local mails = answer(34).sys_mail
