@@ -61,7 +61,8 @@ texts({
 def header():
     """The player's own figures, under the title bar."""
     return panel("headInfo",
-        image("Rank", "arean_rankBackground.png", image("innerRank", "arean_pvpinnerlevel1.png", at=(36, -34)),
+        # The code lays the badge over it, so the step's mark stands above.
+        image("Rank", "arean_rankBackground.png", image("innerRank", "arean_pvpinnerlevel1.png", at=(36, -34), z=2),
               left=10, size=(100, 100)),
         caption("Power", pt=18, color=MUTED, left=124, top=8),
         label("capability", "0", pt=24, color=GOLD, left=124, top=30),
@@ -184,8 +185,8 @@ layout(f"{FOLDER}/SinglePVP_3.ExportJson",
     label("cost", "0", pt=22, color=GOLD, anchor=(0, 0.5), at=(398, 148)),
     button("exchangeBtn", "Exchange", colour="amber", size=(150, 60), at=(400, 70)),
     image("needLimit", art.tag("Needs", "red"),
-          image("Rank", "arean_pvplevel0.png", scale=0.4, at=(-52, 0)),
-          image("InnerRank", "arean_pvpinnerlevel1.png", scale=0.6, at=(56, 0)), at=(69, 36)),
+          image("Rank", "arean_pvplevel0.png", scale=0.4, at=(-50, 0)),
+          image("InnerRank", "arean_pvpinnerlevel1.png", scale=0.6, at=(48, 0)), at=(69, 24)),
     size=(486, 176))
 common({"common_prestigeIcon.png": art.currency("prestige", 32)})
 
