@@ -47,6 +47,13 @@ function wait_gone(path, seconds)
     wait_until(function() return not visible(path) end, seconds)
 end
 
+-- A push reaches the game over the socket, in real time: wait until the game has heard it.
+function push(command, body)
+    local before = posted(command)
+    server("push", {command = command, body = body})
+    wait_until(function() return posted(command) > before end)
+end
+
 function sent_by(action)
     local before = #sent()
     action()

@@ -14,7 +14,7 @@ end
 home.login_as_newcomer {gold = 40000}
 server("grant", {items = {{id = SHADOW_FANG, count = 30}, {id = DRAGON_BLADE, count = 30}, {id = TITAN_MAUL, count = 4},
                           {id = SHADOW_MASK, count = 35}}})
-server("push", {command = FRAGMENTS, body = server("ask", {command = FRAGMENTS})})
+push(FRAGMENTS, server("ask", {command = FRAGMENTS}))
 home.open "bag"
 expect(text "suipianBtn/newTips", "2")
 

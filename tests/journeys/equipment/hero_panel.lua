@@ -13,8 +13,7 @@ expect(visible "tierAura", false)
 -- The panel keeps to its own hero when all three are reported.
 tap "hero2Btn"
 expect({visible "cell0", visible "cell20", can_tap "hero2Btn"}, {false, true, false})
-server("push", {command = ATTRIBUTES, body = {ret = 0, show_attri = {{pos = 1, def = 2500, speed = 5000}, {pos = 0, def = 1}}}})
-advance(0.2)
+push(ATTRIBUTES, {ret = 0, show_attri = {{pos = 1, def = 2500, speed = 5000}, {pos = 0, def = 1}}})
 expect(text "fangyuText", "2500")
 tap "AttrBackGround"
 expect({text "fangyuText", text "suduText"}, {"25%", "3/s"})

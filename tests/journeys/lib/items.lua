@@ -10,8 +10,7 @@ local BAG_ITEMS, TEXT_TIP, ERROR_TIP = 6, 10109, 10108
 
 -- Tells the game what the server now has in the bag.
 function items.refresh()
-    server("push", {command = BAG_ITEMS, body = server("ask", {command = BAG_ITEMS})})
-    advance(0.2)
+    push(BAG_ITEMS, server("ask", {command = BAG_ITEMS}))
     settle()
 end
 

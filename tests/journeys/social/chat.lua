@@ -50,7 +50,7 @@ server("ask", {user_id = other.user_id, command = SEND_CHAT,
                body = {msg_type = 4, data = "%22quoted%22%20100%25%20back%5Cslash", nick_name = other.nick_name}})
 wait('~"quoted" 100% back\\slash')
 
-for i = 1, 25 do server("push", {command = 25, body = {msg_type = 4, data = "line " .. i, user_id = "7"}}) end
+for i = 1, 25 do push(25, {msg_type = 4, data = "line " .. i, user_id = "7"}) end
 advance(0.5)
 expect(count "chatLine", 20)
 expect(text("chatLine[20]/contentLabel"):find("line 25", 1, true) ~= nil, true)
