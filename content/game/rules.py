@@ -29,9 +29,9 @@ def lacking(what, wanted, present):
         yield f"{what} lacks {', '.join(map(str, missing[:8]))}"
 
 
-def each(rows, name, rule, holds):
-    """A message for each row that breaks the rule, which it names by its field `name`."""
-    return (f"{row.get(name)}: {rule}" for row in rows if not holds(row))
+def each(table, rows, name, rule, holds):
+    """A message for each row of `table` that breaks the rule, which it names by its field `name`."""
+    return (f'{table}, "{name}" {row.get(name)}: {rule}' for row in rows if not holds(row))
 
 
 @check
@@ -88,7 +88,7 @@ def skills_have_nine_chained_levels(game):
     rows = [row for row in game.rows("SkillConfig.json") if row["ID"] not in NORMAL_ATTACKS]
     yield from (f"skill family {family} has {count} levels, not 9"
                 for family, count in Counter(row["ID"] // 100 for row in rows).items() if count != 9)
-    yield from each(rows, "ID", "its next level must be in its family, and level 9 the last",
+    yield from each("SkillConfig.json", rows, "ID", "its next level must be in its family, and level 9 the last",
                     lambda row: row["nextSkillID"] // 100 == (row["ID"] // 100 if row["level"] < 9 else 0))
     if sum(row["skillType"] == BACKPACK and row["level"] == 1 for row in rows) > 30:
         yield "the skill backpack holds at most 30 skills"
@@ -110,12 +110,12 @@ def heroes_are_complete(game):
         ("needs a feed row", lambda hero: hero["quality"] < 3 or hero["id"] in fed),
         ("must come from a breakthrough", lambda hero: hero["quality"] < 5 or hero["id"] in legends),
     ]:
-        yield from each(heroes, "id", "this hero " + rule, holds)
+        yield from each("HeroConfig.json", heroes, "id", "this hero " + rule, holds)
 
     steps = [step for path in paths.values() for step in path]
-    yield from each(steps, "level", "skill slots open at evolution steps 5 and 10",
+    yield from each("HeroEvolutionConfig.json", steps, "level", "skill slots open at evolution steps 5 and 10",
                     lambda step: bool(step["unlockSkillPos"]) == (step["level"] in (5, 10)))
-    yield from each(steps, "level", "an evolution step names each need once",
+    yield from each("HeroEvolutionConfig.json", steps, "level", "an evolution step names each need once",
                     lambda step: len({need["itemID"] for need in step["needItems"]}) == len(step["needItems"]))
 
 
@@ -126,10 +126,10 @@ def lists_fit_their_screens(game):
         ("HeroResearchExpConfig.json", "ID", "costItems", range(5)), ("HeroAlchemyConfig.json", "ID", "toHeroes", (4,)),
         ("ChargeFirstConfig.json", "VIPNum", "award", range(6)), ("ActivitieRewardConfig.json", "ID", "rewards", range(5)),
     ]:
-        yield from each(game.rows(name), id, f'"{field}" in {name} must hold {" or ".join(map(str, sizes))} entries',
+        yield from each(name, game.rows(name), id, f'"{field}" in {name} must hold {" or ".join(map(str, sizes))} entries',
                         lambda row: len(row.get(field, [])) in sizes)
-    yield from each(game.rows("HeroAlchemyConfig.json"), "ID", "alchemy costs gold or diamonds", lambda row: row["costCurrency"] in (1, 2))
-    yield from each(game.rows("RewardsConfig.json"), "id", "a task needs an award", lambda row: any(row.get(f"awardItemID{k}") for k in (1, 2, 3)))
+    yield from each("HeroAlchemyConfig.json", game.rows("HeroAlchemyConfig.json"), "ID", "alchemy costs gold or diamonds", lambda row: row["costCurrency"] in (1, 2))
+    yield from each("RewardsConfig.json", game.rows("RewardsConfig.json"), "id", "a task needs an award", lambda row: any(row.get(f"awardItemID{k}") for k in (1, 2, 3)))
     products = game.rows("ChargeConfig.json")
     if products and sum(bool(product.get("monthCard")) for product in products) != 1:
         yield "ChargeConfig.json needs exactly one month card"
@@ -149,11 +149,11 @@ def items_are_complete(game):
         return all(levels <= percents.get(str(quality), {}).get(str(number), {}).keys()
                    for quality in {1, 2, 3, row["quality"]} for number in numbers)
 
-    yield from each(equipment, "ID", "PowerUpEquip.json must cover its attributes", has_power_up_rows)
-    yield from each(equipment, "ID", "equipment has at most three base attributes", lambda row: len(sets[str(row["propertyId"])]) <= 3)
-    yield from each(equipment + gems, "ID", "needs an upgrade cost for each level",
+    yield from each("EquipConfig.json", equipment, "ID", "PowerUpEquip.json must cover its attributes", has_power_up_rows)
+    yield from each("EquipConfig.json", equipment, "ID", "equipment has at most three base attributes", lambda row: len(sets[str(row["propertyId"])]) <= 3)
+    yield from each("EquipConfig.json", equipment + gems, "ID", "needs an upgrade cost for each level",
                     lambda row: all(str(row["quality"]) in costs.get(str(level), {}) for level in range(1, row["maxLevel"] + 1)))
-    yield from each(gems, "ID", "gems must not stack", lambda row: not row.get("overlap"))
+    yield from each("EquipConfig.json", gems, "ID", "gems must not stack", lambda row: not row.get("overlap"))
     fragments, pieces = [row["ID"] for row in items if row.get("abylityType") in (20, 21)], column(game, "PieceCollectionConfig.json", "ID")
     yield from lacking("PieceCollectionConfig.json", fragments, pieces)
     yield from lacking("EquipConfig.json", pieces, fragments)
@@ -163,9 +163,9 @@ def items_are_complete(game):
 def drops_and_missions_resolve(game):
     items, heroes = set(column(game, "EquipConfig.json", "ID")), set(column(game, "HeroConfig.json", "id"))
     monsters, lists, world = column(game, "MonsterConfig.json", "ID"), game.table("DropList.json"), game.table("worldMapToJson.json")
-    yield from each([drop for drops in lists.values() for drop in drops], "id", "a drop list names something unknown",
+    yield from each("DropList.json", [drop for drops in lists.values() for drop in drops], "id", "a drop list names something unknown",
                     lambda drop: drop["id"] in (heroes if drop.get("type") else items))
-    yield from each(world["mission"], "id", "a mission's picture must be a monster, and its drops known",
+    yield from each("worldMapToJson.json", world["mission"], "id", "a mission's picture must be a monster, and its drops known",
                     lambda row: row["picName"] in monsters and set(row["droplist"]) <= items and set(row["dropMonsterList"]) <= heroes)
     places = Counter((row["parent"], row["index"], row["degree"]) for row in world["mission"])
     wanted = Counter((stage["id"], index + 1, degree) for stage in world["stage"] for index in range(stage["missionnum"]) for degree in (1, 2, 3))
@@ -174,5 +174,52 @@ def drops_and_missions_resolve(game):
     prizes = [id for name, id in game.table("PvpTavern.json").items() if name.endswith("_award")]
     chests = [stage[f"box{box}"] for stage in world["stage"] for box in (1, 2, 3)]
     yield from lacking("DropList.json", map(str, prizes + chests), lists)
-    yield from each([row for row in game.rows("EquipConfig.json") if row.get("abylityType") == 26], "ID",
+    yield from each("EquipConfig.json", [row for row in game.rows("EquipConfig.json") if row.get("abylityType") == 26], "ID",
                     "no mission drops this material", lambda row: row.get("abylityArgs"))
+
+
+@check
+def the_code_finds_what_it_names(game):
+    if not game.has_text("1"):
+        yield 'StringCN.json lacks the text "1"'
+    features = [1, 3, 4, 5, 6, 7, 9, 10, 11, *range(13, 29)]
+    yield from lacking('"ID" in FunctionUnlockConfig.json', features, column(game, "FunctionUnlockConfig.json", "ID"))
+    refresh = [row for row in game.rows("EquipConfig.json") if row["ID"] == 400030]
+    if refresh and refresh[0].get("abylityType") != 23:
+        yield "EquipConfig.json, ID 400030: the refresh stone needs \"abylityType\" 23"
+    if not any(row["type"] == 1 and row["ID"] == 1 for row in game.rows("ActivitieRewardConfig.json")):
+        yield "ActivitieRewardConfig.json lacks the level reward 1 that the first lesson hands out"
+    ratings = ["sss", "ss", "s", "s-", "aaa", "aa", "a", "a-", "b", "c"]
+    qualities = {row["quality"] for row in game.rows("HeroConfig.json")}
+    frames = [*(f"common_heroRating_{rating}.png" for rating in ratings), "noIcon.png",
+              *(f"common_heroCardBack{quality}.png" for quality in sorted(qualities)),
+              "common_heroCard3S.png", "common_heroCard4S.png", "common_heroCard5S.png"]
+    yield from (f'no sheet has the frame "{frame}"' for frame in frames if not game.has_frame(frame))
+
+
+@check
+def heads_and_cards_are_single_pictures(game):
+    """A lone picture is found by its sheet, whose only frame must be named like the picture."""
+    for name, field, folder in [("HeroConfig.json", "halfImage", "res/BossHead/"), ("HeroConfig.json", "iconImage", "res/CardImage/Card/"),
+                                ("MonsterConfig.json", "headImage", "res/BossHead/"), ("MonsterConfig.json", "cardImage", "res/CardImage/Card/")]:
+        for picture in sorted({row[field] for row in game.rows(name) if row.get(field)}):
+            sheet = game.sheets.get(folder + re.sub(r"\.png$", "", picture) + ".plist")
+            if not picture.endswith(".png") or not sheet or list(sheet.frames) != [picture]:
+                yield f'{name}: "{field}" {picture} needs {folder}{picture} with a sheet holding just the frame {picture}'
+
+
+@check
+def servers_lists_fit_the_tables(game):
+    server = {path: document.value for path, document in game.documents.items() if path.startswith("server/")}
+    monsters = {row["ID"]: row for row in game.rows("MonsterConfig.json")}
+    for rival in server.get("server/MatchBoard.json", {}).get("rivals", []):
+        card = monsters.get(rival["id"], {}).get("cardImage", "")
+        if not game.sheets.get("res/CardImage/Card/" + re.sub(r"\.png$", ".plist", card)):
+            yield f"server/MatchBoard.json: the rival {rival['id']} must be a monster of MonsterConfig.json with a card sheet"
+    tasks = {str(row["id"]) for row in game.rows("RewardsConfig.json")}
+    for id, task in server.get("server/Bounties.json", {}).get("tasks", {}).items():
+        if id not in tasks or not 1 <= len(task["conditions"]) <= 4:
+            yield f"server/Bounties.json, task {id}: needs a row in RewardsConfig.json and 1 to 4 sub-tasks"
+    tavern = game.table("PvpTavern.json")
+    yield from (f'PvpTavern.json needs the drop list "{prize}"' for prize in ("first_award", "second_award", "third_award")
+                if tavern and not tavern.get(prize))

@@ -9,6 +9,7 @@ from pathlib import Path
 from unittest import mock
 
 from content.kit import *
+from content.game import rules
 from tools.content import code_scan, output, pipeline
 from tools.content.catalog import CATALOG
 from tools.content.layouts import FONT_MAP
@@ -135,3 +136,62 @@ class Output(BuilderTest):
         self.assertEqual((second / "res/dot.png").read_bytes(), (first / "res/dot.png").read_bytes())
         (second / "res/a.txt").unlink()
         self.assertFalse(output.is_complete(second))
+
+
+class GameRules(BuilderTest):
+    """The rules that the code relies on, each broken once in a game small enough to pass them all."""
+
+    FRAMES = ["noIcon.png", "common_heroCardBack1.png", "common_heroCard3S.png", "common_heroCard4S.png", "common_heroCard5S.png",
+              *(f"common_heroRating_{rating}.png" for rating in ("sss", "ss", "s", "s-", "aaa", "aa", "a", "a-", "b", "c"))]
+
+    def game(self, **changes):
+        rows = {
+            "HeroConfig.json": [{"id": 1, "quality": 1, "halfImage": "Head_1.png", "iconImage": "Card_1.png"}],
+            "MonsterConfig.json": [{"ID": 5, "headImage": "Head_5.png", "cardImage": "Card_5.png"}],
+            "EquipConfig.json": [{"ID": 400030, "type": 3, "abylityType": 23}],
+            "ActivitieRewardConfig.json": [{"ID": 1, "type": 1}],
+            "FunctionUnlockConfig.json": [{"ID": id} for id in (1, 3, 4, 5, 6, 7, 9, 10, 11, *range(13, 29))],
+            "RewardsConfig.json": [{"id": 1}],
+            "PvpTavern.json": {"first_award": 1, "second_award": 2, "third_award": 3},
+            "server/MatchBoard.json": {"rivals": [{"id": 5}]},
+            "server/Bounties.json": {"tasks": {"1": {"conditions": [101, 102]}}},
+            "lone": ["res/BossHead/Head_1.png", "res/CardImage/Card/Card_1.png", "res/BossHead/Head_5.png",
+                     "res/CardImage/Card/Card_5.png"],
+            "frames": self.FRAMES,
+        } | changes
+
+        def declare():
+            texts({"1": "Sure."})
+            for name, value in rows.items():
+                if name.startswith("server/"):
+                    server_data(name.removeprefix("server/"), value)
+                elif name.endswith(".json"):
+                    table(name, value)
+            for path in rows["lone"]:
+                lone_picture(path, DOT)
+            sheet(SHEET, {frame: art.solid(10 + i, RED) for i, frame in enumerate(rows["frames"])})
+            sheet("res/BossHead/Head_9.plist", {"Head_1.png": DOT, "Head_9.png": SQUARE})
+        self.build(declare)
+        return [message for check in (rules.the_code_finds_what_it_names, rules.heads_and_cards_are_single_pictures,
+                                      rules.servers_lists_fit_the_tables) for message in check(CATALOG)]
+
+    def test_each_broken_rule_names_its_file_and_row(self):
+        self.assertEqual(self.game(), [])
+        for expected, changes in {
+            '"ID" in FunctionUnlockConfig.json lacks 28': {"FunctionUnlockConfig.json": [{"ID": id} for id in range(1, 28)]},
+            "EquipConfig.json, ID 400030: the refresh stone": {"EquipConfig.json": [{"ID": 400030, "abylityType": 22}]},
+            "ActivitieRewardConfig.json lacks the level reward 1": {"ActivitieRewardConfig.json": [{"ID": 1, "type": 3}]},
+            'no sheet has the frame "common_heroRating_s-.png"': {"frames": self.FRAMES[:-7] + self.FRAMES[-6:]},
+            'HeroConfig.json: "halfImage" Head_9.png needs res/BossHead/Head_9.png':
+                {"HeroConfig.json": [{"id": 1, "quality": 1, "halfImage": "Head_9.png", "iconImage": "Card_1.png"}]},
+            'MonsterConfig.json: "headImage" Head_6.png': {"MonsterConfig.json": [{"ID": 5, "headImage": "Head_6.png", "cardImage": "Card_5.png"}]},
+            "server/MatchBoard.json: the rival 7": {"server/MatchBoard.json": {"rivals": [{"id": 7}]}},
+            "server/Bounties.json, task 1: needs a row in RewardsConfig.json and 1 to 4 sub-tasks":
+                {"server/Bounties.json": {"tasks": {"1": {"conditions": [1, 2, 3, 4, 5]}}}},
+            "server/Bounties.json, task 2": {"server/Bounties.json": {"tasks": {"2": {"conditions": [1]}}}},
+            'PvpTavern.json needs the drop list "third_award"': {"PvpTavern.json": {"first_award": 1, "second_award": 2}},
+        }.items():
+            with self.subTest(expected):
+                problems = self.game(**changes)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(expected, problems[0])
