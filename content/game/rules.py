@@ -78,6 +78,12 @@ def ladders_have_no_gaps(game):
     *below_cap, cap = game.rows("HeroLevelConfig.json")
     if cap["needExp"] or not all(row["needExp"] for row in below_cap) or cap["haveTotalExp"] >= 2 ** 31:
         yield "only the last hero level may need no experience, and its total must fit 31 bits"
+    total = 0
+    for row in sorted(game.rows("HeroLoveLevelConfig.json"), key=lambda row: row["level"]):
+        # A hero starts at love level 1; each later row spans the experience from the level before it.
+        total += row["LoveNeedExp"] if row["level"] > 1 else 0
+        if row["LoveHaveTotalExp"] != total:
+            yield f'HeroLoveLevelConfig.json, "level" {row["level"]}: "LoveHaveTotalExp" must be {total}'
     diamonds = column(game, "VIPConfig.json", "needDiamond")
     if diamonds != sorted(set(diamonds)):
         yield "each VIP level must need more diamonds than the one before"
@@ -112,6 +118,9 @@ def heroes_are_complete(game):
     ]:
         yield from each("HeroConfig.json", heroes, "id", "this hero " + rule, holds)
 
+    careers, qualities = {hero["career"] for hero in heroes}, {hero["quality"] for hero in heroes}
+    yield from (f"HeroEvolutionConfig.json lacks the path of quality {quality} and career {career}"
+                for quality in sorted(qualities) for career in sorted(careers) if not paths.get((quality, career)))
     steps = [step for path in paths.values() for step in path]
     yield from each("HeroEvolutionConfig.json", steps, "level", "skill slots open at evolution steps 5 and 10",
                     lambda step: bool(step["unlockSkillPos"]) == (step["level"] in (5, 10)))
@@ -133,6 +142,8 @@ def lists_fit_their_screens(game):
     products = game.rows("ChargeConfig.json")
     if products and sum(bool(product.get("monthCard")) for product in products) != 1:
         yield "ChargeConfig.json needs exactly one month card"
+    if sum(not product.get("monthCard") for product in products) > 6:
+        yield "ChargeConfig.json holds at most six packs besides the month card, since its list does not scroll"
 
 
 @check
