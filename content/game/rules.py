@@ -198,8 +198,11 @@ def the_code_finds_what_it_names(game):
     refresh = [row for row in game.rows("EquipConfig.json") if row["ID"] == 400030]
     if refresh and refresh[0].get("abylityType") != 23:
         yield "EquipConfig.json, ID 400030: the refresh stone needs \"abylityType\" 23"
-    if not any(row["type"] == 1 and row["ID"] == 1 for row in game.rows("ActivitieRewardConfig.json")):
-        yield "ActivitieRewardConfig.json lacks the level reward 1 that the first lesson hands out"
+    # The lesson that claims level reward 1 shows the level list at its first row.
+    level_rewards = sorted((row for row in game.rows("ActivitieRewardConfig.json") if row["type"] == 1),
+                           key=lambda row: (row.get("requirement", 0), row["ID"]))
+    if [row["ID"] for row in level_rewards[:1]] != [1]:
+        yield "ActivitieRewardConfig.json needs the level reward 1, the first of the level rewards, which the lesson hands out"
     ratings = ["sss", "ss", "s", "s-", "aaa", "aa", "a", "a-", "b", "c"]
     qualities = {row["quality"] for row in game.rows("HeroConfig.json")}
     frames = [*(f"common_heroRating_{rating}.png" for rating in ratings), "noIcon.png",

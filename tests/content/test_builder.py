@@ -180,7 +180,9 @@ class GameRules(BuilderTest):
         for expected, changes in {
             '"ID" in FunctionUnlockConfig.json lacks 28': {"FunctionUnlockConfig.json": [{"ID": id} for id in range(1, 28)]},
             "EquipConfig.json, ID 400030: the refresh stone": {"EquipConfig.json": [{"ID": 400030, "abylityType": 22}]},
-            "ActivitieRewardConfig.json lacks the level reward 1": {"ActivitieRewardConfig.json": [{"ID": 1, "type": 3}]},
+            "ActivitieRewardConfig.json needs the level reward 1": {"ActivitieRewardConfig.json": [{"ID": 1, "type": 3}]},
+            "needs the level reward 1, the first": {"ActivitieRewardConfig.json": [{"ID": 1, "type": 1, "requirement": 5},
+                                                                                   {"ID": 2, "type": 1, "requirement": 2}]},
             'no sheet has the frame "common_heroRating_s-.png"': {"frames": self.FRAMES[:-7] + self.FRAMES[-6:]},
             'HeroConfig.json: "halfImage" Head_9.png needs res/BossHead/Head_9.png':
                 {"HeroConfig.json": [{"id": 1, "quality": 1, "halfImage": "Head_9.png", "iconImage": "Card_1.png"}]},
