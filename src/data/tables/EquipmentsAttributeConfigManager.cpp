@@ -96,6 +96,8 @@ std::string EquipmentsAttributeConfig::getSpecialString(unsigned /*seed*/, int p
     std::string text;
     for (int index = 0; index < std::ssize(m_elements); ++index) {
         if (!m_elements[index]) continue;
+        // The break comes before the power-up row is asked for, so an element without one leaves an empty line.
+        if (!text.empty()) text += '\n';
         float value = *m_elements[index];
         if (quality != kNoQuality) {
             const auto percent =
@@ -103,7 +105,6 @@ std::string EquipmentsAttributeConfig::getSpecialString(unsigned /*seed*/, int p
             if (!percent) continue;
             value *= *percent / kPowerUpScale + 1;
         }
-        if (!text.empty()) text += '\n';
         text += localized(std::string(kElementKeys[index]), double{value});
     }
     return text;

@@ -23,7 +23,8 @@ protected:
             "name": {"agility": {"name": "Agility"}, "hp": {"name": "Health"}, "ad": {"name": "Attack"},
                      "skill_speed": {"name": "Speed"}},
             "data": {"1": {"hp": 100.9, "ad": 40, "skill_speed": 250, "suck_prob": 7, "def": null, "ice_hurt": 10},
-                     "2": {"agility": 1000}, "3": {"strength": 1000, "agility": 1000}}})");
+                     "2": {"agility": 1000}, "3": {"strength": 1000, "agility": 1000},
+                     "4": {"fire_hurt": 5, "ice_hurt": 10, "discip_hurt": 7}}})");
         load<EquipGrowupConfigManager>("EquipGrowUpToJson.json", R"({
             "1": {"5": {"descrip": "Health", "3": {"growup": 5009}}},
             "2": {"5": {"-1": {"orig": 1231}, "3": {"orig": 1230, "growup": 50000}},
@@ -73,6 +74,8 @@ TEST_F(ItemTables, ElementLinesArePoweredUpUnlessThereIsNoQuality) {
     EXPECT_EQ(set(1).getSpecialString(0, 2, 3), "Frost 15.0");
     EXPECT_EQ(set(1).getSpecialString(0, 2, kNoQuality), "Frost 10.0");
     EXPECT_EQ(set(1).getSpecialString(0, 1, 3), "");
+    // Only frost has a power-up row; the break before the next element stays although that element is dropped.
+    EXPECT_EQ(set(4).getSpecialString(0, 2, 3), "Frost 15.0\n");
 }
 
 TEST_F(ItemTables, TheLastDigitOfAGrowthValueSaysHowItIsShown) {
