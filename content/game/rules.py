@@ -50,14 +50,14 @@ def fixed_ids_exist(game):
     love_sets = [str(first + step) for first in (1100000, 1100100, 1100200) for step in range(10)]
     yield from lacking("baseAttr.json", love_sets, game.table("baseAttr.json")["data"])
     if not game.table("DropList.json").get("1000024"):
-        yield "drop list 1000024 is empty"
+        yield "DropList.json: the drop list 1000024 is empty"
 
 
 @check
 def element_texts_take_one_real(game):
     for name in ELEMENTS:
         if not re.fullmatch(r"[^%]*%[.\d]*f[^%]*", game.table("StringCN.json")[name].replace("%%", "")):
-            yield f'the text "{name}" must hold exactly one %f'
+            yield f'StringCN.json: the text "{name}" must hold exactly one %f'
 
 
 @check
@@ -73,11 +73,11 @@ def ladders_have_no_gaps(game):
     for level in range(1, len(levels) + 1):
         row = levels.get(str(level), {})
         if row.get("total_exp") != total or not row.get("WhacAMoleUI"):
-            yield f'player level {level} needs "total_exp" {total} and a "WhacAMoleUI"'
+            yield f'userGrowUpToJson.json, level {level}: needs "total_exp" {total} and a "WhacAMoleUI"'
         total += row.get("exp", 0)
     *below_cap, cap = game.rows("HeroLevelConfig.json")
     if cap["needExp"] or not all(row["needExp"] for row in below_cap) or cap["haveTotalExp"] >= 2 ** 31:
-        yield "only the last hero level may need no experience, and its total must fit 31 bits"
+        yield "HeroLevelConfig.json: only the last level may have no \"needExp\", and its \"haveTotalExp\" must fit 31 bits"
     total = 0
     for row in sorted(game.rows("HeroLoveLevelConfig.json"), key=lambda row: row["level"]):
         # A hero starts at love level 1; each later row spans the experience from the level before it.
@@ -86,18 +86,18 @@ def ladders_have_no_gaps(game):
             yield f'HeroLoveLevelConfig.json, "level" {row["level"]}: "LoveHaveTotalExp" must be {total}'
     diamonds = column(game, "VIPConfig.json", "needDiamond")
     if diamonds != sorted(set(diamonds)):
-        yield "each VIP level must need more diamonds than the one before"
+        yield "VIPConfig.json: each level's \"needDiamond\" must be more than the one before"
 
 
 @check
 def skills_have_nine_chained_levels(game):
     rows = [row for row in game.rows("SkillConfig.json") if row["ID"] not in NORMAL_ATTACKS]
-    yield from (f"skill family {family} has {count} levels, not 9"
+    yield from (f"SkillConfig.json: the skill family {family} has {count} levels, not 9"
                 for family, count in Counter(row["ID"] // 100 for row in rows).items() if count != 9)
     yield from each("SkillConfig.json", rows, "ID", "its next level must be in its family, and level 9 the last",
                     lambda row: row["nextSkillID"] // 100 == (row["ID"] // 100 if row["level"] < 9 else 0))
     if sum(row["skillType"] == BACKPACK and row["level"] == 1 for row in rows) > 30:
-        yield "the skill backpack holds at most 30 skills"
+        yield "SkillConfig.json: the skill backpack holds at most 30 skills"
 
 
 @check
@@ -180,7 +180,7 @@ def drops_and_missions_resolve(game):
                     lambda row: row["picName"] in monsters and set(row["droplist"]) <= items and set(row["dropMonsterList"]) <= heroes)
     places = Counter((row["parent"], row["index"], row["degree"]) for row in world["mission"])
     wanted = Counter((stage["id"], index + 1, degree) for stage in world["stage"] for index in range(stage["missionnum"]) for degree in (1, 2, 3))
-    yield from (f"dungeon {dungeon} must have mission {index} at difficulty {degree} exactly once, or not count it"
+    yield from (f"worldMapToJson.json: dungeon {dungeon} must have mission {index} at difficulty {degree} exactly once, or not count it"
                 for dungeon, index, degree in (places - wanted) + (wanted - places))
     prizes = [id for name, id in game.table("PvpTavern.json").items() if name.endswith("_award")]
     chests = [stage[f"box{box}"] for stage in world["stage"] for box in (1, 2, 3)]
