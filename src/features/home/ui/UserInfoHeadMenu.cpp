@@ -3,6 +3,7 @@
 #include "features/home/ui/UserInfoHeadUI.h"
 
 #include "engine/action/Actions.h"
+#include "features/equipment/ui/PieceCollectionUI.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/settings/ui/OptionUI.h"
@@ -120,7 +121,7 @@ void UserInfoHeadUI::chargePush() {
 
 void UserInfoHeadUI::pieceCollection() {
     playClickSound();
-    // TODO(link PieceCollectionUI): openPopup(PieceCollectionUI::create());
+    openPopup(PieceCollectionUI::create());
     closeMenuAtOnce();
 }
 
