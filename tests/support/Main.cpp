@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     const test::TempFolder dataHome;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LP_NUM_THREADS", "0", 0);  // the software renderer draws on this thread, not beside the other tests
     setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
 
     engine::log::setSink([](engine::log::Level level, const std::string& message) {

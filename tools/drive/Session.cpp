@@ -54,6 +54,9 @@ Session::Session(Options options) : m_options(std::move(options)), m_serverTime(
     if (!m_options.show) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "none", 1);
+        // The software renderer draws on the calling thread: our frames are small, and its helper threads would
+        // only compete with the tests that run beside this one.
+        setenv("LP_NUM_THREADS", "0", 0);
     }
     engine::files::setWritablePath(m_options.dataDir);
     engine::clock::freeze(m_options.startTime * 1000);
