@@ -162,8 +162,8 @@ def items_are_complete(game):
 
     yield from each("EquipConfig.json", equipment, "ID", "PowerUpEquip.json must cover its attributes", has_power_up_rows)
     yield from each("EquipConfig.json", equipment, "ID", "equipment has at most three base attributes", lambda row: len(sets[str(row["propertyId"])]) <= 3)
-    yield from each("EquipConfig.json", equipment + gems, "ID", "needs an upgrade cost for each level",
-                    lambda row: all(str(row["quality"]) in costs.get(str(level), {}) for level in range(1, row["maxLevel"] + 1)))
+    yield from each("EquipConfig.json", equipment + gems, "ID", "needs an upgrade cost for each level, and a gem for level 1",
+                    lambda row: all(str(row["quality"]) in costs.get(str(level), {}) for level in range(1, max(row["maxLevel"], row["type"] == 2) + 1)))
     yield from each("EquipConfig.json", gems, "ID", "gems must not stack", lambda row: not row.get("overlap"))
     fragments, pieces = [row["ID"] for row in items if row.get("abylityType") in (20, 21)], column(game, "PieceCollectionConfig.json", "ID")
     yield from lacking("PieceCollectionConfig.json", fragments, pieces)
