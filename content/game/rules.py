@@ -94,6 +94,7 @@ def skills_have_nine_chained_levels(game):
     rows = [row for row in game.rows("SkillConfig.json") if row["ID"] not in NORMAL_ATTACKS]
     yield from (f"SkillConfig.json: the skill family {family} has {count} levels, not 9"
                 for family, count in Counter(row["ID"] // 100 for row in rows).items() if count != 9)
+    yield from each("SkillConfig.json", game.rows("SkillConfig.json"), "ID", 'needs an "aniID"', lambda row: row.get("aniID"))
     yield from each("SkillConfig.json", rows, "ID", "its next level must be in its family, and level 9 the last",
                     lambda row: row["nextSkillID"] // 100 == (row["ID"] // 100 if row["level"] < 9 else 0))
     if sum(row["skillType"] == BACKPACK and row["level"] == 1 for row in rows) > 30:
@@ -216,6 +217,8 @@ def heads_and_cards_are_single_pictures(game):
     """A lone picture is found by its sheet, whose only frame must be named like the picture."""
     for name, field, folder in [("HeroConfig.json", "halfImage", "res/BossHead/"), ("HeroConfig.json", "iconImage", "res/CardImage/Card/"),
                                 ("MonsterConfig.json", "headImage", "res/BossHead/"), ("MonsterConfig.json", "cardImage", "res/CardImage/Card/")]:
+        yield from each(name, game.rows(name), "id" if name == "HeroConfig.json" else "ID", f'needs a "{field}"',
+                        lambda row: row.get(field))
         for picture in sorted({row[field] for row in game.rows(name) if row.get(field)}):
             sheet = game.sheets.get(folder + re.sub(r"\.png$", "", picture) + ".plist")
             if not picture.endswith(".png") or not sheet or list(sheet.frames) != [picture]:

@@ -187,6 +187,7 @@ class GameRules(BuilderTest):
             'HeroConfig.json: "halfImage" Head_9.png needs res/BossHead/Head_9.png':
                 {"HeroConfig.json": [{"id": 1, "quality": 1, "halfImage": "Head_9.png", "iconImage": "Card_1.png"}]},
             'MonsterConfig.json: "headImage" Head_6.png': {"MonsterConfig.json": [{"ID": 5, "headImage": "Head_6.png", "cardImage": "Card_5.png"}]},
+            'HeroConfig.json, "id" 1: needs a "iconImage"': {"HeroConfig.json": [{"id": 1, "quality": 1, "halfImage": "Head_1.png"}]},
             "server/MatchBoard.json: the rival 7": {"server/MatchBoard.json": {"rivals": [{"id": 7}]}},
             "server/Bounties.json, task 1: needs a row in RewardsConfig.json and 1 to 4 sub-tasks":
                 {"server/Bounties.json": {"tasks": {"1": {"conditions": [1, 2, 3, 4, 5]}}}},
