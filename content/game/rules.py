@@ -138,8 +138,10 @@ def lists_fit_their_screens(game):
     ]:
         yield from each(name, game.rows(name), id, f'"{field}" in {name} must hold {" or ".join(map(str, sizes))} entries',
                         lambda row: len(row.get(field, [])) in sizes)
-    yield from each("HeroAlchemyConfig.json", game.rows("HeroAlchemyConfig.json"), "ID", "alchemy costs gold or diamonds", lambda row: row["costCurrency"] in (1, 2))
-    yield from each("RewardsConfig.json", game.rows("RewardsConfig.json"), "id", "a task needs an award", lambda row: any(row.get(f"awardItemID{k}") for k in (1, 2, 3)))
+    yield from each("HeroAlchemyConfig.json", game.rows("HeroAlchemyConfig.json"), "ID", "alchemy costs gold or diamonds",
+                    lambda row: row["costCurrency"] in (1, 2))
+    yield from each("RewardsConfig.json", game.rows("RewardsConfig.json"), "id", "a task needs an award",
+                    lambda row: any(row.get(f"awardItemID{k}") for k in (1, 2, 3)))
     products = game.rows("ChargeConfig.json")
     if products and sum(bool(product.get("monthCard")) for product in products) != 1:
         yield "ChargeConfig.json needs exactly one month card"
@@ -162,9 +164,11 @@ def items_are_complete(game):
                    for quality in {1, 2, 3, row["quality"]} for number in numbers)
 
     yield from each("EquipConfig.json", equipment, "ID", "PowerUpEquip.json must cover its attributes", has_power_up_rows)
-    yield from each("EquipConfig.json", equipment, "ID", "equipment has at most three base attributes", lambda row: len(sets[str(row["propertyId"])]) <= 3)
+    yield from each("EquipConfig.json", equipment, "ID", "equipment has at most three base attributes",
+                    lambda row: len(sets[str(row["propertyId"])]) <= 3)
     yield from each("EquipConfig.json", equipment + gems, "ID", "needs an upgrade cost for each level, and a gem for level 1",
-                    lambda row: all(str(row["quality"]) in costs.get(str(level), {}) for level in range(1, max(row["maxLevel"], row["type"] == 2) + 1)))
+                    lambda row: all(str(row["quality"]) in costs.get(str(level), {})
+                                    for level in range(1, max(row["maxLevel"], row["type"] == 2) + 1)))
     yield from each("EquipConfig.json", gems, "ID", "gems must not stack", lambda row: not row.get("overlap"))
     fragments, pieces = [row["ID"] for row in items if row.get("abylityType") in (20, 21)], column(game, "PieceCollectionConfig.json", "ID")
     yield from lacking("PieceCollectionConfig.json", fragments, pieces)
