@@ -5,6 +5,8 @@
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/heroes/model/HeroesModule.h"
+#include "data/tables/AvatarConfigManager.h"
+#include "features/home/model/AvatarModule.h"
 #include "features/home/ui/RevolutionHomeUI.h"
 #include "features/home/ui/StoryLayerUI.h"
 #include "features/home/ui/UpgradeUI.h"
@@ -124,6 +126,27 @@ TEST_F(HomePage, MissingHeroesMetersAndStoriesDoNoHarm) {
     EXPECT_FALSE(game.visible("heroHeadImage"));
     tell({})->next();
     EXPECT_EQ(game.posted(Event::StoryEnded), 1);
+}
+
+// A figure keeps the ids that it was made with, so the portrait is known by the helmet that it shows.
+TEST_F(HomePage, TheHeaderWearsTheSavedOutfit) {
+    const auto* wardrobe = AvatarModule::getInstance();
+    const auto heads = avatarPartsOf(wardrobe->getSex(), kAvatarHead);
+    const auto worn = std::ranges::find(heads, wardrobe->getEquipAvatar()[kAvatarHead], &AvatarBaseProp::ID);
+    const auto other = std::ranges::find_if(heads, [&](const AvatarBaseProp* part) {
+        return part != *worn && wardrobe->getAllHaveAvatar().contains(part->ID);
+    });
+    ASSERT_NE(other, heads.end());
+
+    const auto helmet = [this] {
+        return dynamic_cast<const Skeleton*>(game.get("avatarHead/:Skeleton"))->chosenDisplay("helmet");
+    };
+    EXPECT_EQ(helmet(), worn - heads.begin());
+    game.open(ModuleName::MODULE_AVATAR_SALE);
+    game.tap("ScrollView/#" + std::to_string((*other)->ID));
+    game.tap("buySureBtn");
+    game.waitUntil([this] { return game.visible("maoxianBtn"); }, "the home page");
+    EXPECT_EQ(helmet(), other - heads.begin());
 }
 
 TEST_F(HomePage, AStoryGoesOnAsEachKindOfStepSays) {
