@@ -15,7 +15,8 @@ using testing::ThrowsMessage;
 
 TEST(IPAddress, ParsesAndClassifies) {
     EXPECT_EQ(IPAddress("0x7f.010.0.255").ToString(), "127.8.0.255");
-    for (const char* text : {"", "1.2.3", "1.2.3.4x", "1.2.3.4.5", "1.2.3.256", "1.2.-3.4", "1..3.4"}) {
+    for (const char* text : {"", "1.2.3", "1.2.3.4x", "1.2.3.4.5", "1.2.3.256", "1.2.-3.4", "1.2.-0.4", "1..3.4",
+                             " 1.2.3.4", "+1.2.3.4", "1. 2.3.4"}) {
         EXPECT_FALSE(IPAddress().Assign(text)) << text;
     }
     EXPECT_THAT([] { IPAddress("x"); }, ThrowsMessage<std::runtime_error>("Invalid IP Address: x"));

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -44,6 +45,8 @@ bool IPAddress::Assign(const std::string& text) {
     std::array<std::uint8_t, 4> parts{};
     const char* cursor = text.c_str();
     for (auto& part : parts) {
+        // strtol would also take blanks and a sign.
+        if (!std::isdigit(static_cast<unsigned char>(*cursor))) return false;
         char* end = nullptr;
         const long number = std::strtol(cursor, &end, 0);
         const char separator = &part == &parts.back() ? '\0' : '.';
