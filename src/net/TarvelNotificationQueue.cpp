@@ -6,32 +6,47 @@
 
 #include "base/VNAnalyze.h"
 #include "engine/core/Scheduler.h"
+#include "net/thread/Mutex.h"
 
 namespace {
 
 constexpr float kTickSeconds = 1.0f / 30;
 
-}  // namespace
+// One lock for each list, made when the library loads. Whoever needs two takes the outbound lock first.
+pthread_mutex_t sharedNotificationQueueInLock = PTHREAD_MUTEX_INITIALIZER;
+pthread_mutex_t sharedNotificationQueueOutLock = PTHREAD_MUTEX_INITIALIZER;
+pthread_mutex_t sharedEventQueueLock = PTHREAD_MUTEX_INITIALIZER;
+const LifeManager_PThreadMutex inLockLife(&sharedNotificationQueueInLock);
+const LifeManager_PThreadMutex outLockLife(&sharedNotificationQueueOutLock);
+const LifeManager_PThreadMutex eventLockLife(&sharedEventQueueLock);
 
+// Takes the whole list, so that no lock is held while its entries are delivered and their handlers post more.
 template <class Entry>
-std::vector<Entry> TarvelNotificationQueue::take(std::vector<Entry>& list) {
-    const std::lock_guard lock(m_mutex);
+std::vector<Entry> take(std::vector<Entry>& list, pthread_mutex_t* lock) {
+    const LifeCircleMutexLocker locked(lock);
     return std::exchange(list, {});
 }
 
+}  // namespace
+
 void TarvelNotificationQueue::postNotification(NotificationId id, std::optional<std::string> text) {
-    const std::lock_guard lock(m_mutex);
+    const LifeCircleMutexLocker locked(&sharedNotificationQueueInLock);
     m_inbound.push_back({id, std::move(text)});
 }
 
 void TarvelNotificationQueue::event(std::string name, AnalyticsAttributes parameters, int value) {
-    const std::lock_guard lock(m_mutex);
+    const LifeCircleMutexLocker locked(&sharedEventQueueLock);
     m_events.push_back({std::move(name), std::move(parameters), value});
 }
 
 bool TarvelNotificationQueue::isEmpty() const {
-    const std::lock_guard lock(m_mutex);
-    return m_inbound.empty() && m_outbound.empty() && m_events.empty();
+    {
+        const LifeCircleMutexLocker outLocked(&sharedNotificationQueueOutLock);
+        const LifeCircleMutexLocker inLocked(&sharedNotificationQueueInLock);
+        if (!m_inbound.empty() || !m_outbound.empty()) return false;
+    }
+    const LifeCircleMutexLocker locked(&sharedEventQueueLock);
+    return m_events.empty();
 }
 
 void TarvelNotificationQueue::schedule() {
@@ -46,7 +61,7 @@ void TarvelNotificationQueue::unschedule() {
 }
 
 void TarvelNotificationQueue::postNotifications() {
-    for (auto& entry : take(m_outbound)) {
+    for (auto& entry : take(m_outbound, &sharedNotificationQueueOutLock)) {
         engine::RefPtr<engine::String> payload;
         if (entry.text) {
             payload = engine::makeRef<engine::String>(std::move(*entry.text));
@@ -57,13 +72,15 @@ void TarvelNotificationQueue::postNotifications() {
 }
 
 void TarvelNotificationQueue::notificationMove() {
-    const std::lock_guard lock(m_mutex);
+    const LifeCircleMutexLocker outLocked(&sharedNotificationQueueOutLock);
+    const LifeCircleMutexLocker inLocked(&sharedNotificationQueueInLock);
     std::ranges::move(m_inbound, std::back_inserter(m_outbound));
     m_inbound.clear();
 }
 
 void TarvelNotificationQueue::sendOutEvents() {
-    for (const auto& event : take(m_events)) VNAnalyze::event(event.name, event.parameters, event.value);
+    for (const auto& event : take(m_events, &sharedEventQueueLock))
+        VNAnalyze::event(event.name, event.parameters, event.value);
 }
 
 void postToMainThread(NotificationId id, std::optional<std::string> text) {

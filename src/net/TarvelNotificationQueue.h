@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,11 +41,6 @@ private:
         int value;
     };
 
-    // Takes the whole list, so that no lock is held while its entries are delivered.
-    template <class Entry>
-    std::vector<Entry> take(std::vector<Entry>& list);
-
-    mutable std::mutex m_mutex;
     std::vector<NotificationArgs> m_inbound;
     std::vector<NotificationArgs> m_outbound;
     std::vector<analyzeStruct> m_events;
