@@ -106,9 +106,10 @@ void Net::onReceived(const char* frame, unsigned length) {
 
 void Net::onError(int code) {
     engine::log::info("The connection ended with code {}", code);
-    if (m_requestQueue->countFailure(kLastSilentRetry) <= kLastSilentRetry) {
+    if (code != 0 && m_requestQueue->countFailure(kLastSilentRetry) <= kLastSilentRetry) {
         postToMainThread(Event::RestartConnection);
     } else {
+        m_requestQueue->resetFailures();
         reportConnectionFailure();
     }
     m_connectionLost = true;

@@ -82,6 +82,11 @@ int RequestQueue::countFailure(int limit) {
     return std::exchange(m_failures, m_failures > limit ? 0 : m_failures + 1);
 }
 
+void RequestQueue::resetFailures() {
+    const std::lock_guard lock(m_mutex);
+    m_failures = 0;
+}
+
 std::string RequestQueue::sessionKey() const {
     const std::lock_guard lock(m_mutex);
     return m_sessionKey;

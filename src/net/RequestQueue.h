@@ -55,6 +55,7 @@ public:
 
     // Counts one more failure and returns how many came before it. Past `limit` the count starts again.
     int countFailure(int limit);
+    void resetFailures();
 
     std::string sessionKey() const;
     void setSessionKey(std::string key);
