@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+
 #include "net/wire/BaseProtocolPack.h"
 #include "net/wire/BaseProtocolUnpack.h"
 #include "net/wire/Checksum.h"
@@ -150,6 +154,24 @@ TEST(Package, RefusesDamage) {
         EXPECT_FALSE(reader.Unpack()) << fault;
         int value = 0;
         EXPECT_FALSE(reader.GetVal(1, &value)) << fault;
+    }
+}
+
+TEST(Package, AWriterSeedsTheRandomNumbersWithTheTime) {
+    char buffer[kPackageHeaderSize];
+    const std::function<void()> constructors[] = {[] { BaseProtocolPack(); },
+                                                  [&] { BaseProtocolPack(buffer, sizeof buffer); }};
+    for (const auto& construct : constructors) {
+        const auto before = std::time(nullptr);
+        srand48(0);
+        construct();
+        const long drawn = lrand48();
+        bool seeded = false;
+        for (auto second = before; second <= std::time(nullptr); ++second) {
+            srand48(second);
+            seeded = seeded || lrand48() == drawn;
+        }
+        EXPECT_TRUE(seeded);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "net/wire/BaseProtocolPack.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 #include "net/wire/Checksum.h"
@@ -17,10 +19,20 @@ void storeHeader(char* to, BaseProtocolHeader header) {
     std::memcpy(to, &header, sizeof header);
 }
 
+// The only seeding of lrand48() in the game.
+void seedRandom() {
+    srand48(std::time(nullptr));
+}
+
 }  // namespace
+
+BaseProtocolPack::BaseProtocolPack() {
+    seedRandom();
+}
 
 BaseProtocolPack::BaseProtocolPack(char* buffer, std::uint32_t size, std::uint32_t length)
     : m_ownsBuffer(false), m_buffer(buffer), m_capacity(buffer ? size : 0) {
+    seedRandom();
     if (length < kPackageHeaderSize || m_capacity < kPackageHeaderSize) return;
 
     BaseProtocolHeader header;

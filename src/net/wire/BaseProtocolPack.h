@@ -9,8 +9,8 @@
 // Writes a key-value package. An operation that fails leaves the package as it was.
 class BaseProtocolPack {
 public:
-    // Owns a buffer that grows.
-    BaseProtocolPack() = default;
+    // Owns a buffer that grows. Each constructor seeds lrand48() with the time in seconds.
+    BaseProtocolPack();
     // Writes into the caller's buffer and never grows it. With a `length`, continues the package that is there.
     BaseProtocolPack(char* buffer, std::uint32_t size, std::uint32_t length = 0);
     BaseProtocolPack(const BaseProtocolPack&) = delete;
