@@ -9,7 +9,7 @@ TarvelTime::TarvelTime() : m_localSyncTime(getNowTime()) {}
 void TarvelTime::updateTime(std::uint32_t serverSeconds) {
     const auto now = getNowTime();
     const std::lock_guard lock(m_mutex);
-    if (m_synchronised && serverSeconds <= timeAt(now)) return;
+    if (m_synchronised && serverSeconds <= readAt(now)) return;
 
     m_synchronised = true;
     m_serverTime = serverSeconds;
@@ -18,8 +18,11 @@ void TarvelTime::updateTime(std::uint32_t serverSeconds) {
 
 std::uint32_t TarvelTime::getTime() const {
     const std::lock_guard lock(m_mutex);
-    const auto now = getNowTime();
-    return m_serverTime == 0 ? static_cast<std::uint32_t>(now) : timeAt(now);
+    return readAt(getNowTime());
+}
+
+std::uint32_t TarvelTime::readAt(std::int64_t localSeconds) const {
+    return m_serverTime == 0 ? static_cast<std::uint32_t>(localSeconds) : timeAt(localSeconds);
 }
 
 std::uint32_t TarvelTime::timeAt(std::int64_t localSeconds) const {

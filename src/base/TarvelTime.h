@@ -16,6 +16,8 @@ public:
     std::uint32_t getTime() const;
 
 private:
+    // What getTime() gives at that moment.
+    std::uint32_t readAt(std::int64_t localSeconds) const;
     std::uint32_t timeAt(std::int64_t localSeconds) const;
 
     mutable std::mutex m_mutex;

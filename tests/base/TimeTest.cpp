@@ -17,6 +17,12 @@ TEST(TarvelTime, RunsWithTheLocalClockAndNeverBackwards) {
     EXPECT_EQ(time.getTime(), 1010U);
     time.updateTime(1011);
     EXPECT_EQ(time.getTime(), 1011U);
+
+    // After a time of 0 the clock reads as the local one, and a time behind that must not set it back.
+    TarvelTime zeroed;
+    zeroed.updateTime(0);
+    zeroed.updateTime(getNowTime() - 10);
+    EXPECT_EQ(zeroed.getTime(), getNowTime());
     engine::clock::useSystemTime();
 }
 
