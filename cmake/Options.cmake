@@ -27,6 +27,10 @@ endif()
 if(TARVEL_SANITIZE)
     add_compile_options(-fsanitize=${TARVEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TARVEL_SANITIZE})
+    if(TARVEL_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # GCC refuses the fences in Asio's headers, which only the local server includes.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
