@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/player/UserInfo.h"
+#include "data/tables/AvatarConfigManager.h"
 #include "data/tables/StoryTables.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/heroes/model/HeroesModule.h"
-#include "data/tables/AvatarConfigManager.h"
 #include "features/home/model/AvatarModule.h"
 #include "features/home/ui/RevolutionHomeUI.h"
 #include "features/home/ui/StoryLayerUI.h"
