@@ -141,10 +141,9 @@ void checkName(Request& request) {
 void makeRole(Request& request) {
     auto& player = request.player();
     const auto name = request.escapedText("nick_name");
-    if (player.hasRole()) {
-        // The same request arrives again when its answer was lost.
-        return require(player.name == name, RetCode::E_INVALID_OP);
-    }
+    // The role is there already: the answer to this request was lost, or the login's answer that said there was none.
+    // Either way the client goes on into the game, where it learns the role's own name.
+    if (player.hasRole()) return;
     checkRoleName(request.world, name);
     const int heroId = request.number("hero_id");
     require(isStarterHero(heroId), RetCode::E_INVALID_OP);

@@ -30,6 +30,8 @@ TEST_F(AccountTest, RoleNamesAreChecked) {
         EXPECT_EQ(resultOf(Command::CheckNickName, body), code) << name;
         EXPECT_EQ(resultOf(Command::CreateRole, body), code) << name;
     }
+    // A client that was wrongly told that there is no role is let in to the one there is.
+    EXPECT_EQ(resultOf(Command::CreateRole, json::object({{"nick_name", "Other"}, {"hero_id", 0}})), RetCode::OK);
     const auto info = ask(Command::UserInfo);
     EXPECT_EQ(info["nick_name"], "Zoë");
     EXPECT_EQ(info["sex"], false);
