@@ -55,8 +55,10 @@ TEST_F(ArenaModel, RanksAreGradesForRivalsAndPlacesFromOneInLists) {
         {R"({"ranking": 7, "beat_flag": 0})", 7},
         {R"({"ranking": 19})", 20},
         {R"({})", 0},
+        {R"({"ranking": 2147483647})", 2147483647},
     };
     for (const auto& [record, rank] : cases) EXPECT_EQ(PVPUser::create(parse(record))->getRank(), rank) << record;
+    EXPECT_EQ(PVPUser::create(parse(R"({"battle_index": [2147483647, 1]})"))->totalFighting(2), 2147483647);
 
     const PVPUser* rival = PVPUser::create(parse(R"({"user_id": "18446744073709551615", "award_gold": 0})"));
     EXPECT_EQ(rival->getUserId(), UINT64_MAX);
