@@ -6,6 +6,7 @@
 #include "net/wire/KeyExchange.h"
 #include "net/wire/PacketCipher.h"
 #include "net/wire/TarvelPacket.h"
+#include "sandbox/core/Rules.h"
 #include "sandbox/core/Secrets.h"
 
 namespace sandbox {
@@ -159,6 +160,12 @@ json::Value Gateway::control(const std::string& name, const json::Value& argumen
     } else if (name == "hostile") {
         m_faults.turnHostile(json::getDouble(arguments, "share"), json::getUInt64(arguments, "seed"));
         result["faults"] = m_faults.hostileCount();
+    } else if (name == "commands") {
+        std::vector<int> commands;
+        for (const auto& [command, route] : Rules::all().routes) {
+            if (route.access == Rules::Access::Role) commands.push_back(static_cast<int>(command));
+        }
+        result["commands"] = json::array(commands);
     } else if (name == "kick") {
         kick(m_game.subjectOf(arguments));
     } else if (name == "expire") {

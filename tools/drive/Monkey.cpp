@@ -5,6 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
+#include "net/Net.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
@@ -15,6 +16,7 @@ using engine::ui::Widget;
 
 constexpr int kStepsBetweenWaysHome = 150;
 constexpr int kStepsBetweenDrawings = 40;
+constexpr int kStepsBetweenBarrages = 10;
 constexpr int kLongestWayHome = 1200;
 constexpr double kHostileShare = 0.25;
 constexpr std::size_t kTrailLength = 25;
@@ -58,19 +60,23 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
       m_progress(std::move(progress)),
       m_earlierFaults(m_progress.faults) {}
 
-bool Monkey::play(int steps) {
+bool Monkey::play(int steps, int spoiltAnswers) {
     m_session.login();
     if (m_hostile) m_session.allowWarning("");
     setServerHostile(true);
 
-    while (m_progress.steps < steps && !hasEnded()) {
+    const auto isDone = [&] { return m_progress.steps >= steps && (!m_hostile || m_progress.faults >= spoiltAnswers); };
+    while (!isDone() && !hasEnded()) {
         step();
         ++m_progress.steps;
         if (m_progress.steps % kStepsBetweenDrawings == 0 && !hasEnded()) m_session.shot("");
-        if (m_progress.steps % kStepsBetweenWaysHome == 0 || m_progress.steps == steps) findWayHome();
+        if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
+            spoilEveryCommand();
+        }
+        if (m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) findWayHome();
     }
     setServerHostile(false);
-    return m_progress.steps >= steps;
+    return isDone();
 }
 
 std::string Monkey::trail() const {
@@ -155,6 +161,21 @@ void Monkey::setServerHostile(bool hostile) {
     const auto state =
         m_session.control("hostile", json::object({{"share", hostile ? kHostileShare : 0}, {"seed", below(1 << 30)}}));
     m_progress.faults = m_earlierFaults + json::getInt(state, "faults");
+}
+
+// Each command goes with the body that the game last sent under it, or none, so that the answers are mostly the ones
+// that the game knows, spoilt.
+void Monkey::spoilEveryCommand() {
+    if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
+    note("send every command, and spoil every answer");
+    m_session.control("hostile", json::object({{"share", 1}, {"seed", below(1 << 30)}}));
+    for (const int number : m_commands) {
+        const auto command = static_cast<Command>(number);
+        const json::Value body = m_session.request(command);
+        sendRequest(command, body.isNull() ? json::object() : body, Cover::Hidden);
+    }
+    m_session.settle();
+    setServerHostile(true);
 }
 
 Widget* Monkey::chooseWidget(bool towardsHome) {

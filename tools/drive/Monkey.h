@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/Geometry.h"
 
@@ -30,8 +31,10 @@ public:
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
     Monkey(Session& session, unsigned seed, bool hostile, Progress progress);
 
-    /// Plays until that many steps are done in all. False when the game closed itself before that.
-    bool play(int steps);
+    /// Plays until that many steps are done in all, and, when hostile, until the server has spoilt that many answers:
+    /// now and then every command that it knows is sent at once, and each of their answers spoilt.
+    /// False when the game closed itself before that.
+    bool play(int steps, int spoiltAnswers = 0);
 
     const Progress& progress() const { return m_progress; }
     /// The last few things that it did, a line each.
@@ -44,6 +47,7 @@ private:
     void typeSomething();
     void findWayHome();
     void setServerHostile(bool hostile);
+    void spoilEveryCommand();
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();
@@ -56,6 +60,7 @@ private:
     bool m_hostile;
     Progress m_progress;
     int m_earlierFaults;
+    std::vector<int> m_commands;
     std::map<std::string, int> m_timesTapped;
     std::deque<std::string> m_trail;
 };

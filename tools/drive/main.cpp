@@ -33,6 +33,7 @@ struct Arguments {
     bool verbose = false;
     int monkeySteps = 0;
     bool hostile = false;
+    int spoiltAnswers = 0;
     int run = 1;
     std::string monkeyProgress;
 };
@@ -45,8 +46,14 @@ void describe(CLI::App& app, Arguments& arguments) {
                        ->check(CLI::PositiveNumber)
                        ->type_name("STEPS");
     what->require_option(1);
-    app.add_flag("--hostile", arguments.hostile, "The monkey plays against a server that spoils its answers")
-        ->needs(monkey);
+    auto* hostile =
+        app.add_flag("--hostile", arguments.hostile, "The monkey plays against a server that spoils its answers")
+            ->needs(monkey);
+    app.add_option("--answers", arguments.spoiltAnswers,
+                   "With --hostile, play on until this many answers are spoilt, sending every command now and then")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(hostile);
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
         ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
@@ -111,7 +118,7 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
         {json::getInt(earlier, "steps"), json::getInt(earlier, "faults"), {modules.begin(), modules.end()}});
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
-        if (!monkey.play(arguments.monkeySteps)) {
+        if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers)) {
             const auto soFar = json::object(
                 {{"steps", progress.steps}, {"faults", progress.faults}, {"modules", json::array(progress.modules)}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
