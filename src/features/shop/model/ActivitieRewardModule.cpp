@@ -277,7 +277,7 @@ void ActivitieRewardModule::observeGifts() {
         const auto answer = accept(payload);
         if (!answer) return;
         presentAward(*answer, Bonus_system);
-        --m_monthCardRemainCount;
+        if (m_monthCardRemainCount > 0) --m_monthCardRemainCount;
         TipsModule::getInstance()->clearMonthCardAward();
         post(Event::MonthCardFinished);
     });
