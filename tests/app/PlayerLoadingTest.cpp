@@ -93,8 +93,6 @@ TEST_F(PlayerLoading, FillsEveryModelAndThenCallsBackOnce) {
 
     std::vector<int> order{76,  218, 4,   6,   42, 114, 20,  89, 129, 170, 167, 163,
                            169, 181, 179, 197, 44, 51,  150, 66, 47,  100, 239};
-    // TODO(link login): drop this line once every LoginStep is wired
-    std::erase_if(order, [this](int command) { return std::ranges::count(sent, command) == 0; });
     EXPECT_EQ(sent, order);
 }
 
