@@ -165,6 +165,7 @@ void AwardPopUI::showUserChangeInfo(const userChangedInfo* changes) {
 }
 
 void AwardPopUI::setItemList(const std::vector<RefPtr<BaseItem>>& items, Avatars avatars) {
+    if (items.empty() && avatars.empty()) return;
     Rows rows;
     addItemRows(rows, items);
     showGains(rows, std::move(avatars));

@@ -89,6 +89,8 @@ TEST_F(AwardPopUp, IsEmptyBeforeTheFirstAwardAndCanBeFilledByHand) {
 
     popUp()->setItemList({ItemFactory::create(STORE_ITEM_TYPE_CHIP, KnightSoul, 6)});
     EXPECT_THAT(rows(), ElementsAre("Knight Soul x6"));
+    popUp()->setItemList({});
+    EXPECT_THAT(rows(), ElementsAre("Knight Soul x6")) << "nothing to show changes nothing";
 }
 
 }  // namespace

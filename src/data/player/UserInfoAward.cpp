@@ -66,7 +66,8 @@ private:
             m_user.setUserGold(*gold);
         }
         if (const auto jade = total("jade")) {
-            m_changes.setJade(gain("jade", *jade - m_user.getJade()));
+            // Jade gains are counted in 32 bits, so a vast rise wraps to a fall and is no gain.
+            m_changes.setJade(gain("jade", static_cast<std::int32_t>(*jade - m_user.getJade())));
             m_user.setJade(*jade);
         }
         if (const auto diamonds = total("diamond")) {

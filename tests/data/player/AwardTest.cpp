@@ -76,6 +76,11 @@ TEST_F(Awards, AFallIsAppliedButIsNoGain) {
     EXPECT_EQ(changes.getSkillPotion(), -30);
     EXPECT_THAT(reported, IsEmpty());
     EXPECT_THAT(posted(), ElementsAre(Event::HeaderValuesChanged, Event::HeaderValuesChanged));
+
+    // Jade is compared in 32 bits: a rise of 2^31 reads as a fall.
+    EXPECT_EQ(apply({{"jade", "2147483648"}}).getJade(), std::nullopt);
+    EXPECT_EQ(user().getJade(), 2'147'483'648);
+    EXPECT_THAT(reported, IsEmpty());
 }
 
 TEST_F(Awards, StacksAreStoredWholeAndRecordedByTheirGrowth) {
