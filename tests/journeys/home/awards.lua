@@ -1,5 +1,5 @@
--- An award that the server gives for a gift code: the player climbs three levels, a stack grows, and the pop-up lists
--- each gain and then shows the new outfit.
+-- Awards that the server gives for gift codes: the player climbs three levels, a stack grows, and the pop-up lists
+-- each gain and then shows the new outfit; then a few hero shards.
 -- account: veteran
 local home = require "home"
 local items = require "items"
@@ -13,17 +13,23 @@ if run() == 1 then
     restart()
 end
 
+local function redeem(code)
+    if not visible ":OptionUI" then
+        home.open "profile"
+        tap "showOptionBtn"
+        advance(0.5)
+    end
+    tap "CDkeyBtn"
+    tap "cdkeyInputBack"
+    type_text(code)
+    tap "cdkeyOkBtn"
+    wait ":AwardPopUI"
+    advance(1)
+end
+
 login()
 expect({player().level, player().gold, items.at(BREAD_PLACE).overlap_count}, {1, 1000, 3})
-home.open "profile"
-tap "showOptionBtn"
-advance(0.5)
-tap "CDkeyBtn"
-tap "cdkeyInputBack"
-type_text "treasure"
-tap "cdkeyOkBtn"
-wait ":AwardPopUI"
-advance(1)
+redeem "treasure"
 shot "award-popup-list"
 
 expect({player().level, player().gold, player().exp}, {4, 1100, 300})
@@ -47,6 +53,12 @@ advance(0.5)
 expect({count ":AwardPopUI", posted(AWARD_CLOSED), posted(GUIDE_AWARD_CLOSED)}, {0, closed + 1, guided + 1})
 
 -- The code's answer restates the VIP level, which sets the stamina limit from the new level's row and the VIP bonus.
-home.back()
 local limit = config("userGrowUpToJson")["4"].total_stamina + config("VIPConfig")[player().vip + 1].extraMaxEnergy
 expect(text "stamina/progress/value", player().stamina .. "/" .. limit)
+
+-- Hero shards are drawn as the hero's half picture with the shard mark and the count gained.
+redeem "shards"
+expect({text ":AwardPopUI/list", state(":AwardPopUI/list").height}, {"Gorrak Shard×3Collect 10 and Gorrak joins you.3", 90})
+shot "award-popup-shards"
+tap_at(320, 120)
+wait_gone ":AwardPopUI"
