@@ -9,5 +9,5 @@ server_data("GiftCodes.json", {
     # Three levels from the first, bread onto a stack, a cap, a hero and the Oracle's robe of either sex.
     "TREASURE": {"exp": 300, "gold": 100, "items": [{"id": 400014, "count": 2}, 100102], "heroes": [9100002],
                  "avatar_parts": [700209, 710209]},
-    "SHARDS": {"items": [{"id": 603000, "count": 3}]},
+    "SHARDS": {"items": [{"id": 603000, "count": 3}], "avatar_parts": [700210, 710210]},
 })

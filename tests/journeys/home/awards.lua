@@ -1,9 +1,9 @@
 -- Awards that the server gives for gift codes: the player climbs three levels, a stack grows, and the pop-up lists
--- each gain and then shows the new outfit; then a few hero shards.
+-- each gain and then shows the new outfit; then a few hero shards, and a way to the wardrobe.
 -- account: veteran
 local home = require "home"
 local items = require "items"
-local BREAD_PLACE, GUIDE_AWARD_CLOSED, AWARD_CLOSED = 1016, 16020, 18002
+local BREAD_PLACE, GUIDE_AWARD_CLOSED, AWARD_CLOSED, SINGLE_PVP, WARDROBE = 1016, 16020, 18002, 27, 25
 
 if run() == 1 then
     login()
@@ -60,5 +60,19 @@ expect(text "stamina/progress/value", player().stamina .. "/" .. limit)
 redeem "shards"
 expect({text ":AwardPopUI/list", state(":AwardPopUI/list").height}, {"Gorrak Shard×3Collect 10 and Gorrak joins you.3", 90})
 shot "award-popup-shards"
+
+-- The wardrobe button only notes where to go once the player has left: no screen changes, and nothing is announced.
 tap_at(320, 120)
-wait_gone ":AwardPopUI"
+expect(text "Label_76", "Royal outfit")
+closed, guided = posted(AWARD_CLOSED), posted(GUIDE_AWARD_CLOSED)
+local screen_before = module()
+tap "gotoChange"
+expect({count ":AwardPopUI", module(), posted(AWARD_CLOSED), posted(GUIDE_AWARD_CLOSED)},
+    {0, screen_before, closed, guided})
+
+-- It takes the player there on the way into single PVP.
+tap ":OptionUI/closeButton"
+tap "title/closeBtn"
+wait_gone ":OtherInfoUI"
+open(SINGLE_PVP)
+wait_until(function() return module() == WARDROBE end)
