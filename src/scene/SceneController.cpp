@@ -4,6 +4,7 @@
 
 #include "data/tables/SkillConfigManager.h"
 #include "data/tables/SkillLookTables.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "resources/OrskoResourceManager.h"
 #include "resources/ResourceManager.h"
@@ -161,6 +162,9 @@ void SceneController::loadingOverCall() {
 }
 
 void SceneController::fristBattleCall() {
+    // A battle's answer that comes again while its battle is on would stack a second battle over the first, and the
+    // first would enter again, torn down, once the second ended.
+    if (director().sceneCount() > 1) return engine::log::debug("A battle is on already");
     m_firstBattle = true;
     m_battleOver = false;
     director().pushScene(Loading::scene());

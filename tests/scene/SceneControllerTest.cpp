@@ -159,6 +159,19 @@ TEST_F(Switching, ABattleRunsAboveTheSceneAndHandsBackToItsMode) {
     EXPECT_THAT(happened, ElementsAre("+skill", "wave", "over"));
 }
 
+TEST_F(Switching, ABattleThatStartsAgainWhileItIsOnStaysTheOnlyOne) {
+    afterGoingTo(MODULE_SKILL);
+    post(Event::StartBattle);
+    advance(2 * Frame);
+    const engine::Node* battle = scene();
+    ASSERT_EQ(battle->name(), "battle");
+
+    post(Event::StartBattle);
+    advance(2 * Frame);
+    EXPECT_EQ(scene(), battle);
+    EXPECT_EQ(director().sceneCount(), 3);
+}
+
 TEST_F(Switching, ASceneSwitchDuringABattleLeavesNoSceneBehind) {
     afterGoingTo(MODULE_SKILL);
     post(Event::StartBattle);
