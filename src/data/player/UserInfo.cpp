@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/TarvelTime.h"
 #include "data/tables/PlayerTables.h"
 #include "data/tables/PowerUpTables.h"
@@ -52,37 +53,37 @@ void UserInfo::setCurEnergy(int value) {
 }
 
 void UserInfo::addExp(int amount) {
-    m_userExp += amount;
+    m_userExp = saturatingAdd<std::int64_t>(m_userExp, amount);
     m_updateHeadInfo = true;
 }
 
 void UserInfo::addGold(std::int64_t amount) {
-    m_userGold += amount;
+    m_userGold = saturatingAdd(m_userGold, amount);
     m_updateHeadInfo = true;
 }
 
 void UserInfo::addDiamond(int amount) {
-    m_diamond += amount;
+    m_diamond = saturatingAdd(m_diamond, amount);
     m_updateHeadInfo = true;
 }
 
 void UserInfo::addJade(std::int64_t amount) {
-    m_jade += amount;
+    m_jade = saturatingAdd(m_jade, amount);
 }
 
 void UserInfo::addStamina(int amount) {
-    setCurStamina(std::min(m_stamina.current + amount, m_stamina.limit));
+    setCurStamina(std::min(saturatingAdd(m_stamina.current, amount), m_stamina.limit));
     m_updateHeadInfo = true;
 }
 
 void UserInfo::addEnergy(int amount) {
-    setCurEnergy(std::min(m_energy.current + amount, m_energy.limit));
+    setCurEnergy(std::min(saturatingAdd(m_energy.current, amount), m_energy.limit));
 }
 
 void UserInfo::addCost(CurrencyType currency, std::int64_t amount) {
     switch (currency) {
         case CURRENCY_TYPE_GOLD: return addGold(amount);
-        case CURRENCY_TYPE_DIAMOND: return addDiamond(static_cast<int>(amount));
+        case CURRENCY_TYPE_DIAMOND: return addDiamond(clampedTo<int>(amount));
         case CURRENCY_TYPE_JADE: return addJade(amount);
         default: return;
     }
@@ -91,7 +92,7 @@ void UserInfo::addCost(CurrencyType currency, std::int64_t amount) {
 void UserInfo::setCost(CurrencyType currency, std::int64_t total) {
     switch (currency) {
         case CURRENCY_TYPE_GOLD: return setUserGold(total);
-        case CURRENCY_TYPE_DIAMOND: return setDiamond(static_cast<int>(total));
+        case CURRENCY_TYPE_DIAMOND: return setDiamond(clampedTo<int>(total));
         case CURRENCY_TYPE_PRESTIGE: return setPrestige(total);
         case CURRENCY_TYPE_JADE: return setJade(total);
         default: return;

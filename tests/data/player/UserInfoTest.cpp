@@ -47,6 +47,26 @@ TEST_F(PlayerState, ReadsTheUserInfo) {
     EXPECT_THAT(user().getChargedState(), ElementsAre(1, 0));
 }
 
+TEST_F(PlayerState, ExtremeAmountsStopAtTheEndsOfTheTotals) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    user().setDiamond(kMost - 100);
+    user().addCost(CURRENCY_TYPE_DIAMOND, 1000);
+    EXPECT_EQ(user().getDiamond(), kMost);
+    user().addDiamond(std::numeric_limits<int>::min());
+    user().addDiamond(std::numeric_limits<int>::min());
+    EXPECT_EQ(user().getDiamond(), std::numeric_limits<int>::min());
+    user().setCost(CURRENCY_TYPE_DIAMOND, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(user().getDiamond(), kMost);
+
+    user().setUserGold(std::numeric_limits<std::int64_t>::max());
+    user().addGold(1);
+    EXPECT_EQ(user().getUserGold(), std::numeric_limits<std::int64_t>::max());
+    user().setTotalStamina(kMost);
+    user().setCurStamina(kMost);
+    user().addStamina(kMost);
+    EXPECT_EQ(user().getCurStamina(), kMost);
+}
+
 TEST_F(PlayerState, RegainsOnePointEachPeriodUpToTheLimit) {
     user().initUserInfo(json::object({{"stamina", 10},
                                       {"stamina_limit", 12},

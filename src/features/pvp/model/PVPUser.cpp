@@ -1,18 +1,9 @@
 #include "features/pvp/model/PVPUser.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
-namespace {
-
-// A server's extreme number stays extreme instead of wrapping around.
-int clampedInt(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-}  // namespace
+#include "base/Numbers.h"
 
 PVPUser* PVPUser::create(const json::Value& record) {
     auto* user = engine::make<PVPUser>();
@@ -24,7 +15,7 @@ void PVPUser::read(const json::Value& record) {
     const bool hasBeatFlag = json::has(record, "beat_flag");
     // Opponents carry their grade here; plain lists count their places from 0.
     if (json::has(record, "ranking")) {
-        m_rank = clampedInt(json::getInt64(record, "ranking") + (hasBeatFlag ? 0 : 1));
+        m_rank = clampedTo<int>(json::getInt64(record, "ranking") + (hasBeatFlag ? 0 : 1));
     }
     m_name = json::getString(record, "nick_name");
     m_level = json::getInt(record, "level");
@@ -49,7 +40,7 @@ std::uint64_t PVPUser::getUserId() const {
 
 int PVPUser::totalFighting(std::size_t count) const {
     const auto end = m_fighting.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_fighting.size()));
-    return clampedInt(std::accumulate(m_fighting.begin(), end, std::int64_t{0}));
+    return clampedTo<int>(std::accumulate(m_fighting.begin(), end, std::int64_t{0}));
 }
 
 PVPUsers readPVPUsers(const json::Value& answer, std::string_view key) {
