@@ -112,6 +112,9 @@ AwardPopUI::AwardPopUI() {
     onTap("gotoChange", [this] { CallbackChangeClothes(); })->setTouchable(false);
     find("background")->setZOrder(kPageZ);
     find("avatarBackground")->setZOrder(kPageZ);
+    // Any screen may give an award, so the pop-up holds its own effects.
+    useResource("res/Animation/Equipment/EquipmentLvUp_Jiesuan.ExportJson");
+    useResource("res/Animation/Equipment/EquipmentLvUp_Jiesuanlizi.ExportJson");
     m_burst = addEffect("EquipmentLvUp_Jiesuan", kBurstZ);
     m_sparks = addEffect("EquipmentLvUp_Jiesuanlizi", kSparksZ);
 }

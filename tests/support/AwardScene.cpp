@@ -1,6 +1,5 @@
 #include "tests/support/AwardScene.h"
 
-#include "engine/skeleton/SkeletonCache.h"
 #include "scene/AwardPopUI.h"
 #include "toolkit/VNScene.h"
 
@@ -17,8 +16,6 @@ AwardPopUI* lastPopUpUnder(engine::Node* node) {
 }  // namespace
 
 AwardScene::AwardScene() {
-    engine::SkeletonCache::instance().addFile("res/Animation/Equipment/EquipmentLvUp_Jiesuan.ExportJson");
-    engine::SkeletonCache::instance().addFile("res/Animation/Equipment/EquipmentLvUp_Jiesuanlizi.ExportJson");
     director().replaceScene(vorn::VNScene::create());
     step();
 }
