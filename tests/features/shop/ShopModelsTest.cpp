@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/UserInfo.h"
+#include "data/tables/ChargeTables.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "features/shop/model/ShopModule.h"
@@ -65,6 +66,19 @@ TEST_F(ShopModels, GiftsSentByMailAreNotAppliedAndGetOneLine) {
     EXPECT_EQ(user().getDiamond(), 400);
     EXPECT_EQ(payloadInt(payloadOf(Event::ChargeCompleted)), 3);
     shopHooks().showCheer = previous;
+}
+
+TEST_F(ShopModels, AChargeWhoseAnswerCannotBeReadEndsAndOffersToReportAgain) {
+    ChargeConfigManager::getInstance()->loadingConfig();
+    shop().charge(ChargeConfigManager::getInstance()->getConfigArrary().front().ID, "order-1");
+
+    post(Command::ReportCharge, "not json");
+    step(2);
+    EXPECT_THAT(posted(), Contains(Event::ChargeFailed)) << "which takes the waiting ring away";
+    forgetPosts();
+    post(Command::ReportCharge, "not json");
+    step(2);
+    EXPECT_THAT(posted(), Not(Contains(Event::ChargeFailed))) << "no charge was waiting";
 }
 
 TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {

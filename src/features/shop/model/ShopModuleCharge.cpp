@@ -130,7 +130,8 @@ void ShopModule::retry() {
 
 void ShopModule::netChargeFinish(engine::Object* payload) {
     const auto answer = readAnswer(payload, MissingRet::Fails);
-    if (!answer) return;
+    // An answer that cannot be read may still have shipped the order: the player is asked to report it again.
+    if (!answer) return m_chargePending ? failCharge(RetCode::E_FAIL) : void();
     if (answer->ok()) return completeCharge(answer->body);
 
     const std::int64_t elapsed = getNowTime() - m_chargeStartTime;
