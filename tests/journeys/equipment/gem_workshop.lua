@@ -26,9 +26,8 @@ items.expect_error(274)
 expect({visible "Set/2/openHole", text "CoinValue"}, {false, tostring(gold - price)})
 
 -- The first hole of a weapon takes rubies only.
-drag_onto(cell(SAPPHIRE), "Set/1/openHole")
+expect(sent_by(function() drag_onto(cell(SAPPHIRE), "Set/1/openHole") end), {}, "a gem that does not fit")
 items.expect_tip "diamond_settypeerror"
-expect(times_sent(SET), 0)
 expect(sent_by(function() drag_onto(cell(RUBY_1), "Set/1/openHole") end), {SET, ATTRIBUTES})
 expect(items.at(0).embed_diamond[1].diamond, items.POLISHED_RUBY)
 

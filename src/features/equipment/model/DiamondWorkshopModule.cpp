@@ -70,9 +70,13 @@ void DiamondWorkshopModule::CallbackAddHole(engine::Object* payload) {
     showErrorTip(answer->ret);
 }
 
-void DiamondWorkshopModule::setDiamondRequest(const PropMes* equipment, int hole, const PropMes* gem) {
-    if (!fits(*gem, *equipment, hole)) return post(Event::TextTip, localized("diamond_settypeerror"));
+bool DiamondWorkshopModule::setDiamondRequest(const PropMes* equipment, int hole, const PropMes* gem) {
+    if (!fits(*gem, *equipment, hole)) {
+        post(Event::TextTip, localized("diamond_settypeerror"));
+        return false;
+    }
     requestGemSetting(equipment, hole, gem);
+    return true;
 }
 
 void DiamondWorkshopModule::CallbackSetDiamond(engine::Object* payload) {

@@ -9,7 +9,8 @@ class PropMes;
 class DiamondWorkshopModule : public Model<DiamondWorkshopModule> {
 public:
     void addHoleRequest(const PropMes* equipment);
-    void setDiamondRequest(const PropMes* equipment, int hole, const PropMes* gem);
+    // False when the gem does not fit the hole, which is said in a tip and sent to nobody.
+    bool setDiamondRequest(const PropMes* equipment, int hole, const PropMes* gem);
     void removeDiamondRequest(const PropMes* equipment, int hole);
     // The first gem decides what comes out.
     void combineRequest(const PropMes* first, const PropMes* second, const PropMes* third);

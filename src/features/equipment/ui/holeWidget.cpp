@@ -89,8 +89,10 @@ void holeWidget::removeDiamond() {
 void holeWidget::CallbackaddDiamond() {
     if (!m_diamond || !m_sourceProp) return;
 
-    DiamondWorkshopModule::getInstance()->setDiamondRequest(m_sourceProp, m_index, m_diamond);
-    refreshAttributesIfWorn(m_sourceProp->place);
+    // The attributes change only when the gem goes in, so a gem that does not fit asks for nothing.
+    if (DiamondWorkshopModule::getInstance()->setDiamondRequest(m_sourceProp, m_index, m_diamond)) {
+        refreshAttributesIfWorn(m_sourceProp->place);
+    }
 }
 
 void holeWidget::CallbackPlayArm() {
