@@ -84,11 +84,10 @@ TEST_F(HomePage, TheRewardRowScrollsFromItsSeventhButton) {
 
 TEST_F(HomePage, AnActivityRunsOnlyAScriptOfTheScriptFolder) {
     const std::string failing = "error('the script ran')";
-    folder.write("res/lua_script/inside.lua", failing);
     folder.write("res/lua_script/inside.txt", failing);
-    folder.write("res/outside.lua", failing);
+    const std::string outside = folder.write("res/outside.lua", failing);
     activities().m_gift98Enable = activities().m_monthCardEnable = activities().m_chargeActivityEnable = false;
-    offerActivities({"../outside.lua", "inside.txt", "inside.lua"});
+    offerActivities({"../outside.lua", outside.c_str(), "inside.txt"});
 
     game.tap(activity(0));
     game.tap(activity(1));

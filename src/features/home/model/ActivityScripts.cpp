@@ -9,8 +9,9 @@ std::optional<std::string> activityIconPath(std::string_view name) {
     return "res/lua_script/" + std::string(name);
 }
 
+// Whatever the file is called, it is read as source text.
 std::optional<std::string> activityScriptPath(std::string_view name) {
-    return name.ends_with(".lua") ? activityIconPath(name) : std::nullopt;
+    return activityIconPath(name);
 }
 
 void runScriptFile(const std::string& path) {
