@@ -36,6 +36,13 @@ if run() == 2 then
     expect(text "bottom/progress", "1/" .. books)
     expect(text "leftstar/value", "x" .. player().stars)
     shot "church-learnt"
+
+    -- Leaving while the next book's light still shines takes the light along.
+    tap "addBtn"
+    home.back()
+    advance(2.5)
+    expect(visible "TheChurchEatStar_SpecialEffects", false)
+    expect(can_tap "maoxianBtn", true)
     server("player", {patch = {state = {church = {knowledge = 12}}}})
     restart()
 end

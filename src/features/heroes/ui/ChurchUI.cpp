@@ -279,7 +279,9 @@ void ChurchUI::CallbackLearnKnowledgeRespone() {
     hero_ui::addEffect(layer, "TheChurchEatStar_SpecialEffects", {157, 835});
     openPopup(layer);
     for (int place = 1; place <= 3; ++place) setVisible(formatText("book%d/name", place), false);
-    runAfter(this, kLearnSeconds, [this, layer = RefPtr<Screen>(layer)] { CallbackLearnKnowledgeFinish(layer); });
+    // The effect closes itself, for the church may close before it ends.
+    runAfter(layer, kLearnSeconds, [layer] { closePopup(layer); });
+    runAfter(this, kLearnSeconds, [this] { CallbackLearnKnowledgeFinish(); });
     runAfter(this, kLearnSeconds, [this] { starAnimDone(); });
     playSound("sound_churchStar");
     floatGains();
@@ -316,9 +318,8 @@ void ChurchUI::floatGains() {
     }
 }
 
-void ChurchUI::CallbackLearnKnowledgeFinish(Screen* layer) {
+void ChurchUI::CallbackLearnKnowledgeFinish() {
     post(Event::ShowChurchHero, churchHero());
-    closePopup(layer);
 }
 
 void ChurchUI::starAnimDone() {

@@ -33,7 +33,7 @@ private:
     void CallbackSetNewHero(Hero* hero);
     void CallbackLearnKnowledge();
     void CallbackLearnKnowledgeRespone();
-    void CallbackLearnKnowledgeFinish(Screen* layer);
+    void CallbackLearnKnowledgeFinish();
     void floatGains();
     void starAnimDone();
     void timerUpdate(float seconds);
