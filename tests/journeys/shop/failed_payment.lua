@@ -3,7 +3,7 @@
 local home = require "home"
 local CHARGE, NO_SUCH_ORDER, SHIPPED = 15, 323, 324
 local ORDER = "SavedPaySuccessTrageIDKey"
-local START, TRIPLED_HANDFUL, TRIPLED_POUCH = 50100, 180, 900
+local START, TRIPLED_HANDFUL, TRIPLED_POUCH, TRIPLED_CASKET = 50100, 180, 900, 2040
 
 local function answer_alert(key, button)
     wait("=" .. localized(key), 40)
@@ -52,8 +52,17 @@ elseif run() == 3 then
     answer_alert("shop_unfinishedTrade", "okButton")
     wait "confirm"
     expect(request(CHARGE).diamond_pack_id, 2)
+    while visible "confirm" do tap "confirm" end
+
+    -- A payment quit after the restore is reported as itself.
+    home.open "charge"
+    pay_result "quit"
+    tap "pack4/backButton"
+    answer_alert("shop_payQuit", "okButton")
+    wait "confirm"
+    expect({request(CHARGE).transaction_id, request(CHARGE).platform}, {payload(22002), request(CHARGE).channel_num})
     restart()
 else
     expect({setting(ORDER), count ":VNAlertView"}, {"", 0})
-    expect(player().diamond, START + TRIPLED_POUCH + TRIPLED_HANDFUL)
+    expect(player().diamond, START + TRIPLED_POUCH + TRIPLED_HANDFUL + TRIPLED_CASKET)
 end

@@ -93,6 +93,8 @@ void ShopModule::chargePaySuccess(engine::Object* payload) {
 void ShopModule::chargePayQuit(engine::Object* payload) {
     if (!m_alertsOnPayQuit) return;
 
+    // The alert is about this order, not a saved one that an earlier restore re-sent.
+    m_restoring = false;
     setChargingTradeId(payloadText(payload));
     ask("shop_payQuit", VNAlertButtonType::Yes, kReportAgainTag);
 }
