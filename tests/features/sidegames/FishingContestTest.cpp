@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/UserInfo.h"
+#include "data/tables/LocalizedStrings.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/ui/FishAwardUI.h"
@@ -142,6 +143,47 @@ TEST(FishingShore, NineteenRodsFillTwoPagesOfTheBag) {
     EXPECT_TRUE(game.canTap("rod18"));
     EXPECT_TRUE(bright("leftButton"));
     EXPECT_FALSE(bright("rightButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// A held seat asks before anything goes out: refused in the pond and the noble lake, a fight in the great fisheries.
+// The player's own seat answers nothing at all.
+TEST(FishingShore, AHeldSeatIsFoughtForOnlyInTheGreatFisheries) {
+    drive::Session game({.veteran = true});
+    game.login();
+    const auto own = std::to_string(UserInfo::getInstance()->getUserId());
+    const auto held = [](const std::string& id) { return json::object({{"empty", false}, {"user_id", id}}); };
+    const std::pair<int, const char*> cases[] = {{1, "Fish_notEmptyAlert"}, {2, "Fish_notEmptyAlert"},
+                                                 {4, "Fish_battleAlert"}};
+    for (const auto& [fishery, alert] : cases) {
+        FishModule::getInstance()->m_fgIdx = fishery;
+        game.open(ModuleName::MODULE_FISH);
+        game.settle();
+        post(Command::FisheryState,
+             json::write(json::object(
+                 {{"ret", 0}, {"fishing_seat", json::array(std::vector<json::Value>{held("777"), held(own)})}})));
+        game.frame();
+
+        const auto before = game.sent().size();
+        // The end of the seat, beside the figure that sits on its middle.
+        const auto tapSeat = [&](int seat) {
+            game.tapAt(game.get("seat" + std::to_string(seat))->worldPosition() + engine::Vec2{80, 10});
+            game.settle();
+        };
+        tapSeat(1);
+        EXPECT_FALSE(game.visible(":VNAlertView")) << "own seat, fishery " << fishery;
+        tapSeat(0);
+        EXPECT_EQ(game.text(":VNAlertView/infoTextArea"), localized(alert)) << "fishery " << fishery;
+        EXPECT_EQ(game.sent().size(), before) << "fishery " << fishery;
+        game.tap(":VNAlertView/okButton");
+        game.settle();
+        const bool fights = fishery >= 3;
+        EXPECT_EQ(game.sent().size() > before && game.sent().back() == Command::FishingBattle, fights)
+            << "fishery " << fishery;
+    }
 }
 
 }  // namespace
