@@ -156,8 +156,8 @@ TEST(FishingShore, AHeldSeatIsFoughtForOnlyInTheGreatFisheries) {
     game.login();
     const auto own = std::to_string(UserInfo::getInstance()->getUserId());
     const auto held = [](const std::string& id) { return json::object({{"empty", false}, {"user_id", id}}); };
-    const std::pair<int, const char*> cases[] = {{1, "Fish_notEmptyAlert"}, {2, "Fish_notEmptyAlert"},
-                                                 {4, "Fish_battleAlert"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "Fish_notEmptyAlert"}, {2, "Fish_notEmptyAlert"}, {4, "Fish_battleAlert"}};
     for (const auto& [fishery, alert] : cases) {
         FishModule::getInstance()->m_fgIdx = fishery;
         game.open(ModuleName::MODULE_FISH);
@@ -184,6 +184,38 @@ TEST(FishingShore, AHeldSeatIsFoughtForOnlyInTheGreatFisheries) {
         EXPECT_EQ(game.sent().size() > before && game.sent().back() == Command::FishingBattle, fights)
             << "fishery " << fishery;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Onlookers come down anywhere on the shore but on the hut's block behind the seats.
+TEST(FishingShore, OnlookersKeepClearOfTheHut) {
+    drive::Session game({.veteran = true});
+    game.login();
+    FishModule::getInstance()->m_fgIdx = 4;
+    game.open(ModuleName::MODULE_FISH);
+    game.settle();
+
+    std::vector<json::Value> onlookers;
+    for (int i = 0; i < 200; ++i) {
+        onlookers.push_back(json::object({{"user_id", std::to_string(5000 + i)}, {"sex", i % 2}}));
+    }
+    post(Command::FisheryState, json::write(json::object({{"ret", 0}, {"onlooker", json::array(onlookers)}})));
+    const Size floor = game.get("floor")->size();
+    int behind = 0;
+    for (int i = 0; i < 200; ++i) {
+        // The figure's button carries the name; the figure itself stands on the floor.
+        const Vec2 at = game.get(std::to_string(5000 + i))->parent()->position();
+        EXPECT_TRUE(at.x >= 200 && at.x < floor.width - 200 && at.y >= 70 && at.y < floor.height)
+            << at.x << "," << at.y;
+        if (at.y > 120) {
+            ++behind;
+            EXPECT_FALSE(at.x >= 381 && at.x <= 539) << at.x << "," << at.y;
+        }
+    }
+    EXPECT_GT(behind, 0);
 }
 
 }  // namespace
