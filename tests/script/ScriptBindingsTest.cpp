@@ -208,6 +208,14 @@ TEST_F(ScriptBindings, CollectingDropsOnlyTheScriptsOwnShare) {
     run("DropListConfigManager:getInstance():delete()");
     collect();
     EXPECT_NE(DropListConfigManager::getInstance()->getDropListByID(1900001), nullptr);
+
+    // Owning an item known only as a base item still leaves native code its own share.
+    ASSERT_EQ(run("factoryMade = ItemFactory:create(STORE_ITEM_TYPE_ITEM) tolua.takeownership(factoryMade)"), "");
+    const engine::RefPtr<engine::Object> factoryMade = object<engine::Object>("factoryMade");
+    run("factoryMade = nil");
+    collect();
+    game.advance(0.1f);
+    EXPECT_EQ(factoryMade->referenceCount(), 1);
 }
 
 TEST_F(ScriptBindings, AFieldCopyOutlivesItsItem) {
