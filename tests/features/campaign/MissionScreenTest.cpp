@@ -124,4 +124,18 @@ TEST_F(MissionScreen, ASweepShowsACardOfEachKind) {
     EXPECT_FALSE(game.visible("=Sweep 2"));
 }
 
+// The server's rows always carry a figure; an odd one must not open somebody's profile from a blank place.
+TEST_F(MissionScreen, ARankedPlayerWithoutAFigureHasNoHeadToTap) {
+    game.open(ModuleName::MODULE_INSTANCE_SELECT);
+    game.tap("ranklistInstance");
+    post(Command::StarRanking, R"({"ret": 0, "ranking": 0, "star_count": 9, "top_dungeon_user": [
+        {"ranking": 0, "nick_name": "Nobody", "level": 3, "star_count": 9, "avatar": {"sex": 2, "user_id": 7}}]})");
+    game.settle();
+
+    ASSERT_EQ(game.text(":TopStarRankCell/name"), "Nobody");
+    game.tapAt(game.get(":TopStarRankCell/head")->worldPosition());
+    game.settle();
+    EXPECT_FALSE(game.visible(":OtherInfoUI"));
+}
+
 }  // namespace

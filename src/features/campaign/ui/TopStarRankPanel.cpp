@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/LocalizedStrings.h"
+#include "features/home/model/AvatarLook.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ TopStarRankCell* TopStarRankCell::create(const TopStarRankUser& user) {
 void TopStarRankCell::initWithTopStarRankUser(const TopStarRankUser& user) {
     showRank(user.Ranking);
     showName(user.NickName, user.Level);
-    showHead(user.UserAvatar);
+    // A figure of neither sex has no head to show, and no profile to open.
+    if (const int sex = AvatarLook::fromJson(user.UserAvatar).sex; sex == 0 || sex == 1) showHead(user.UserAvatar);
     setText("starnum", user.StarCount);
 }
 
