@@ -87,21 +87,21 @@ TEST_F(HomePage, AnActivityRunsOnlyAScriptOfTheScriptFolder) {
     folder.write("res/lua_script/inside.txt", failing);
     const std::string outside = folder.write("res/outside.lua", failing);
     activities().m_gift98Enable = activities().m_monthCardEnable = activities().m_chargeActivityEnable = false;
-    offerActivities({"../outside.lua", outside.c_str(), "inside.txt"});
+    offerActivities({"../outside.lua", outside.c_str(), "absent.lua", "inside.txt"});
 
-    game.tap(activity(0));
-    game.tap(activity(1));
+    game.allowWarning("absent.lua is missing");
+    for (const int refused : {0, 1, 2}) game.tap(activity(refused));
     EXPECT_FALSE(game.visible(":VNAlertView"));
     EXPECT_FALSE(game.visible(activity(0) + "/tip"));
-    EXPECT_TRUE(game.visible(activity(2) + "/tip"));
+    EXPECT_TRUE(game.visible(activity(3) + "/tip"));
 
     game.allowWarning("the script ran");
-    game.tap(activity(2));
+    game.tap(activity(3));
     EXPECT_TRUE(game.visible("=Load file ERROR!"));
     game.tap(":VNAlertView/:Button");
 
     activities().m_luaActivities.clear();
-    game.tap(activity(2));
+    game.tap(activity(3));
     post(Event::MonthCardFinished);
     EXPECT_FALSE(game.visible(":VNAlertView"));
 }
