@@ -11,6 +11,12 @@
 #include "host/desktop/Host.h"
 #include "sandbox/launch/ChildServer.h"
 
+// This glibc lays out the dynamic thread-local blocks of the GL driver in a way that the compiler's leak checker
+// misreads, and it crashes while stopping the threads. Static thread-local storage and the heap are still checked.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 constexpr int kExitNoDisplay = 3;

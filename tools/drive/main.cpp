@@ -15,6 +15,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// This glibc lays out the dynamic thread-local blocks of the GL driver in a way that the compiler's leak checker
+// misreads, and it crashes while stopping the threads. Static thread-local storage and the heap are still checked.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // With a display, SDL opens the message bus, whose library keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
