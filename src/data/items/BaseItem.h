@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/Numbers.h"
 #include "data/tables/ItemKinds.h"
 #include "engine/core/RefPtr.h"
 
@@ -59,6 +60,8 @@ Item* ItemMinus(const Item* now, const Item* before) {
     if (!now || !before) return difference;
 
     difference->initWithJson(now->getJsonData());
-    if (now->getId() == before->getId()) difference->setNum(now->getNum() - before->getNum());
+    if (now->getId() == before->getId()) {
+        difference->setNum(clampedTo<int>(std::int64_t{now->getNum()} - before->getNum()));
+    }
     return difference;
 }

@@ -35,6 +35,14 @@ TEST_F(Items, EquipmentSurvivesARoundTripThroughJson) {
     EXPECT_EQ(sword->getGem(1)->getColorType(), 1);
 }
 
+TEST_F(Items, TheGainBetweenTwoCountsStopsAtTheEnds) {
+    const PropMes* most = PropMes::create(item(Potion, 0, std::numeric_limits<int>::max()));
+    const PropMes* fewest = PropMes::create(item(Potion, 0, std::numeric_limits<int>::min()));
+    EXPECT_EQ(ItemMinus(most, fewest)->getNum(), std::numeric_limits<int>::max());
+    EXPECT_EQ(ItemMinus(fewest, most)->getNum(), std::numeric_limits<int>::min());
+    EXPECT_EQ(ItemMinus(most, most)->getNum(), 0);
+}
+
 TEST_F(Items, ASparseRecordHasNoGemsButIsWrittenWithThree) {
     const PropMes* sword = PropMes::create(item(Sword, 0));
     EXPECT_EQ(sword->up_level, 1u);
