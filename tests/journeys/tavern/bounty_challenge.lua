@@ -11,7 +11,7 @@ tap "stillinPanel/rewardBtn"
 wait "bountyCard2"
 advance(0.5)
 tap "bountyCard2"
-expect(text "conditionsScrollView/~Tavern brawler" ~= "", true)
+expect(text "conditionsScrollView/~Tavern brawler", "Tavern brawler:Challenge two players in the tavern.")
 tap "startBtn"
 expect(request(START).seq_id, answer(LIST).task[3].seq_id)
 tap "showBtn"

@@ -357,7 +357,7 @@ void RewardsUI::showConditions() {
         line->setKeepsWordsWhole(true);
         line->setAnchor({0, 0});
         line->setPosition({80, y});
-        line->setText(formatText("%s: ", config ? config->title : ""), colour(TextColour::YELLOW));
+        line->setText(formatText("%s:", config ? config->title : ""), colour(TextColour::YELLOW));
         line->addText(config ? config->description : "", colour(TextColour::WHITE));
         content->addChild(line);
         const float lineY = y;
