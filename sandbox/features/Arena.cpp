@@ -357,4 +357,9 @@ int arenaGradeOfLevel(int level) {
     return std::clamp(level * (kTopArenaGrade + 1) / (Player::topLevel + 1), 0, kTopArenaGrade);
 }
 
+ArenaTally arenaTallyOf(const Player& player) {
+    const auto& arena = player.state<ArenaRecord>();
+    return {.battles = arena.battles, .wins = arena.wins};
+}
+
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "data/tables/StopWordsConfigManager.h"
 #include "sandbox/Handlers.h"
+#include "sandbox/features/Arena.h"
 #include "sandbox/features/Guilds.h"
 #include "sandbox/rules/HeroAttributes.h"
 
@@ -35,14 +36,15 @@ json::Value lineUpJson(const Player& player) {
 
 void sendProfile(Request& request) {
     const Player& other = found(request.world.find(request.id("dest_user_id")), RetCode::E_INVALID_PLAYER);
+    const ArenaTally arena = arenaTallyOf(other);
     request.reply({
         {"nick_name", other.name},
         {"level", other.level()},
         {"vip_level", other.vipLevel()},
         {"signature", other.signature},
         {"ranking", other.arenaGrade},
-        {"play_arena_grade_times", 0},
-        {"play_arena_grade_win_times", 0},
+        {"play_arena_grade_times", arena.battles},
+        {"play_arena_grade_win_times", arena.wins},
         {"cur_avatar", figureJson(other)},
         {"sum_hero", lineUpJson(other)},
         {"guild_info", guildInfoJson(other)},

@@ -67,6 +67,9 @@ TEST_F(Arena, EveryResultSaysAllItsFiguresAndCreditsStopAtAHundred) {
     EXPECT_EQ(lost["play_arena_grade_times"], 2);
     EXPECT_EQ(lost["play_arena_grade_win_times"], 1);
     EXPECT_FALSE(json::has(lost, "miss_item"));
+    const auto profile = ask(Command::PlayerProfile, json::object({{"dest_user_id", json::decimal(m_me)}}));
+    EXPECT_EQ(profile["play_arena_grade_times"], 2) << "others see the same tally";
+    EXPECT_EQ(profile["play_arena_grade_win_times"], 1);
 
     const auto battle = ask(Command::ArenaBattle, json::object({{"pos", 2}}));
     EXPECT_EQ(resultOf(Command::ArenaBattleResult,
