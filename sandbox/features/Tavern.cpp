@@ -76,10 +76,10 @@ void enter(Request& request) {
 
     floors[id] = floor;
     request.reply({{"entered_floor", floor}, {"avatar", figuresOn(world, floor)}});
-    if (floor != before) {
-        tellFloor(world, before, brawlPhase(world));
-        tellFloor(world, floor, brawlPhase(world));
-    }
+    // The push is all that tells a fresh tavern screen the brawl's phase, so the floor is told even when the
+    // player stood there already (a re-login, or a visit that ended without leaving).
+    if (floor != before) tellFloor(world, before, brawlPhase(world));
+    tellFloor(world, floor, brawlPhase(world));
 }
 
 void leave(Request& request) {

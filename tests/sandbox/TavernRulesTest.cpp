@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/tables/PVPTavernConfigManager.h"
 #include "tests/sandbox/SandboxTest.h"
 
@@ -52,6 +54,24 @@ TEST_F(BountyRules, OnlyTheRunningTaskCountsAndItsClockStartsAtTheLastAnswer) {
 
     ask(Command::GiveUpBounty, naming(tasks[3]));
     EXPECT_EQ(ask(Command::BountyList)["task"].size(), 3u);
+}
+
+class TavernRules : public SandboxTest {
+protected:
+    int floorPushesToMe() {
+        const auto pushes = world().takePushes();
+        return static_cast<int>(std::ranges::count_if(pushes, [this](const Push& push) {
+            return push.to == me().id && push.command == Command::TavernFloorPush && push.body.isMember("brawl_state");
+        }));
+    }
+};
+
+TEST_F(TavernRules, EnteringTellsTheFloorEvenWhereThePlayerStoodAlready) {
+    const int floor = ask(Command::EnterTavern, json::object({{"spec_floor", -1}}))["entered_floor"].asInt();
+    EXPECT_EQ(floorPushesToMe(), 1);
+    // Back without having left: the same floor, and a screen that knows nothing of the brawl yet.
+    EXPECT_EQ(ask(Command::EnterTavern, json::object({{"spec_floor", -1}}))["entered_floor"], floor);
+    EXPECT_EQ(floorPushesToMe(), 1);
 }
 
 class BrawlRules : public SandboxTest {};
