@@ -31,6 +31,9 @@ HeldResources::~HeldResources() {
 
 void HeldResources::hold(const std::string& path) {
     auto* resources = OrskoResourceManager::getInstance();
+    // What a module's set has loaded is that set's to unload: a view only borrows it.
+    const bool loaded = isSheet(path) ? resources->checkSprite(path) : resources->checkArmature(path);
+    if (loaded && holdersOf(path) == 0) return;
     isSheet(path) ? resources->addSprite(path) : resources->addArmature(path);
     ++holdersOf(path);
     m_paths.push_back(path);

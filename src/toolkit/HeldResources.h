@@ -4,7 +4,7 @@
 #include <vector>
 
 /// Sheets and skeletons that stay loaded for as long as something holds them. Holders are counted, so a pop-up that
-/// closes as its twin opens does not take the pictures with it.
+/// closes as its twin opens does not take the pictures with it; and what a module's set loaded stays with the set.
 class HeldResources {
 public:
     HeldResources() = default;
