@@ -23,15 +23,6 @@ Vec2 slotPosition(int index) {
     return {50.0F + 100.0F * static_cast<float>(index % 2), 240.0F - 95.0F * static_cast<float>(index / 2)};
 }
 
-// The evolution steps that open slots are marked by their number, where the game has a mark for it.
-std::string evolutionMark(int step) {
-    switch (step) {
-        case 5: return "common_skilllockEvo5.png";
-        case 10: return "common_skilllockEvo10.png";
-        default: return {};
-    }
-}
-
 }  // namespace
 
 HeroSkillSlotPanel* HeroSkillSlotPanel::create(bool skillTouchEnable) {
@@ -119,17 +110,7 @@ void HeroSkillSlotPanel::showSlot(int index) {
 }
 
 void HeroSkillSlotPanel::showLockedSlot(ImageView* slot, int index) const {
-    slot->setPicture("common_skilllock.png");
-    const auto* path = HeroEvolutionConfigManager::getInstance()->getHeroEvolutionConfigByHeroID(m_hero->m_id);
-    if (!path) return;
-
-    for (int step = 1; step <= path->stepCount(); ++step) {
-        if (path->evolutionLevels[static_cast<std::size_t>(step - 1)].unlockSkillPos != index + 1) continue;
-        const std::string mark = evolutionMark(step);
-        if (mark.empty()) continue;
-        slot->setPicture("common_skilllockEvoBack.png");
-        addImage(slot, mark);
-    }
+    hero_ui::showLockedSkillSlot(slot, m_hero->m_id, index);
 }
 
 void HeroSkillSlotPanel::showSkillDescription(int index) {

@@ -4,6 +4,7 @@
 #include "base/TextColour.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/HeroConfigManager.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
 #include "engine/skeleton/Skeleton.h"
@@ -114,6 +115,21 @@ void addAttributeRows(Widget* block, const AttributeRows& rows, int raisedBy, co
         addLabel(block, std::to_string(value), {rows.valueX, y}, {20, engine::colors::White, anchors::Left})
             ->setName(attribute.label);
         y -= rows.spacing;
+    }
+}
+
+// The evolution steps that open slots are marked by their number, where the game has a mark for it.
+void showLockedSkillSlot(ImageView* slot, int heroId, int slotIndex) {
+    slot->setPicture("common_skilllock.png");
+    const auto* path = HeroEvolutionConfigManager::getInstance()->getHeroEvolutionConfigByHeroID(heroId);
+    if (!path) return;
+
+    for (int step = 1; step <= path->stepCount(); ++step) {
+        if (path->evolutionLevels[static_cast<std::size_t>(step - 1)].unlockSkillPos != slotIndex + 1) continue;
+        const char* mark = step == 5 ? "common_skilllockEvo5.png" : step == 10 ? "common_skilllockEvo10.png" : nullptr;
+        if (!mark) continue;
+        slot->setPicture("common_skilllockEvoBack.png");
+        addImage(slot, mark);
     }
 }
 

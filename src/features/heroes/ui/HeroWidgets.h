@@ -34,6 +34,9 @@ Skeleton* addEffect(Node* parent, const std::string& name, Vec2 position);
 /// An action of `node`, so it ends with the node's actions.
 void runAfter(Node* node, float seconds, std::function<void()> step);
 
+/// A locked skill slot of the hero; where an evolution step opens it, the slot shows that step's mark.
+void showLockedSkillSlot(ImageView* slot, int heroId, int slotIndex);
+
 /// An attribute that the hero screens list.
 struct ShownAttribute {
     const char* key;

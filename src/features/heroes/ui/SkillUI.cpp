@@ -51,14 +51,6 @@ int tableLevel(int skillId) {
     return SkillConfigManager::GetInstance()->getLevel(skillId);
 }
 
-std::string evolutionMark(int step) {
-    switch (step) {
-        case 5: return "common_skilllockEvo5.png";
-        case 10: return "common_skilllockEvo10.png";
-        default: return {};
-    }
-}
-
 }  // namespace
 
 SkillUI* SkillUI::create() {
@@ -289,16 +281,7 @@ void SkillUI::updateHeroAllSkill() {
 }
 
 void SkillUI::showLockedSlot(ImageView* slot, const Hero& hero, int index) const {
-    slot->setPicture("common_skilllock.png");
-    const auto* path = HeroEvolutionConfigManager::getInstance()->getHeroEvolutionConfigByHeroID(hero.m_id);
-    if (!path) return;
-    for (int step = 1; step <= path->stepCount(); ++step) {
-        if (path->evolutionLevels[static_cast<std::size_t>(step - 1)].unlockSkillPos != index + 1) continue;
-        const std::string mark = evolutionMark(step);
-        if (mark.empty()) continue;
-        slot->setPicture("common_skilllockEvoBack.png");
-        addImage(slot, mark);
-    }
+    hero_ui::showLockedSkillSlot(slot, hero.m_id, index);
 }
 
 void SkillUI::createCanTakeOffSkill(ImageView* slot, const SkillMes& record) {

@@ -95,22 +95,11 @@ void MSBattleModule::callbackWheel(engine::Object* payload) {
 }
 
 void MSBattleModule::callbackBattleData(engine::Object* payload) {
-    const auto answer = acceptAnswer(payload, MissingRet::Succeeds);
-    if (!answer) return;
-
-    BattleModule& battle = *BattleModule::getInstance();
-    if (const RetCode ret = battle.setBattleFieldMessage(*answer, true); ret != RetCode::OK) return showErrorTip(ret);
-    battle.setBattleOverDelegate(this);
-    battle.setBattleOverCall({});
-    // Already now: a refused result leaves the battle by the same way.
-    battle.setShowBattleOverCall(CallbackbeatFinish);
-    post(Event::BattleDataReady);
+    startBattle(payload, CallbackbeatFinish);
 }
 
 void MSBattleModule::sendBattleOver(bool win, unsigned randomFactor) {
-    setWin(win);
-    sendRequest(Command::MatchBattleResult,
-                json::object({{"pos", getPos()}, {"random_factor", randomFactor}, {"win", win}}));
+    sendResult(Command::MatchBattleResult, win, randomFactor);
 }
 
 // The board and its counts come back with the next board answer, which the screen asks for on its return.

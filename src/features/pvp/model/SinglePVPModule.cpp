@@ -98,7 +98,7 @@ void SinglePVPModule::callbackOpponents(engine::Object* payload) {
     post(Event::ArenaOpponentsChanged);
 }
 
-void SinglePVPModule::callbackBattleData(engine::Object* payload) {
+void SinglePVPModule::startBattle(engine::Object* payload, void (*exit)()) {
     const auto answer = acceptAnswer(payload, MissingRet::Succeeds);
     if (!answer) return;
 
@@ -106,15 +106,21 @@ void SinglePVPModule::callbackBattleData(engine::Object* payload) {
     if (const RetCode ret = battle.setBattleFieldMessage(*answer, true); ret != RetCode::OK) return showErrorTip(ret);
     battle.setBattleOverDelegate(this);
     battle.setBattleOverCall({});
-    // Already now: a refused result leaves the battle by the same way.
-    battle.setShowBattleOverCall(SPVPExit);
+    battle.setShowBattleOverCall(exit);
     post(Event::BattleDataReady);
 }
 
-void SinglePVPModule::sendBattleOver(bool win, unsigned randomFactor) {
+void SinglePVPModule::sendResult(Command command, bool win, unsigned randomFactor) {
     setWin(win);
-    sendRequest(Command::ArenaBattleResult,
-                json::object({{"pos", getPos()}, {"random_factor", randomFactor}, {"win", win}}));
+    sendRequest(command, json::object({{"pos", getPos()}, {"random_factor", randomFactor}, {"win", win}}));
+}
+
+void SinglePVPModule::callbackBattleData(engine::Object* payload) {
+    startBattle(payload, SPVPExit);
+}
+
+void SinglePVPModule::sendBattleOver(bool win, unsigned randomFactor) {
+    sendResult(Command::ArenaBattleResult, win, randomFactor);
 }
 
 void SinglePVPModule::applyBattleAwards(const json::Value& answer) {

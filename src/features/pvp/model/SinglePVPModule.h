@@ -64,6 +64,11 @@ protected:
 
     /// The parts of a battle result that the arena and the match board share, after the energy is counted.
     static void applyBattleAwards(const json::Value& answer);
+    /// Hands the battle of an answer to the battle scene with this module as its delegate; `exit` leaves it, and is
+    /// set already now so that a refused result leaves by the same way.
+    void startBattle(engine::Object* payload, void (*exit)());
+    /// Reports the outcome of the battle against the opponent at `getPos()`.
+    void sendResult(Command command, bool win, unsigned randomFactor);
 
 private:
     void callbackArenaState(engine::Object* payload);
