@@ -39,6 +39,7 @@ function wait_until(condition, seconds)
     for _ = 1, (seconds or 15) * 30 do
         if condition() then return end
         advance(1 / 30)
+        yield_real_time()
     end
     if not condition() then error("the condition never held", 2) end
 end

@@ -96,6 +96,7 @@ void Journey::defineTime() {
     defineAction("advance", [this](Arguments a) { m_session.advance(numberAt(a, 0)); });
     defineAction("settle", [this](Arguments) { m_session.settle(); });
     defineAction("wait", [this](Arguments a) { m_session.wait(textAt(a, 0), patienceAt(a, 1)); });
+    defineAction("yield_real_time", [](Arguments) { Session::yieldRealTime(); });
     defineAction("skip_time", [this](Arguments a) { m_session.skipTime(idAt<int>(a, 0)); });
     defineAction("await_answers", [this](Arguments a) { m_session.setAwaitsAnswers(json::asBool(a[0])); });
 }

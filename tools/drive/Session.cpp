@@ -128,7 +128,14 @@ void Session::waitUntil(const std::function<bool()>& condition, const std::strin
     for (long frames = std::lround(seconds / kFrame); !condition(); --frames) {
         if (frames <= 0) throw Failure(fmt::format("Waited {} s for {}", seconds, what));
         frame();
+        yieldRealTime();
     }
+}
+
+void Session::yieldRealTime() {
+    // What is awaited may be a push, which comes over the socket in real time: frames alone can run out before a
+    // busy server has written it.
+    std::this_thread::sleep_for(1ms);
 }
 
 engine::Node* Session::wait(const std::string& path, float seconds) {

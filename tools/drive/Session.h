@@ -58,6 +58,8 @@ public:
     /// Runs frames until no request is open and no screen is about to change.
     void settle();
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
+    // Gives the server and the receive thread a moment of real time, as a wait does after each frame.
+    static void yieldRealTime();
     /// Runs frames until the node is shown.
     engine::Node* wait(const std::string& path, float seconds = kPatience);
     /// Moves both clocks at once, without the frames between.

@@ -22,7 +22,9 @@ expect(visible "bountyCard0", false)
 expect(visible "rewardPanel", true)
 expect(text "rewardNameLabel", "No.0101")
 shot "tavern-bounty-running"
+-- The server counts the minutes and pushes each count, which arrives in real time.
 for _ = 1, 10 do skip_time(60); advance(0.1) end
+wait_until(function() return text "taskNum_3" == "10/10m" end)
 advance(2)
 expect(text "taskNum_3", "10/10m")
 expect(visible "doneImage_3", true)
@@ -40,6 +42,7 @@ expect(request(START).seq_id, answer(LIST).task[2].seq_id)
 tap "showBtn"
 advance(0.5)
 for _ = 1, 10 do skip_time(60); advance(0.1) end
+wait_until(function() return visible "stillinPanel/rewardBtn/:ImageView" end)
 advance(1)
 shot "tavern-bounty-done"
 advance(3)
