@@ -8,6 +8,7 @@
 #include "data/tables/PlayerTables.h"
 #include "sandbox/Handlers.h"
 #include "sandbox/battle/Battles.h"
+#include "sandbox/core/Random.h"
 #include "sandbox/core/Tables.h"
 #include "sandbox/features/Arena.h"
 #include "sandbox/rules/HeroAttributes.h"
@@ -331,6 +332,16 @@ void attack(Request& request) {
     request.reply({{"attacker", json::decimal(attacker.id)}, {"won", battle.attackersWin()}});
 }
 
+// A simulated player holds the grade of their level and has fought for it: the higher the grade, the more battles
+// behind it and the better the share won. Their own dice leave the world's throws as they were.
+void seedSimulated(Player& player) {
+    player.arenaGrade = arenaGradeOfLevel(player.level());
+    auto& arena = player.state<ArenaRecord>();
+    Random random(player.id);
+    arena.battles = random.between(player.arenaGrade * 6 + 8, player.arenaGrade * 12 + 30);
+    arena.wins = arena.battles * random.between(35 + player.arenaGrade, 55 + player.arenaGrade) / 100;
+}
+
 const Registration registration("arena", [](Rules& rules) {
     rules.on(Command::ArenaState, sendState);
     rules.on(Command::ArenaOpponents, matchRivals);
@@ -339,7 +350,7 @@ const Registration registration("arena", [](Rules& rules) {
     rules.on(Command::ArenaRanking, topList);
     rules.on(Command::PrestigeAwards, listExchange);
     rules.on(Command::ExchangePrestige, exchange);
-    rules.onSimulated([](Player& player) { player.arenaGrade = arenaGradeOfLevel(player.level()); });
+    rules.onSimulated(seedSimulated);
     rules.onUserInfo([](const Player& player, json::Value& fields) {
         const auto& arena = player.state<ArenaRecord>();
         fields["cur_grade_credits"] = arena.credits;

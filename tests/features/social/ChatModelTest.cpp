@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "data/player/UserInfo.h"
 #include "features/social/model/ChatModule.h"
 #include "features/social/ui/ChatMsgCell.h"
@@ -76,6 +78,24 @@ TEST_F(ChatModel, AnAnswerWithoutItsCodeIsARefusal) {
     post(Command::SendChat, std::string("{}"));
     EXPECT_THAT(posted(), Contains(Event::ErrorTip));
     EXPECT_EQ(payloadInt(payloadOf(Event::ErrorTip)), 1);
+}
+
+// The victory broadcast's diamonds are a count, never below nothing.
+TEST_F(ChatModel, TheBroadcastsDiamondsAreReadUnsigned) {
+    auto* user = UserInfo::getInstance();
+    const std::pair<json::Value, int> cases[] = {
+        {json::Value(250), 250},
+        {json::Value(Json::UInt(3'000'000'000U)), std::numeric_limits<int>::max()},
+        {json::Value(-5), 0},
+    };
+    for (const auto& [sent, shown] : cases) {
+        user->setDiamond(77);
+        answer(Command::BroadcastVictory, {{"ret", 0}, {"cur_diamond", sent}});
+        EXPECT_EQ(user->getDiamond(), shown) << sent.toStyledString();
+    }
+    user->setDiamond(77);
+    answer(Command::BroadcastVictory, {{"ret", 0}});
+    EXPECT_EQ(user->getDiamond(), 77) << "absent, it leaves them be";
 }
 
 // A new login empties the lists while the boards still show their cells.

@@ -68,11 +68,11 @@ expect(count "memberListBlock/nameLabel", 1)
 
 tap "tab_state"
 tap "announcementBoard/:VNInputView"
--- The keyboard would cover the notice, so the block rises above it, and comes down once the notice is sent.
+-- The notice's board comes to rest just above the keyboard, and the block goes back once the notice is sent.
 local resting = state("block_state").y
 post(10900, 100.0)
 advance(0.5)
-expect(state("block_state").y, resting, "a low keyboard leaves it be")
+expect(state("block_state").y < resting, true, "a low keyboard brings it down to rest just above")
 post(10900, 700.0)
 advance(0.5)
 expect(state("block_state").y > resting + 100, true, "lifted")
@@ -96,6 +96,8 @@ expect(can_tap "memberBtn", true)
 tap "contributeBtn"
 expect(times_sent(STATUS), 2)
 wait "background/left/btn"
+expect(count ":VNTips", 1, "the refusal's tip")
+wait_gone ":VNTips"  -- and the picture shows the pop-up alone
 shot "guild-donate"
 local gold = player().gold
 tap "background/left/btn"

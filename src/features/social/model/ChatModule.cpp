@@ -1,6 +1,7 @@
 #include "features/social/model/ChatModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Values.h"
@@ -81,7 +82,7 @@ void ChatModule::receivedMessage(engine::Object* payload) {
 void ChatModule::boardcastWinCallBack(engine::Object* payload) {
     const auto answer = acceptAnswer(payload, MissingRet::Fails);
     if (answer && json::has(*answer, "cur_diamond")) {
-        UserInfo::getInstance()->setDiamond(json::getInt(*answer, "cur_diamond"));
+        UserInfo::getInstance()->setDiamond(clampedTo<int>(json::getUInt(*answer, "cur_diamond")));
     }
 }
 

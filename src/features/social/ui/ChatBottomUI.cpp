@@ -226,13 +226,15 @@ void ChatBottomUI::receiveMessage(engine::Object* payload) {
     if (m_currentTab == ChatChanel::World || line->belongsTo(m_currentTab)) reloadMsgScrollView();
 }
 
-void ChatBottomUI::moveTabsTo(float y, int opacity, bool touchable) {
+void ChatBottomUI::moveTabsTo(float y, int opacity, bool touchable, std::function<void()> done) {
     for (const auto tab : {ChatChanel::World, ChatChanel::Guild, ChatChanel::Private}) {
         Widget* button = tabButton(tab);
         button->stopAllActions();
         if (opacity == 0) button->setTouchable(false);
-        button->runAction(
-            eased(spawn({moveTo(kSlideSeconds, {button->position().x, y}), fadeTo(kSlideSeconds, opacity)})));
+        engine::Action* move =
+            eased(spawn({moveTo(kSlideSeconds, {button->position().x, y}), fadeTo(kSlideSeconds, opacity)}));
+        if (tab == ChatChanel::World && done) move = sequence({move, call(std::move(done))});
+        button->runAction(move);
         if (touchable && tab != m_currentTab) button->setTouchable(true);
     }
 }
@@ -258,10 +260,9 @@ void ChatBottomUI::showChatboard() {
         block->runAction(eased(
             VNClippingSizeTo::createWithLayout(block, kSlideSeconds, {target.width, target.height - kClipInset})));
     }
-    moveTabsTo(m_boardHeight - kTabOverlap, 255, true);
+    moveTabsTo(m_boardHeight - kTabOverlap, 255, true, [this] { showChatboardDone(); });
     m_chatBack->runAction(fadeIn(kSlideSeconds));
     find("blackBack")->runAction(fadeOut(kSlideSeconds));
-    runAction(sequence({delay(kSlideSeconds), call([this] { showChatboardDone(); })}));
 
     post(Event::CloseHeaderMenu);
     if (m_homeMode) {
@@ -288,12 +289,11 @@ void ChatBottomUI::foldChatboard() {
             eased(VNClippingSizeTo::createWithLayout(block, kSlideSeconds, {width, kFoldedHeight - kClipInset})));
     }
     const float base = m_typing ? m_keyboardHeight + inputHeight() : m_chatBlock->position().y;
-    moveTabsTo(base + kFoldedHeight - kTabOverlap, m_typing ? 255 : 0, m_typing);
+    moveTabsTo(base + kFoldedHeight - kTabOverlap, m_typing ? 255 : 0, m_typing, [this] { foldChatboardDone(); });
     if (!m_typing) {
         m_chatBack->runAction(fadeOut(kSlideSeconds));
         find("blackBack")->runAction(fadeIn(kSlideSeconds));
     }
-    runAction(sequence({delay(kSlideSeconds), call([this] { foldChatboardDone(); })}));
     if (!m_typing) {
         post(Event::UnlockHeader);
         if (m_homeMode) find("sendButton")->runAction(fadeOut(kSlideSeconds));

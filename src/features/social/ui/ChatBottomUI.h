@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "features/social/model/ChatModule.h"
@@ -44,7 +45,8 @@ private:
     void hideKeyboard();
     void hideChatBar(bool at_once);
     void showChatBar();
-    void moveTabsTo(float y, int opacity, bool touchable);
+    // `done` runs when the world tab's move ends.
+    void moveTabsTo(float y, int opacity, bool touchable, std::function<void()> done = nullptr);
     void setBackgroundTap(bool folds);
     void showGuideHint();
 

@@ -147,13 +147,10 @@ void GuildExamineCell::setPlayerNum(int members, int limit) {
 }
 
 void GuildExamineCell::setRank(int ranking) {
-    const bool ranked = ranking != -1;
-    setVisible("noRank", !ranked);
-    setVisible("noImage", ranked);
-    setVisible("rankAtlas", ranked);
-    setVisible("rankImage", ranked);
-    if (!ranked) {
-        setVisible("noImage", false);
+    // A ranked row leaves "noRank" and "noImage" as the layout has them.
+    if (ranking == -1) {
+        setVisible("noRank", true);
+        for (const char* name : {"noImage", "rankAtlas", "rankImage"}) setVisible(name, false);
         return;
     }
     const int place = ranking + 1;

@@ -250,7 +250,7 @@ void GuildManageUI::inputViewEditDone(VNInputView* input) {
     block->runAction(easeInOut(moveTo(kBlockMoveSeconds, {0, 0}), 1));
 }
 
-// Lifts the block so that the field being edited stays above the keyboard.
+// Moves the block so that the field being edited sits just above the keyboard.
 void GuildManageUI::keyboardShown(engine::Object* payload) {
     // The height comes as a float; a whole number will do as well.
     const float keyboard = payloadAs<engine::Integer>(payload) ? static_cast<float>(payloadInt(payload))
@@ -259,8 +259,8 @@ void GuildManageUI::keyboardShown(engine::Object* payload) {
     for (auto [input, label] : {std::pair{m_notice, "announcementTextView"}, {m_declaration, "declarationTextView"}}) {
         if (!input->isEditing()) continue;
         const Node* board = find(label)->parent();
-        // A keyboard that leaves the field in view moves nothing, rather than lowering it.
-        y = std::max(0.0f, keyboard - board->positionY() + board->size().height / 2 + kAboveKeyboard);
+        // The field's board comes to rest just above the keyboard, lowered as well as lifted.
+        y = keyboard - board->positionY() + board->size().height / 2 + kAboveKeyboard;
     }
     Widget* block = find("block_state");
     block->stopAllActions();
@@ -277,7 +277,6 @@ void GuildManageUI::getMembersCall() {
         if (member.duty == GuildDuty::VicePresident) m_vicePresent = true;
         onTap(row, [this, row] { selectCell(row); });
     }
-    setText("memberNumLabel", formatText("%d/%d", static_cast<int>(m_memberRows.size()), ownGuild().memberLimit));
     Widget* block = find("memberListBlock");
     block->removeAllChildren();
     m_memberTable = VNTableView::create(m_memberRows, block->size(), kRowExtent, kListEndGap,
@@ -342,7 +341,6 @@ void GuildManageUI::fireMemberCall(engine::Object* payload) {
         m_memberTable->deleteCellWithAnimation(*row, true);
         m_memberRows.erase(row);
     }
-    setText("memberNumLabel", formatText("%d/%d", static_cast<int>(m_memberRows.size()), ownGuild().memberLimit));
     updateMemberView();
 }
 
