@@ -95,4 +95,17 @@ TEST_F(TableDownload, TheScreenUnpacksAPackage) {
     EXPECT_EQ(engine::files::read(engine::files::writablePath() + "Config/a.json"), "packed");
 }
 
+TEST_F(TableDownload, AScreenThatLeavesHearsNoMore) {
+    game.control("update", json::object({{"version", "20002"}, {"files", json::object({{"a.json", "packed"}})}}));
+    WeakPtr<DownResourceUI> screen = DownResourceUI::create();
+    openPopup(screen.get());
+    closePopup(screen.get());
+    game.frame();
+    EXPECT_FALSE(screen);
+
+    game.waitUntil([] { return !engine::UpdateManager::isAnyWorking(); }, "the package");
+    game.advance(0.2f);
+    EXPECT_EQ(game.posted(Event::DownloadFinished), 0);
+}
+
 }  // namespace

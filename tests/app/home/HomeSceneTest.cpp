@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/home/HomeScene.h"
+#include "app/login/Login.h"
 #include "data/player/Statistics.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/io/Settings.h"
@@ -36,6 +37,19 @@ TEST(HomeScene, TheShopLightsEndInAGuideStep) {
     EXPECT_EQ(game.posted(Event::GuideShopAnimationEnded), 0);
     game.advance(0.4f);
     EXPECT_EQ(game.posted(Event::GuideShopAnimationEnded), 1);
+}
+
+TEST(HomeScene, WhatNothingFillsIsPassedOver) {
+    drive::Session game({.veteran = true});
+    game.wait("selectedServer");
+    dynamic_cast<Login*>(game.get(":Login"))->startAnimation();
+
+    game.login();
+    auto* home = dynamic_cast<HomeScene*>(game.get(":HomeScene"));
+    home->UIButtonPress(Widget::create());
+    home->CallbackResetLeftAnimationPos("RightImgAnimation");
+    home->hideAllTxtImg();
+    EXPECT_TRUE(game.visible(":HomeScene"));
 }
 
 TEST(Statistics, LinesAreEscapedAndFollowOnlyBeginners) {

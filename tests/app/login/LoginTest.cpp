@@ -102,6 +102,18 @@ TEST(Login, ThePasswordDigestIsTheOneThatServersStore) {
     EXPECT_EQ(passwordDigest("secret"), "42165b0f3703d3a77e9d4455b4572fe7");
 }
 
+TEST(Login, AScreenThatIsGoneIsNotCalledBack) {
+    drive::Session game({.veteran = true});
+    game.login();
+    const int notices = game.posted(Event::ShowAnnouncement);
+
+    // The player's data arrives again, as after a lost session, with the login screen long gone.
+    post(Event::InitialDataLoaded);
+    game.settle();
+    EXPECT_EQ(game.posted(Event::ShowAnnouncement), notices);
+    EXPECT_EQ(game.module(), ModuleName::MODULE_HOME_PAGE);
+}
+
 TEST(Login, TheTablesCanLoadOneAFrame) {
     drive::Session game;
     game.frame();
