@@ -77,6 +77,8 @@ void SceneController::changToScene(ModuleName id) {
         return;
     }
 
+    // The scene on show is on its way out: pop-ups meant for the next one must not land in it.
+    m_scene.reset();
     // A battle in progress goes too, or the scenes beneath it would live on and keep answering events.
     while (director().sceneCount() > 1) director().popScene();
     m_firstBattle = m_battleOver = false;

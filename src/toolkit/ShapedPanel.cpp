@@ -11,6 +11,7 @@ constexpr float kRadiusUntilSized = 25;
 constexpr std::size_t kCircleCorners = 30;
 constexpr std::size_t kHexagonCorners = 6;
 constexpr std::size_t kMostCorners = 50;
+constexpr Vec2 kUnsizedHexagonCenter{25, 25};
 
 template <class T>
 std::vector<T> firstOf(const std::vector<T>& all, std::size_t count) {
@@ -37,6 +38,18 @@ void ShapedPanel::rebuildShape() {
     m_shape->drawPolygon(outline, engine::colors::Green);
 }
 
+// Clockwise from just right of the top, half a step round from where a sized shape starts.
+void ShapedPanel::drawUnsizedShape(std::size_t cornerCount, Vec2 center) {
+    std::vector<Vec2> outline;
+    for (std::size_t i = 0; i < cornerCount; ++i) {
+        const double angle = (2.0 * i + 1) * std::numbers::pi / cornerCount;
+        outline.push_back(center + Vec2{static_cast<float>(std::sin(angle)), static_cast<float>(std::cos(angle))} *
+                                       kRadiusUntilSized);
+    }
+    m_shape->clear();
+    m_shape->drawPolygon(outline, engine::colors::Green);
+}
+
 std::vector<Vec2> ShapedPanel::regularCorners(const std::vector<float>& fractions) const {
     std::vector<Vec2> outline;
     for (const float fraction : fractions) {
@@ -50,12 +63,20 @@ VNPanelCircle* VNPanelCircle::create() {
     return engine::make<VNPanelCircle>();
 }
 
+VNPanelCircle::VNPanelCircle() {
+    drawUnsizedShape(kCircleCorners, {});
+}
+
 std::vector<Vec2> VNPanelCircle::corners() const {
     return regularCorners(std::vector<float>(kCircleCorners, 1));
 }
 
 VNPanelHex* VNPanelHex::create() {
     return engine::make<VNPanelHex>();
+}
+
+VNPanelHex::VNPanelHex() {
+    drawUnsizedShape(kHexagonCorners, kUnsizedHexagonCenter);
 }
 
 void VNPanelHex::setPercentClip(std::vector<float> fractions) {

@@ -18,6 +18,8 @@ protected:
     virtual std::vector<Vec2> corners() const = 0;
     /// Fewer than three corners leave the shape as it was.
     void rebuildShape();
+    /// The shape that a panel shows until it is given a size.
+    void drawUnsizedShape(std::size_t cornerCount, Vec2 center);
     /// A corner for each fraction, that far out along the radius.
     std::vector<Vec2> regularCorners(const std::vector<float>& fractions) const;
 
@@ -31,7 +33,7 @@ class VNPanelCircle : public ShapedPanel {
 public:
     static VNPanelCircle* create();
 
-    VNPanelCircle() { rebuildShape(); }
+    VNPanelCircle();
 
 protected:
     std::vector<Vec2> corners() const override;
@@ -42,7 +44,7 @@ class VNPanelHex : public ShapedPanel {
 public:
     static VNPanelHex* create();
 
-    VNPanelHex() { rebuildShape(); }
+    VNPanelHex();
 
     const std::vector<float>& getPercentClip() const { return m_fractions; }
     /// Pulls each corner in to a fraction of the radius. Fewer than six fractions are ignored.

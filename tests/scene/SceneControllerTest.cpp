@@ -106,6 +106,7 @@ TEST_F(Switching, AnIgnoredSceneRequestChangesNothing) {
 TEST_F(Switching, ASceneSwitchLoadsOneItemAFrameBehindTheLoadingScreen) {
     watch(Event::ResourceLoadProgress, "item");
     controller.changToScene(SCENE_HOME);
+    EXPECT_EQ(controller.getScene(), nullptr);
     advance(3 * Frame);
     EXPECT_TRUE(isLoading());
     EXPECT_EQ(controller.getScene(), nullptr);

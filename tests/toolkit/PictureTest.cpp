@@ -14,11 +14,11 @@ constexpr Vec2 kCenter{320, 480};
 
 class Shapes : public ScreenTest {
 protected:
-    /// The panel, of radius 100, with more red inside it than any shape can show.
+    /// The panel, of radius 100 unless it is left unsized, with more red inside it than any shape can show.
     template <class T>
-    T* filled() {
+    T* filled(bool sized = true) {
         T* panel = add(T::create(), kCenter);
-        panel->setSize({240, 200});
+        if (sized) panel->setSize({240, 200});
         panel->setClippingEnabled(true);
         auto* red = Layout::create({400, 400});
         red->setBackgroundColor(Red);
@@ -40,6 +40,16 @@ TEST_F(Shapes, ACircleIsRoundTheOriginAndCutsOnlyWhileClipping) {
 }
 
 TEST_F(Shapes, AHexagonsCornersArePulledInOneByOne) {
+    // Until it has a size, a hexagon of radius 25 stands beside the origin, and a circle of that radius round it.
+    auto* unsizedHexagon = filled<VNPanelHex>(false);
+    EXPECT_TRUE(shows({47, 25}));
+    EXPECT_FALSE(shows({-10, 0}));
+    unsizedHexagon->removeFromParent();
+    auto* unsizedCircle = filled<VNPanelCircle>(false);
+    EXPECT_TRUE(shows({-23, 0}));
+    EXPECT_FALSE(shows({30, 0}));
+    unsizedCircle->removeFromParent();
+
     auto* panel = filled<VNPanelHex>();
     panel->setPercentClip({0.1f, 0.1f});
     EXPECT_TRUE(shows({95, 0}));
