@@ -219,6 +219,13 @@ void Session::checkWarnings() {
     if (!report.empty()) throw Failure("Unexpected warning:" + report);
 }
 
+void Session::finish() {
+    // A warning from the network's thread may arrive after the last word, and destructors may warn too.
+    checkWarnings();
+    m_host.reset();
+    checkWarnings();
+}
+
 void Session::watchLog() {
     m_previousSink = engine::log::setSink([this](engine::log::Level level, const std::string& message) {
         if (level < engine::log::Level::Warning)

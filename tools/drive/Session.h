@@ -116,6 +116,9 @@ public:
 
     /// Throws if an unexpected warning has been logged since the last look.
     void checkWarnings();
+    /// Closes the game, as a player quitting would, and throws if anything warned meanwhile. Nothing else may
+    /// be asked of the session afterwards.
+    void finish();
 
 private:
     struct Posts {

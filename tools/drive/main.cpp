@@ -144,8 +144,17 @@ bool playJourney(const Arguments& arguments, const std::vector<std::string>& com
     drive::Journey journey(session,
                            {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
     const auto error = journey.play(arguments.journey);
-    if (error) reportFailure(session, arguments, *error);
-    return !error;
+    if (error) {
+        reportFailure(session, arguments, *error);
+        return false;
+    }
+    try {
+        session.finish();
+    } catch (const drive::Failure& failure) {
+        fmt::print(stderr, "{}: after the end: {}\n", arguments.journey, failure.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
