@@ -24,6 +24,8 @@ expect(text("storyText"):find(player().name, 1, true), 1)
 advance(1.4)
 shot "home-awakening"
 expect(can_tap "storyPanel/textBack", false)
+wait_until(function() return can_tap "storyPanel/textBack" end)
+shot "home-awakened"
 
 tap "storyPanel/textBack"
 advance(0.5)
