@@ -87,11 +87,23 @@ TEST_F(TavernTest, RankingsCountFromOne) {
     game.settle();
     const auto answer = game.answer(Command::TavernTaskRanking);
     const auto& ranking = *tavern->getTaskUserRank();
-    EXPECT_EQ(ranking.ranking, json::getInt(answer, "ranking") + 1);
-    ASSERT_FALSE(ranking.users.empty());
-    EXPECT_EQ(ranking.users[0].ranking, 1);
-    EXPECT_EQ(ranking.users[3].ranking, 4);
-    EXPECT_EQ(ranking.users[3].count, json::getInt(json::at(answer["top_task_user"], 3), "task_count"));
+    EXPECT_EQ(ranking.getRanking(), json::getInt(answer, "ranking") + 1);
+    EXPECT_EQ(ranking.getFinishedTasks(), json::getInt(answer, "finished_tasks"));
+    const auto& users = ranking.getUserArra();
+    ASSERT_GT(users.size(), 3u);
+    EXPECT_EQ(users[0].getRanking(), 1);
+    EXPECT_EQ(users[3].getRanking(), 4);
+    EXPECT_EQ(users[3].getTaskCount(), json::getInt(json::at(answer["top_task_user"], 3), "task_count"));
+
+    tavern->getPubConWinRankingRequest();
+    game.settle();
+    const auto streaks = game.answer(Command::TavernStreakRanking);
+    const auto& streakRanking = *tavern->getPubUserRank();
+    EXPECT_EQ(streakRanking.getRanking(), json::getInt(streaks, "ranking") + 1);
+    EXPECT_EQ(streakRanking.getPubConWin(), json::getInt(streaks, "pub_con_win"));
+    ASSERT_FALSE(streakRanking.getTopPubUser().empty());
+    EXPECT_EQ(streakRanking.getTopPubUser()[0].getPubConWinCount(),
+              json::getInt(json::at(streaks["top_pub_user"], 0), "pub_con_win_count"));
 }
 
 TEST_F(TavernTest, TheRankingListsStartAtTheTop) {

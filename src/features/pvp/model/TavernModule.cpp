@@ -18,19 +18,6 @@ PubFloor PubFloor::fromJson(const json::Value& record) {
             static_cast<int>(json::getUInt(record, "cur"))};
 }
 
-TavernRanking TavernRanking::fromJson(const json::Value& answer, std::string_view listKey, std::string_view countKey,
-                                      std::string_view ownKey) {
-    TavernRanking result;
-    for (const auto& entry : json::elements(answer, listKey)) {
-        result.users.push_back({json::getInt(entry, "level"), json::getString(entry, "nick_name"),
-                                json::getInt(entry, countKey), json::getInt(entry, "ranking") + 1,
-                                json::member(entry, "avatar")});
-    }
-    result.ranking = json::getInt(answer, "ranking") + 1;
-    result.ownCount = json::getInt(answer, ownKey);
-    return result;
-}
-
 TavernModule* TavernModule::getInstance() {
     if (!s_instance) s_instance = new TavernModule;
     return s_instance;
@@ -87,8 +74,9 @@ void TavernModule::onFloorEntered(engine::Object* payload) {
     if (!answer || !answer->ok()) return;
 
     m_nowFloor = json::getInt(answer->body, "entered_floor");
-    m_avatars.clear();
-    for (const auto& record : json::elements(answer->body, "avatar")) m_avatars.push_back(record);
+    std::vector<json::Value> records;
+    for (const auto& record : json::elements(answer->body, "avatar")) records.push_back(record);
+    setavatarArray(std::move(records));
     post(Event::TavernFloorEntered);
 }
 
@@ -96,22 +84,23 @@ void TavernModule::onFloorList(engine::Object* payload) {
     const auto answer = readAnswer(payload, MissingRet::Succeeds);
     if (!answer || !answer->ok()) return;
 
-    m_floors.clear();
-    for (const auto& record : json::elements(answer->body, "pub_floor")) m_floors.push_back(PubFloor::fromJson(record));
+    std::vector<PubFloor> floors;
+    for (const auto& record : json::elements(answer->body, "pub_floor")) floors.push_back(PubFloor::fromJson(record));
+    setfloorArray(std::move(floors));
     post(Event::ShowTavernFloors);
 }
 
 void TavernModule::onTaskRanking(engine::Object* payload) {
     const auto answer = acceptAnswer(payload, MissingRet::Succeeds);
     if (!answer) return;
-    m_taskRanking = TavernRanking::fromJson(*answer, "top_task_user", "task_count", "finished_tasks");
+    setTaskUserRank(TaskUserRank::create(*answer));
     post(Event::TavernTaskRankingLoaded);
 }
 
 void TavernModule::onStreakRanking(engine::Object* payload) {
     const auto answer = acceptAnswer(payload, MissingRet::Succeeds);
     if (!answer) return;
-    m_streakRanking = TavernRanking::fromJson(*answer, "top_pub_user", "pub_con_win_count", "pub_con_win");
+    setPubUserRank(PubUserRank::create(*answer));
     post(Event::TavernStreakRankingLoaded);
 }
 

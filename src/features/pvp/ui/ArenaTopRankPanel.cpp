@@ -44,6 +44,7 @@ void TopRankCell::initWithPvpUser(const PVPUser* user, int rank) {
 
     if (user) {
         showHead(user->getUserAvatar(), user->getUserId());
+        onTap("head", [this] { CallbackShowDetailInfo(); });
     } else {
         find("head")->addChild(ImageView::create(formatText("arena_unknow%d.png", rank)));
     }
@@ -73,6 +74,10 @@ void TopRankCell::initWithPvpUser(const PVPUser* user, int rank) {
     Widget* name = find("name");
     time->setPosition(name->position() + kTimeBelowName);
     name->parent()->addChild(time);
+}
+
+void TopRankCell::CallbackShowDetailInfo() const {
+    CallbackshowDetailInfo();
 }
 
 TopRankPanel::TopRankPanel()

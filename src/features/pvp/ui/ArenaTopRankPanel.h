@@ -16,6 +16,10 @@ public:
     TopRankCell();
 
     void initWithPvpUser(const PVPUser* user, int rank);
+
+private:
+    /// A tap on the head: the player's profile, unless the place is still free.
+    void CallbackShowDetailInfo() const;
 };
 
 /// The arena's top twenty.

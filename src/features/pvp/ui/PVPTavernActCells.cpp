@@ -166,20 +166,32 @@ void PVPTavernShowAwardUI::setDropList(int dropId) {
 }
 
 PVPTavernActRecoardUI::PVPTavernActRecoardUI() {
-    observe(Event::RobRecordsLoaded, [this] {
-        show(1);
-        show(2);
-    });
-    observe(Event::CloseRobRecords, [this] { closePopup(this); });
-    observe(Event::CloseRobRecordsLater, [this] { m_closeOnShow = true; });
+    observe(Event::RobRecordsLoaded, [this] { CallbackUIRefresh(); });
+    observe(Event::CloseRobRecords, [this] { CallbackClose(); });
+    observe(Event::CloseRobRecordsLater, [this] { CallbackcloseOnEnter(); });
 
-    onTap(addLayout("res/Module/Tavern/Tavern_3.ExportJson"), [this] { closePopup(this); });
+    onTap(addLayout("res/Module/Tavern/Tavern_3.ExportJson"), [this] { CallbackClose(); });
     for (const char* name : {"todayBtn", "historyBtn"}) {
-        onClick(name, [this](Widget* tab) {
-            m_requestedTab = tab->tag();
-            showMuls();
-        });
+        onClick(name, [this](Widget* tab) { CallbackMulClick(tab); });
     }
+}
+
+void PVPTavernActRecoardUI::CallbackUIRefresh() {
+    showToday();
+    showYesterday();
+}
+
+void PVPTavernActRecoardUI::CallbackClose() {
+    closePopup(this);
+}
+
+void PVPTavernActRecoardUI::CallbackcloseOnEnter() {
+    m_closeOnShow = true;
+}
+
+void PVPTavernActRecoardUI::CallbackMulClick(Widget* tab) {
+    m_requestedTab = tab->tag();
+    showMuls();
 }
 
 void PVPTavernActRecoardUI::onEnterFinished() {
@@ -208,9 +220,15 @@ void PVPTavernActRecoardUI::showMuls() {
     }
 }
 
-void PVPTavernActRecoardUI::show(int tab) {
-    if (tab != m_tab) return;
-    const bool today = tab == 1;
+void PVPTavernActRecoardUI::showToday() {
+    if (m_tab == 1) showRecords(true);
+}
+
+void PVPTavernActRecoardUI::showYesterday() {
+    if (m_tab == 2) showRecords(false);
+}
+
+void PVPTavernActRecoardUI::showRecords(bool today) {
     const auto& records = today ? brawl().getTodayRecordArray() : brawl().getYesterdayRecordArray();
     const int count = records ? static_cast<int>(records->size()) : 0;
 
@@ -249,10 +267,7 @@ void PVPTavernActRecoardCellUI::setData(const BrawlUserInfo& info, bool today) {
 }
 
 TakeinUI::TakeinUI() {
-    observe(Event::BrawlJoined, [this] {
-        closePopup(this);
-        post(Event::ReloadBrawl);
-    });
+    observe(Event::BrawlJoined, [this] { CallbackTakeInSuccess(); });
     onTap(addFixedLayout("res/Module/Tavern/Tavern_10.ExportJson"), [this] { closePopup(this); });
     find("container")->setPosition({320, isTallDisplay() ? 568.f : 480.f});
     onClick("closeBtn", [this] { closePopup(this); });
@@ -262,9 +277,18 @@ TakeinUI::TakeinUI() {
         Widget* container = find("container");
         container->stopAllActions();
         container->runAction(
-            sequence({scaleTo(0.1f, 0.01f), call([this] { CallbackRefreshUI(2); }), scaleTo(0.2f, 1)}));
+            sequence({scaleTo(0.1f, 0.01f), call([this] { CallbackChangeType(); }), scaleTo(0.2f, 1)}));
     });
     onTap("GuitakeinBtn", [] {});
+}
+
+void TakeinUI::CallbackTakeInSuccess() {
+    closePopup(this);
+    post(Event::ReloadBrawl);
+}
+
+void TakeinUI::CallbackChangeType() {
+    CallbackRefreshUI(2);
 }
 
 void TakeinUI::onEnterFinished() {

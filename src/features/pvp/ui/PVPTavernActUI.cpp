@@ -39,26 +39,15 @@ PVPTavernActUI::PVPTavernActUI() {
 
     observe(Event::BrawlLoaded, [this] { CallbackfillData(); });
     observe(Event::ReloadBrawl, [this] { CallbackClose(); });
-    observe(Event::OpenRobRecords, [] { openPopup(PVPTavernActRecoardUI::create()); });
-    observe(Event::BrawlAwardExchanged, [] {
-        auto* award = AwardPopUI::create();
-        award->showUserChangeInfo();
-        openPopup(award);
-    });
-    observe(Event::RequestBrawlState, [] { brawl().getTodayCompete(0, 0); });
-    observe(Event::ChallengeWon, [this](engine::Object* payload) {
-        m_battleEnded = true;
-        m_showSummary = engine::unbox<bool>(payload, true);
-    });
+    observe(Event::OpenRobRecords, [this] { CallbackRobRecordShow(); });
+    observe(Event::BrawlAwardExchanged, [this] { CallbackExchangeSuccess(); });
+    observe(Event::RequestBrawlState, [this] { CallbackregetSelfInfo(); });
+    observe(Event::ChallengeWon, [this](engine::Object* payload) { CallbackcloseOnEnter(payload); });
 
     addLayout("res/Module/Tavern/Tavern_8.ExportJson");
     onClick("title/closeBtn", [this] { CallbackClose(); });
     for (const char* name : {"mulBtns/TodayCompete", "mulBtns/YesterdayHonor"}) {
-        onClick(name, [this](Widget* tab) {
-            m_tab = tab->tag();
-            switchMulBtn();
-            refreshData();
-        });
+        onClick(name, [this](Widget* tab) { CallbackchangeState(tab); });
     }
     onClick("bottom/takein", [] { openPopup(TakeinUI::create()); });
     onClick("bottom/rob", [] { brawl().getRobRecord(); });
@@ -101,6 +90,32 @@ void PVPTavernActUI::onEnterFinished() {
 
 void PVPTavernActUI::CallbackClose() {
     closePopup(this);
+}
+
+void PVPTavernActUI::CallbackRobRecordShow() {
+    openPopup(PVPTavernActRecoardUI::create());
+}
+
+void PVPTavernActUI::CallbackExchangeSuccess() {
+    auto* award = AwardPopUI::create();
+    award->showUserChangeInfo();
+    openPopup(award);
+}
+
+void PVPTavernActUI::CallbackregetSelfInfo() {
+    brawl().getTodayCompete(0, 0);
+}
+
+// A brawl battle has ended: on its return the screen closes, showing the summary when asked to.
+void PVPTavernActUI::CallbackcloseOnEnter(engine::Object* showSummary) {
+    m_battleEnded = true;
+    m_showSummary = engine::unbox<bool>(showSummary, true);
+}
+
+void PVPTavernActUI::CallbackchangeState(Widget* tab) {
+    m_tab = tab->tag();
+    switchMulBtn();
+    refreshData();
 }
 
 void PVPTavernActUI::switchMulBtn() {

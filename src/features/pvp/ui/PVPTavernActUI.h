@@ -65,6 +65,11 @@ private:
     void CallbackfillData();
     void CallbackExchange();
     void CallbackClose();
+    void CallbackRobRecordShow();
+    void CallbackExchangeSuccess();
+    void CallbackregetSelfInfo();
+    void CallbackcloseOnEnter(engine::Object* showSummary);
+    void CallbackchangeState(Widget* tab);
     void showBottomButtons(int state);
     void fillToday();
     void fillYesterday();
@@ -89,8 +94,14 @@ protected:
     void onEnterFinished() override;
 
 private:
+    void CallbackUIRefresh();
+    void CallbackClose();
+    void CallbackcloseOnEnter();
+    void CallbackMulClick(Widget* tab);
     void showMuls();
-    void show(int tab);
+    void showToday();
+    void showYesterday();
+    void showRecords(bool today);
 
     int m_tab = 0;
     int m_requestedTab = 1;
@@ -118,6 +129,8 @@ protected:
     void onEnterFinished() override;
 
 private:
+    void CallbackTakeInSuccess();
+    void CallbackChangeType();
     void CallbackRefreshUI(int page);
     void confirmTakeIn(BrawlApplyMode mode);
 

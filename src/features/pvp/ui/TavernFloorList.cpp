@@ -28,7 +28,11 @@ TavernFloorList::TavernFloorList() {
     list->setName("floorList");
     root()->addChild(list);
 
-    onClick("PopClose", [this] { closePopup(this); });
+    onClick("PopClose", [this] { closeRlease(); });
+}
+
+void TavernFloorList::closeRlease() {
+    closePopup(this);
 }
 
 TavernFloorList::~TavernFloorList() {

@@ -14,6 +14,7 @@ public:
 private:
     Widget* makeRow(int index);
     void selectFloor(Widget* button);
+    void closeRlease();
 };
 
 /// Shown once to each player: what the tavern is for. Any touch closes it.

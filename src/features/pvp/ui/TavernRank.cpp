@@ -24,43 +24,43 @@ Label* addLabel(Widget* parent, const std::string& text, float size, Vec2 anchor
 
 }  // namespace
 
-TopTaskUserCell* TopTaskUserCell::create(const TavernRankedUser& user) {
+TopTaskUserCell* TopTaskUserCell::create(const TaskUser& user) {
     auto* cell = create();
     cell->initWithTopTaskUser(user);
     return cell;
 }
 
-void TopTaskUserCell::initWithTopTaskUser(const TavernRankedUser& user) {
-    showName(user.nickName, user.level);
-    showRank(user.ranking);
-    showHead(user.avatar);
-    setVisible(setText("starnum", user.count), false);
+void TopTaskUserCell::initWithTopTaskUser(const TaskUser& user) {
+    showName(user.getNickName(), user.getLevel());
+    showRank(user.getRanking());
+    showHead(user.getMyAvatar());
+    setVisible(setText("starnum", user.getTaskCount()), false);
     Widget* star = setVisible("star", false);
 
     auto* plate = ImageView::create("common_9Bg_dark.png");
     plate->setNinePatchSize(kCountPlateSize);
     plate->setPosition(kCountPlatePlace);
     addLabel(plate, localized("tavern_renwudacheng"), 20, {1, 0.5f}, {30, 0});
-    addLabel(plate, std::to_string(user.count), 18, {0, 0.5f}, {30, 0})
+    addLabel(plate, std::to_string(user.getTaskCount()), 18, {0, 0.5f}, {30, 0})
         ->setColor(TextColour::getColour(TextColour::GREEN));
     star->parent()->addChild(plate);
 }
 
-TopPubUserCell* TopPubUserCell::create(const TavernRankedUser& user) {
+TopPubUserCell* TopPubUserCell::create(const PubUser& user) {
     auto* cell = create();
     cell->initWithTopPubUser(user);
     return cell;
 }
 
-void TopPubUserCell::initWithTopPubUser(const TavernRankedUser& user) {
-    showName(user.nickName, user.level);
-    showRank(user.ranking);
-    showHead(user.avatar);
-    setVisible(setText("starnum", user.count), false);
+void TopPubUserCell::initWithTopPubUser(const PubUser& user) {
+    showName(user.getNickName(), user.getLevel());
+    showRank(user.getRanking());
+    showHead(user.getMyAvatar());
+    setVisible(setText("starnum", user.getPubConWinCount()), false);
     Widget* star = setVisible("star", false);
 
-    auto* streak =
-        engine::ui::BitmapLabel::create("res/Module/Tavern/Tarvern_ConKillNum.fnt", std::to_string(user.count));
+    auto* streak = engine::ui::BitmapLabel::create("res/Module/Tavern/Tarvern_ConKillNum.fnt",
+                                                   std::to_string(user.getPubConWinCount()));
     streak->setAnchor({1, 0.5f});
     streak->setPosition(star->position() - kStreakOffset);
     star->parent()->addChild(streak);
@@ -71,17 +71,17 @@ void TopPubUserCell::initWithTopPubUser(const TavernRankedUser& user) {
 }
 
 TavernRank::TavernRank() {
-    observe(Event::TavernTaskRankingLoaded, [this] { show(Tab::Tasks); });
-    observe(Event::TavernStreakRankingLoaded, [this] { show(Tab::Streaks); });
+    observe(Event::TavernTaskRankingLoaded, [this] { CallbackshowTaskRank(); });
+    observe(Event::TavernStreakRankingLoaded, [this] { CallbackshowPubConRank(); });
     BeginnerGuideModule::getInstance()->postFinishStepNotification(Event::GuideHide);
 
-    onTap(addLayout("res/Module/Tavern/Tavern_2.ExportJson"), [this] { closePopup(this); });
+    onTap(addLayout("res/Module/Tavern/Tavern_2.ExportJson"), [this] { CallbackClosePanel(); });
     find("missionBtn")->setZOrder(1);
     setUsable("missionBtn", false);
     find("killBtn")->setZOrder(-1);
     setUsable("killBtn", true);
-    onClick("missionBtn", [] { TavernModule::getInstance()->getTaskRankingRequest(); });
-    onClick("killBtn", [] { TavernModule::getInstance()->getPubConWinRankingRequest(); });
+    onClick("missionBtn", [this] { CallbackshowTask(); });
+    onClick("killBtn", [this] { CallbackShowPubCon(); });
 
     setText("myValue", "");
     setVisible("renwuLabel", false);
@@ -93,21 +93,53 @@ TavernRank::~TavernRank() {
     BeginnerGuideModule::getInstance()->postFinishStepNotification(Event::GuideShow);
 }
 
-void TavernRank::show(Tab tab) {
-    auto* module = TavernModule::getInstance();
-    const auto& ranking = tab == Tab::Tasks ? module->getTaskUserRank() : module->getPubUserRank();
-    if (!ranking) return;
+void TavernRank::CallbackClosePanel() {
+    closePopup(this);
+}
 
-    Widget* arrived = find(tab == Tab::Tasks ? "missionBtn" : "killBtn");
-    Widget* other = find(tab == Tab::Tasks ? "killBtn" : "missionBtn");
+void TavernRank::CallbackshowTask() {
+    TavernModule::getInstance()->getTaskRankingRequest();
+}
+
+void TavernRank::CallbackShowPubCon() {
+    TavernModule::getInstance()->getPubConWinRankingRequest();
+}
+
+void TavernRank::CallbackshowTaskRank() {
+    const auto& ranking = TavernModule::getInstance()->getTaskUserRank();
+    if (!ranking) return;
+    const auto& users = ranking->getUserArra();
+    showRanking("missionBtn", "killBtn", ranking->getRanking(), static_cast<int>(users.size()),
+                [&](int index) -> RankingRow* { return TopTaskUserCell::create(users[index]); });
+
+    OutlineLabel(setVisible("renwuLabel", true), engine::colors::Black, 1);
+    OutlineLabel(setText("renwuLabel/value", ranking->getFinishedTasks()), engine::colors::Black, 1);
+    setVisible("conkill", false);
+}
+
+void TavernRank::CallbackshowPubConRank() {
+    const auto& ranking = TavernModule::getInstance()->getPubUserRank();
+    if (!ranking) return;
+    const auto& users = ranking->getTopPubUser();
+    showRanking("killBtn", "missionBtn", ranking->getRanking(), static_cast<int>(users.size()),
+                [&](int index) -> RankingRow* { return TopPubUserCell::create(users[index]); });
+
+    setVisible("renwuLabel", false);
+    setVisible(setText("conkill", ranking->getPubConWin()), true);
+}
+
+// The arrived tab is marked, the player's own place written, and the list filled from its top.
+void TavernRank::showRanking(const char* arrivedTab, const char* otherTab, int ownRanking, int count,
+                             const std::function<RankingRow*(int)>& makeCell) {
+    Widget* arrived = find(arrivedTab);
+    Widget* other = find(otherTab);
     arrived->setZOrder(1);
     setUsable(arrived, false);
     other->setZOrder(-1);
     setUsable(other, true);
 
-    const int count = static_cast<int>(ranking->users.size());
-    const bool ranked = ranking->ranking <= count;
-    OutlineLabel(setText("myValue", ranked ? std::to_string(ranking->ranking) : localized("tavern_notinrank")),
+    const bool ranked = ownRanking <= count;
+    OutlineLabel(setText("myValue", ranked ? std::to_string(ownRanking) : localized("tavern_notinrank")),
                  engine::colors::Black, 1);
 
     auto* list = find<ScrollView>("ranklist");
@@ -116,20 +148,9 @@ void TavernRank::show(Tab tab) {
     if (height <= kLeastListHeight - 1) height = kLeastListHeight;
     list->setInnerSize({kListWidth, height});
     for (int index = 0; index < count; ++index) {
-        const auto& user = ranking->users[index];
-        RankingRow* cell = tab == Tab::Tasks ? static_cast<RankingRow*>(TopTaskUserCell::create(user))
-                                             : static_cast<RankingRow*>(TopPubUserCell::create(user));
+        RankingRow* cell = makeCell(index);
         cell->setPosition({kListLeft, height - kRowHeight * (index + 1)});
         list->addChild(cell);
     }
     list->scrollToTop();
-
-    if (tab == Tab::Tasks) {
-        OutlineLabel(setVisible("renwuLabel", true), engine::colors::Black, 1);
-        OutlineLabel(setText("renwuLabel/value", ranking->ownCount), engine::colors::Black, 1);
-        setVisible("conkill", false);
-    } else {
-        setVisible("renwuLabel", false);
-        setVisible(setText("conkill", ranking->ownCount), true);
-    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "features/common/ui/RankingRow.h"
 #include "features/pvp/model/TavernModule.h"
 #include "toolkit/Screen.h"
@@ -8,16 +10,16 @@
 class TopTaskUserCell : public RankingRow {
 public:
     static TopTaskUserCell* create() { return engine::make<TopTaskUserCell>(); }
-    static TopTaskUserCell* create(const TavernRankedUser& user);
-    void initWithTopTaskUser(const TavernRankedUser& user);
+    static TopTaskUserCell* create(const TaskUser& user);
+    void initWithTopTaskUser(const TaskUser& user);
 };
 
 /// A player of the tavern's win-streak ranking, with the streak.
 class TopPubUserCell : public RankingRow {
 public:
     static TopPubUserCell* create() { return engine::make<TopPubUserCell>(); }
-    static TopPubUserCell* create(const TavernRankedUser& user);
-    void initWithTopPubUser(const TavernRankedUser& user);
+    static TopPubUserCell* create(const PubUser& user);
+    void initWithTopPubUser(const PubUser& user);
 };
 
 /// The tavern's two top lists, on two tabs. A touch outside the buttons closes it.
@@ -32,6 +34,11 @@ public:
     static constexpr float kLeastListHeight = 622;
 
 private:
-    enum class Tab { Tasks, Streaks };
-    void show(Tab tab);
+    void CallbackClosePanel();
+    void CallbackshowTask();
+    void CallbackShowPubCon();
+    void CallbackshowTaskRank();
+    void CallbackshowPubConRank();
+    void showRanking(const char* arrivedTab, const char* otherTab, int ownRanking, int count,
+                     const std::function<RankingRow*(int)>& makeCell);
 };

@@ -63,10 +63,7 @@ TavernUI::TavernUI() {
     board->setVisible(false);
 
     setShown("stillinPanel/beBeatedBtn", true);
-    onClick("stillinPanel/beBeatedBtn", [] {
-        post(Event::ClearRevengeMark);
-        openPopup(BeBattledUI::create());
-    });
+    onClick("stillinPanel/beBeatedBtn", [this] { CallbackBeBeatedBtn(); });
     post(Event::HideBeingBattledNotice);
 
     find("TavernMap/rewardBtn")->removeAllChildren();
@@ -103,9 +100,8 @@ void TavernUI::observeEvents() {
     observe(Event::TavernFloorUpdated, [this](auto* payload) { CallbackUpdateForwardAvatar(payload); });
     observe(Event::ChallengeFiguresChanged, [this](auto* payload) { CallbackSetNewAvatar(payload); });
     observe(Event::CheckBountyBadge, [this] { checkRewardsTips(); });
-    observe(Event::StartBountyFinishedGuide,
-            [] { BeginnerGuideModule::getInstance()->startGuide(Guide::BountyFinished); });
-    observe(Event::BrawlNotOpen, [this] { alert(localized("tavernpvp_willopensoon")); });
+    observe(Event::StartBountyFinishedGuide, [this] { startRewardFinishGuide(); });
+    observe(Event::BrawlNotOpen, [this] { CallbackPVPTavernNotOpen(); });
 }
 
 void TavernUI::buildMap() {
@@ -126,30 +122,68 @@ void TavernUI::buildMap() {
 }
 
 void TavernUI::bindButtons() {
-    const auto chooseFloor = [] { TavernModule::getInstance()->getFloorInfo(); };
-    onClick("TavernMap/SelectFloorBtn", chooseFloor);
-    onClick("stillinPanel/selectFloorBtn", chooseFloor);
-    onClick("stillinPanel/avatarBtn", [] { goToModule(ModuleName::MODULE_AVATAR_SALE); });
+    onClick("TavernMap/SelectFloorBtn", [this] { selectFloorAction(); });
+    onClick("stillinPanel/selectFloorBtn", [this] { selectFloorAction(); });
+    onClick("stillinPanel/avatarBtn", [this] { openAvatarSale(); });
     setShown("TavernMap/SociatyBtn", false);
     setShown("stillinPanel/sociatyBtn", false);
 
-    const auto leave = [] {
-        TavernModule::getInstance()->LeavePub();
-        goToModule(ModuleName::MODULE_HOME_PAGE);
-    };
-    onClick("TavernMap/exitBtn", leave);
-    onClick("TavernMap/exitboardBtn", leave);
-    onClick("stillinPanel/toHomeBtn", [] { goToModule(ModuleName::MODULE_HOME_PAGE); });
+    onClick("TavernMap/exitBtn", [this] { CallbackExitTarvern(); });
+    onClick("TavernMap/exitboardBtn", [this] { CallbackExitTarvern(); });
+    onClick("stillinPanel/toHomeBtn", [this] { CallbackToHome(); });
+    onClick("TavernMap/rewardBtn", [this] { CallbackShowReward(); });
+    onClick("stillinPanel/rewardBtn", [this] { CallbackShowReward(); });
+    onClick("TavernMap/pvpopenBtn", [this] { CallbackshowPVPTavernActUI(); });
+    onClick("TavernMap/rankBtn", [this] { CallbackShowRank(); });
+    onClick("stillinPanel/rankBtn", [this] { CallbackShowRank(); });
+}
 
-    const auto showBounties = [] { openPopup(RewardsUI::create()); };
-    onClick("TavernMap/rewardBtn", showBounties);
-    onClick("stillinPanel/rewardBtn", showBounties);
+// The buttons play their sound as they are released (onClick).
 
-    onClick("TavernMap/pvpopenBtn", [] { openPopup(PVPTavernActUI::create()); });
+void TavernUI::selectFloorAction() {
+    TavernModule::getInstance()->getFloorInfo();
+}
 
-    const auto showRankings = [] { openPopup(TavernRank::create()); };
-    onClick("TavernMap/rankBtn", showRankings);
-    onClick("stillinPanel/rankBtn", showRankings);
+void TavernUI::openAvatarSale() {
+    goToModule(ModuleName::MODULE_AVATAR_SALE);
+}
+
+void TavernUI::CallbackBeBeatedBtn() {
+    post(Event::ClearRevengeMark);
+    openPopup(BeBattledUI::create());
+}
+
+void TavernUI::CallbackExitTarvern() {
+    TavernModule::getInstance()->LeavePub();
+    goToModule(ModuleName::MODULE_HOME_PAGE);
+}
+
+void TavernUI::CallbackToHome() {
+    goToModule(ModuleName::MODULE_HOME_PAGE);
+}
+
+void TavernUI::CallbackshowPVPTavernActUI() {
+    openPopup(PVPTavernActUI::create());
+}
+
+void TavernUI::CallbackShowRank() {
+    openPopup(TavernRank::create());
+}
+
+void TavernUI::CallbackShowReward() {
+    CallbackAwardBtn();
+}
+
+void TavernUI::CallbackAwardBtn() {
+    openPopup(RewardsUI::create());
+}
+
+void TavernUI::startRewardFinishGuide() {
+    BeginnerGuideModule::getInstance()->startGuide(Guide::BountyFinished);
+}
+
+void TavernUI::CallbackPVPTavernNotOpen() {
+    alert(localized("tavernpvp_willopensoon"));
 }
 
 void TavernUI::buildOwnFigure() {

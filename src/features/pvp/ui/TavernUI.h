@@ -59,6 +59,17 @@ private:
     void CallbackSetNewAvatar(engine::Object* payload);
     void checkRewardsTips();
     void CallbackmyselfMove(Widget* map);
+    void selectFloorAction();
+    void openAvatarSale();
+    void CallbackBeBeatedBtn();
+    void CallbackExitTarvern();
+    void CallbackToHome();
+    void CallbackshowPVPTavernActUI();
+    void CallbackShowRank();
+    void CallbackShowReward();
+    void CallbackAwardBtn();
+    void startRewardFinishGuide();
+    void CallbackPVPTavernNotOpen();
 
     /// Places another player's figure on the map and lists it.
     void addOther(AvatarBase* figure, bool withStreak);

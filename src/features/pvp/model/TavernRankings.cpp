@@ -1,0 +1,63 @@
+#include "features/pvp/model/TavernRankings.h"
+
+namespace {
+
+template <class Entry>
+Entry made(const json::Value& value) {
+    Entry entry;
+    entry.initWithJson(value);
+    return entry;
+}
+
+template <class Entry>
+std::vector<Entry> entries(const json::Value& answer, std::string_view key) {
+    std::vector<Entry> list;
+    for (const auto& entry : json::elements(answer, key)) list.push_back(made<Entry>(entry));
+    return list;
+}
+
+}  // namespace
+
+TaskUser TaskUser::create(const json::Value& entry) {
+    return made<TaskUser>(entry);
+}
+
+void TaskUser::initWithJson(const json::Value& entry) {
+    setLevel(json::getInt(entry, "level"));
+    setNickName(json::getString(entry, "nick_name"));
+    setTaskCount(json::getInt(entry, "task_count"));
+    setRanking(json::getInt(entry, "ranking") + 1);
+    setMyAvatar(json::member(entry, "avatar"));
+}
+
+PubUser PubUser::create(const json::Value& entry) {
+    return made<PubUser>(entry);
+}
+
+void PubUser::initWithJson(const json::Value& entry) {
+    setLevel(json::getInt(entry, "level"));
+    setNickName(json::getString(entry, "nick_name"));
+    setPubConWinCount(json::getInt(entry, "pub_con_win_count"));
+    setRanking(json::getInt(entry, "ranking") + 1);
+    setMyAvatar(json::member(entry, "avatar"));
+}
+
+TaskUserRank TaskUserRank::create(const json::Value& answer) {
+    return made<TaskUserRank>(answer);
+}
+
+void TaskUserRank::initWithJson(const json::Value& answer) {
+    setUserArra(entries<TaskUser>(answer, "top_task_user"));
+    setRanking(json::getInt(answer, "ranking") + 1);
+    setFinishedTasks(json::getInt(answer, "finished_tasks"));
+}
+
+PubUserRank PubUserRank::create(const json::Value& answer) {
+    return made<PubUserRank>(answer);
+}
+
+void PubUserRank::initWithJson(const json::Value& answer) {
+    setTopPubUser(entries<PubUser>(answer, "top_pub_user"));
+    setRanking(json::getInt(answer, "ranking") + 1);
+    setPubConWin(json::getInt(answer, "pub_con_win"));
+}
