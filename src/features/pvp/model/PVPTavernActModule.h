@@ -41,9 +41,13 @@ public:
 
     // Absent until the first answer of its kind.
     const std::optional<Competitors>& getTodayCompeteDic() const { return m_today; }
+    void setTodayCompeteDic(Competitors competitors) { m_today = std::move(competitors); }
     const std::optional<Competitors>& getYesterdCompeteDic() const { return m_yesterday; }
+    void setYesterdCompeteDic(Competitors competitors) { m_yesterday = std::move(competitors); }
     const std::optional<std::vector<BrawlUserInfo>>& getTodayRecordArray() const { return m_todayRecords; }
+    void setTodayRecordArray(std::vector<BrawlUserInfo> records) { m_todayRecords = std::move(records); }
     const std::optional<std::vector<BrawlUserInfo>>& getYesterdayRecordArray() const { return m_yesterdayRecords; }
+    void setYesterdayRecordArray(std::vector<BrawlUserInfo> records) { m_yesterdayRecords = std::move(records); }
     std::string getTitle() const { return m_title; }
     unsigned getCurCredit() const { return m_credits; }
     // From 0; -1 when the player does not take part.

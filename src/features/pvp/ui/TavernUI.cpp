@@ -392,7 +392,12 @@ void TavernUI::onEnterFinished() {
     takeLook(m_enemyAvatar);
     m_enemyAvatar = nullptr;
     m_taskPanel->reloadView();
-    scheduleOnce("bounties", 0.1f, [] { post(Event::BountyUpdated); });
+    scheduleOnce("bounties", 0.1f, [this] { updateRewardsStatus(); });
+}
+
+// The task panel and the bounty board ask for their status again.
+void TavernUI::updateRewardsStatus() {
+    post(Event::BountyUpdated);
 }
 
 void TavernUI::onExitStarted() {

@@ -70,6 +70,7 @@ private:
     void CallbackAwardBtn();
     void startRewardFinishGuide();
     void CallbackPVPTavernNotOpen();
+    void updateRewardsStatus();
 
     /// Places another player's figure on the map and lists it.
     void addOther(AvatarBase* figure, bool withStreak);
