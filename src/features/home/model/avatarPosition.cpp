@@ -16,6 +16,7 @@ engine::Vec2 pointOf(int key) {
 }  // namespace
 
 avatarPosition::avatarPosition() {
+    const std::lock_guard hold(m_lock);
     addRow(155, 200, 1800, 100);
     addRow(265, 230, 1730, 100);
     addRow(380, 320, 1720, 100);
@@ -23,11 +24,13 @@ avatarPosition::avatarPosition() {
 }
 
 void avatarPosition::setTarvernRect() {
+    const std::lock_guard hold(m_lock);
     m_grid.clear();
     for (int y = 155; y <= 855; y += 100) addRow(y, 320, 1720, 100);
 }
 
 void avatarPosition::setFishRect() {
+    const std::lock_guard hold(m_lock);
     m_grid.clear();
     for (int y = 70; y <= 120; y += 10) addRow(y, 200, 2650, 10);
     // Further back, the hut is in the way.
@@ -38,10 +41,12 @@ void avatarPosition::setFishRect() {
 }
 
 void avatarPosition::clearAllPoint() {
+    const std::lock_guard hold(m_lock);
     for (auto& [key, claimed] : m_grid) claimed = false;
 }
 
 engine::Vec2 avatarPosition::getNewPosition() {
+    const std::lock_guard hold(m_lock);
     if (m_grid.empty()) return {};
 
     std::vector<int> free;
@@ -57,6 +62,7 @@ engine::Vec2 avatarPosition::getNewPosition() {
 }
 
 void avatarPosition::deletePosition(engine::Vec2 point) {
+    const std::lock_guard hold(m_lock);
     const double key = static_cast<double>(point.x) * kKeyBase + point.y;
     if (!(std::abs(key) < 2e9)) return;
     if (const auto entry = m_grid.find(static_cast<int>(key)); entry != m_grid.end()) entry->second = false;

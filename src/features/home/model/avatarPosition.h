@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "base/Singleton.h"
 #include "engine/render/Geometry.h"
 
-/// The points of a floor where idle figures may stand, each free or claimed. Main thread only.
+/// The points of a floor where idle figures may stand, each free or claimed. Every change runs under the lock.
 class avatarPosition : public Singleton<avatarPosition> {
 public:
     /// Whether each point is claimed, by x * 10000 + y.
@@ -30,6 +31,7 @@ private:
 
     void addRow(int y, int firstX, int lastX, int step);
 
+    std::mutex m_lock;
     Grid m_grid;
 };
 
