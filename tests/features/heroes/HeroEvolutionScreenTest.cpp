@@ -1,5 +1,9 @@
+#include "base/Format.h"
 #include "base/Json.h"
+#include "data/tables/HeroConfigManager.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/TableList.h"
+#include "engine/io/Files.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/ui/HeroEvolutionUI.h"
 #include "resources/ModuleResources.h"
@@ -66,6 +70,27 @@ TEST_F(HeroEvolutionScreen, TheHeroHandedOverIsShownFirst) {
     EXPECT_EQ(screen->shownHero()->m_id, kFarmhand);
     EXPECT_EQ(HeroesModule::getInstance()->m_selectedHero, nullptr);
     EXPECT_FALSE(screen->find("unevolutionBtn")->isEnabled()) << "a hero that never evolved";
+}
+
+TEST_F(HeroEvolutionScreen, APathWithoutStepsCannotBeTaken) {
+    const auto* heroes = HeroConfigManager::GetInstance();
+    {
+        const std::string root = engine::files::resourceRoot();
+        test::TempFolder folder;
+        folder.write("res/Config/HeroEvolutionConfig.json",
+                     formatText(R"([{"quality": %d, "career": %d, "evolutionLevels": []}])",
+                                heroes->getQualityByID(kKnight), heroes->getCareerByID(kKnight)));
+        engine::files::setResourceRoot(folder.path());
+        HeroEvolutionConfigManager::getInstance()->loadingConfig();
+        engine::files::setResourceRoot(root);
+    }
+    answer(Command::HeroList, json::object({{"hero", list({hero(kKnight, 0, 0, 0)})}}));
+    auto* screen = HeroEvolutionUI::create();
+    openPopup(screen, vorn::MODULE_LAYER);
+    EXPECT_EQ(screen->find<ImageView>("nextImage")->pictureName(), "HeroEvolution_cannotEvo.png");
+    EXPECT_FALSE(screen->find("evolutionBtn")->isTouchable());
+    tap(screen->find("evolutionBtn"));
+    HeroEvolutionConfigManager::getInstance()->loadingConfig();
 }
 
 }  // namespace

@@ -162,15 +162,17 @@ void HeroEvolutionUI::refresh() {
 
     const HeroEvolutionConfig* path = pathOf(*hero);
     const bool universal = hero->m_id == growth::kUniversalHero;
-    const bool complete = path && evolution >= path->stepCount();
-    if (!path || universal || complete || path->stepCount() == 0) {
+    // A path without steps has no last step to show: such a hero cannot evolve at all.
+    const bool evolvable = path && path->stepCount() > 0 && !universal && evolution >= 0;
+    const bool complete = evolvable && evolution >= path->stepCount();
+    if (!evolvable || complete) {
         for (const char* name : {"heroName2", "heroEvoLevelBack2", "needTitle", "needCurrencyImage", "costLabel"}) {
             setVisible(name, false);
         }
         setShown("nextImage", true);
         setImage("nextImage", complete ? "HeroEvolution_top.png" : "HeroEvolution_cannotEvo.png");
         setUsable("evolutionBtn", false);
-        if (!complete || universal) {
+        if (!complete) {
             setVisible("heroEvoLevelBack1", false);
             return;
         }
@@ -270,7 +272,7 @@ void HeroEvolutionUI::evolve() {
     guides().postFinishStepNotification(Event::GuideNextStep);
     const Hero* hero = shownHero();
     const HeroEvolutionConfig* path = hero ? pathOf(*hero) : nullptr;
-    if (!path || hero->m_evolutionLevel >= path->stepCount()) return;
+    if (!path || hero->m_evolutionLevel < 0 || hero->m_evolutionLevel >= path->stepCount()) return;
 
     const HeroEvolutionLevelConfig& step = path->evolutionLevels[static_cast<std::size_t>(hero->m_evolutionLevel)];
     if (hero->m_level < step.needLevel) {

@@ -126,10 +126,9 @@ void showLockedSkillSlot(ImageView* slot, int heroId, int slotIndex) {
 
     for (int step = 1; step <= path->stepCount(); ++step) {
         if (path->evolutionLevels[static_cast<std::size_t>(step - 1)].unlockSkillPos != slotIndex + 1) continue;
-        const char* mark = step == 5 ? "common_skilllockEvo5.png" : step == 10 ? "common_skilllockEvo10.png" : nullptr;
-        if (!mark) continue;
         slot->setPicture("common_skilllockEvoBack.png");
-        addImage(slot, mark);
+        if (step == 5) addImage(slot, "common_skilllockEvo5.png");
+        if (step == 10) addImage(slot, "common_skilllockEvo10.png");
     }
 }
 
