@@ -36,11 +36,18 @@ sheet(FOLDER + "HeroLinkUI0.plist", {
 add = art.round_button(art.plus(40), 72, "blue")
 
 
+LOCK_PLATE = (216, 40)
+SCREEN_MARGIN = 6
+
+
 def place(number, x, y):
+    # The plate under a button near the edge of the screen moves inwards, so that its text stays whole.
+    half = LOCK_PLATE[0] / 2 + SCREEN_MARGIN
+    plate_x = min(max(x, half), 640 - half)
     return [
         picture_button(f"addBtn_{number}", add, at=(x, y), z=2, tall=dict(at=(x, tall_y(y)))),
-        panel(f"lockPanel_{number}", label("label", pt=19, w=200, align="center"), size=(216, 40),
-              at=(x, y - 62), z=2, tall=dict(at=(x, tall_y(y) - 62))),
+        panel(f"lockPanel_{number}", label("label", pt=19, w=200, align="center"), size=LOCK_PLATE,
+              at=(plate_x, y - 62), z=2, tall=dict(at=(plate_x, tall_y(y) - 62))),
     ]
 
 
