@@ -77,7 +77,8 @@ void undoBreakthrough(Request& request) {
     replyPurse(request);
 }
 
-// The hero in the church is the first of the roster, so the two change places.
+// The hero in the church is the first of the roster, so the two change places. A link slot stays with the bag
+// position, as it does in the client, which reads no links in this answer.
 void changeChurchHero(Request& request) {
     auto& player = request.player();
     auto& chosen = player.roster.named(request["hero"]);
@@ -85,6 +86,7 @@ void changeChurchHero(Request& request) {
     require(&chosen != &first, RetCode::E_ON_LEARN);
 
     std::swap(chosen, first);
+    std::swap(chosen.linkSlot, first.linkSlot);
     request.reply({{"hero", heroJson(player, first)}, {"old_hero", heroJson(player, chosen)}});
     replyPurse(request);
 }

@@ -73,6 +73,20 @@ TEST_F(HeroLinks, ALinkPlaceTakesOnlyTheHeroThatTheFighterNames) {
     EXPECT_EQ(me().roster.linkedIn(1), nullptr);
 }
 
+TEST_F(HeroLinks, AChurchSwapLeavesTheLinkAtItsBagPosition) {
+    ASSERT_EQ(field(0, 1), RetCode::OK);
+    ASSERT_EQ(link(0, named(2)), RetCode::OK);
+    const int starter = me().roster.heroes[0].id;
+
+    // The client keeps its link slots by bag position, and this answer tells it of no link.
+    ASSERT_EQ(resultOf(Command::ChangeChurchHero, json::object({{"hero", named(2)}})), RetCode::OK);
+    EXPECT_EQ(me().roster.heroes[0].id, first);
+    const OwnedHero* linked = me().roster.linkedIn(0);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(me().roster.positionOf(*linked), 2);
+    EXPECT_EQ(linked->id, starter);
+}
+
 TEST_F(HeroLinks, ANewFighterEmptiesBothLinksOfItsPlace) {
     ASSERT_EQ(field(0, 1), RetCode::OK);
     ASSERT_EQ(link(0, named(2)), RetCode::OK);
