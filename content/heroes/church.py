@@ -46,7 +46,8 @@ def total(name, icon, x):
 layout(FOLDER + "Church.ExportJson",
     backdrop("chapel", 2, dim=0.25),
     box("lightsEffectPanel", size=(640, 420), at=(0, 520)),
-    image("hero", at=(320, 700), scale=0.7),
+    # Mirrored, for the game mirrors the gains that rise from the hero back; they rise over the title.
+    image("hero", at=(320, 700), scale=(-0.7, 0.7), z=1),
     picture_button("defaultNotice", art.plate((300, 90), "purple").over(art.words("Choose a hero", 26, "ivory")), at=(320, 700)),
     box("selectEffectPanel", size=(300, 80), at=(170, 540)),
     panel("title", back_button("exit", left=8), heading("Church", pt=32), left=0, right=0, top=0, h=90),
