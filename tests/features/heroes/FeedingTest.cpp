@@ -4,7 +4,10 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/heroes/model/FeedHeroModule.h"
 #include "features/heroes/model/HeroesModule.h"
+#include "features/heroes/ui/FeedHeroUI.h"
+#include "resources/ModuleResources.h"
 #include "tests/support/ScreenTest.h"
+#include "toolkit/HeldResources.h"
 
 namespace {
 
@@ -101,6 +104,17 @@ TEST_F(Feeding, ARefusalChangesNothing) {
     post(Command::FeedHero, json::write(json::object({{"ret", 260}, {"play_pos", 0}, {"heart_count", 9}})));
     EXPECT_EQ(feeding.getNowHeroLoveLevel(0), 1);
     EXPECT_EQ(feeding.getFeedPropsArray().size(), 1u);
+}
+
+TEST_F(Feeding, ALoveBarFarPastItsNeedIsFull) {
+    const auto* table = HeroLoveLevelConfigManager::getInstance();
+    lineUp(1, table->getHeroLoveLevelConfigByLevel(1)->LoveHaveTotalExp + 30'000'000);
+    HeldResources resources;
+    const ResourceSet needed = resourcesToLoad(ModuleName::MODULE_FEED_HERO);
+    for (const auto& item : needed.items()) resources.hold(item.path);
+    auto* screen = FeedHeroUI::create();
+    openPopup(screen, vorn::MODULE_LAYER);
+    EXPECT_EQ(screen->find<LoadingBar>("feedExpBar")->percent(), 100);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "features/heroes/ui/FeedAchievementCell.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/Format.h"
 #include "data/tables/FeedTables.h"
 
@@ -21,6 +24,8 @@ void FeedAchievementCell::updateAll(int level, int hearts, bool showLookUp) {
     setVisible("dacheng", reached);
     const int shown = reached ? milestone.needLoveNum : hearts;
     setText("expText", formatText("%d/%d", shown, milestone.needLoveNum));
-    setPercent("expBar", milestone.needLoveNum > 0 && !reached ? shown * 100 / milestone.needLoveNum : 100);
+    const std::int64_t percent =
+        milestone.needLoveNum > 0 && !reached ? std::int64_t{shown} * 100 / milestone.needLoveNum : 100;
+    setPercent("expBar", static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
     if (!showLookUp) setShown("lookUpBtn", false);
 }

@@ -1,6 +1,7 @@
 #include "features/heroes/ui/FeedHeroUI.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Answer.h"
 #include "base/Format.h"
@@ -185,7 +186,9 @@ void FeedHeroUI::refreshLove(bool showGain) {
     const int need = feeding().getNextLevelNeedExp(m_slot);
     const int level = feeding().getNowHeroLoveLevel(m_slot);
     const bool atTop = level >= kTopLoveLevel || need <= 0;
-    setPercent("feedExpBar", atTop ? 100 : std::clamp(have * 100 / need, 0, 100));
+    // In 64 bits, for a hundred times the experience may not fit in 32.
+    const auto percent = atTop ? 100 : std::clamp<std::int64_t>(std::int64_t{have} * 100 / need, 0, 100);
+    setPercent("feedExpBar", static_cast<int>(percent));
     setText("expNum", atTop ? formatText("%d/%d", need, need) : formatText("%d/%d", have, need));
     setText("levelupLabel", formatText("%.2f%%", feeding().getCrit(m_slot) * 100));
     refreshFood();
