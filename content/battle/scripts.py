@@ -85,3 +85,6 @@ for number, (name, cry, great_skills) in enumerate(RESCUES, 1):
         "champion": champion(name, great_skills),
         "foe": {"id": mission.foes[-1].id, "level": 99, "attributes": {"hp": FOE_HP, "hit_target": 9_000, "crit_prop": 15_000}},
     }})
+
+# The story battle that the battle module can start by itself; nothing in the game asks for it yet.
+table("res/Config/CustomizationBattleConfig_juqing_no1.json", script(RESCUES[0][2]))
