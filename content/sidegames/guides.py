@@ -1,6 +1,6 @@
 """The guides of the lake and of the mole garden."""
 
-from content.home.guide_kit import area, free, guide, say, tap, widget
+from content.home.guide_kit import area, free, guide, only_with, say, suggest, tap, widget
 from content.shop.store import SHOP
 
 from .fishing import FISH, SEAT_SIZE, SHORE_BOTTOM, WATER_HEIGHT
@@ -13,7 +13,12 @@ STORE_CHOSEN, ROD_PRESSED, ROD_BOUGHT = 16008, 16010, 16011
 SEAT_TAKEN, BAG_OPENED, ROD_EQUIPPED, BAG_CLOSED = 16009, 16012, 16013, 16014
 MOLE_GAME_STARTED = 26003
 # Events that steps post
-LOCK_SHORE, UNLOCK_SHORE = 17015, 17016
+LOCK_SHORE, UNLOCK_SHORE, FREEZE_CHALLENGES, FREE_CHALLENGES = 17015, 17016, 17004, 17005
+
+MISSIONS = "res/Module/MissionSelect/MissionSelect_1.ExportJson"
+ADVENTURE = "res/Module/WorldMap/WorldMap_8.ExportJson"
+# The garden's banner is the second of the challenges; the game cuts it on the slant.
+MOLE_BANNER = area(0, 300, 640, 260, tall_y=160)
 
 BAG_HEIGHT, BAG_PITCH = 330, 82
 FIRST_ROD = area(320 - 5 * BAG_PITCH / 2 - BAG_PITCH / 2, BAG_HEIGHT / 2 + BAG_PITCH - BAG_PITCH / 2, BAG_PITCH, BAG_PITCH)
@@ -38,8 +43,14 @@ guide(CONTEST,
         "but mind the shield: a new holder cannot be challenged at once."),
     free(SEAT_TAKEN))
 
-# After the card that announces the garden; the game's screen opens its help while this runs.
+# After the card that announces the garden. The hand shows the way from the mission screen, but forces nothing, so any
+# way to the map will do; the challenges hold still while it points at the garden. The game's screen opens its help
+# while the last step runs.
 guide(MOLES,
     say("Moles are raiding the garden! You will find them among the Challenges of the adventure map."),
+    *only_with([MISSIONS, ADVENTURE],
+        suggest(widget(MISSIONS, "title/closeBtn"), "Back to the map"),
+        suggest(widget(ADVENTURE, "activityInstance"), "The challenges are here"),
+        suggest(MOLE_BANNER, "Save the garden!", enter=FREEZE_CHALLENGES, end=FREE_CHALLENGES)),
     free(MOLE_GAME_STARTED))
 

@@ -1,7 +1,8 @@
--- The guide to the mole garden: the help opens by itself, and the first game ends on the award.
+-- The guide to the mole garden: the challenges hold still while it points at the garden, the help opens by itself, and
+-- the first game ends on the award.
 -- account: veteran
 local home = require "home"
-local MOLE_GUIDE, TRIGGER_BASE = 55, 40000
+local MOLE_GUIDE, TRIGGER_BASE, FREEZE, THAW = 55, 40000, 17004, 17005
 
 if run() == 1 then
     login()
@@ -17,7 +18,15 @@ tap_at(320, 480)
 settle()
 home.open "adventure"
 tap "activityInstance"
+advance(0.5)
+shot "guide-mole-challenges"
+expect({posted(FREEZE), posted(THAW)}, {1, 0})
+local banner = position ":ActivityInstancePage/#3"
+drag(6, 400, 6, 600, 0.1)
+advance(0.5)
+expect(position ":ActivityInstancePage/#3", banner, "the garden's banner stays under the hand")
 tap ":ActivityInstancePage/#3"
+expect(posted(THAW), 1)
 expect(visible "helpPanel", true, "the help opens while the guide runs")
 shot "guide-mole-help"
 tap "helpPanel"
