@@ -25,7 +25,7 @@ def attribute_row(row, name, attribute, icon):
     top = 6 + 23 * row
     return [decor(f"common_{icon}.png", scale=0.7, left=6, top=top - 4),
             caption(NAMES[attribute], pt=18, color=MUTED, left=36, top=top, w=60, align="left"),
-            label(name, pt=18, color=IVORY, left=96, top=top, w=90, align="left")]
+            label(name, pt=18, color=IVORY, left=104, top=top, w=86, align="left")]
 
 
 layout(FOLDER + "HeroesMainUI.ExportJson",

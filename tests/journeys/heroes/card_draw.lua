@@ -49,6 +49,9 @@ if run() == 2 then
     expect(answer(DRAW).ret, 0)
     watch_the_show(1)
     tap "closeCallAgainBtn"
+    advance(0.5)
+    expect(visible "gaojiBtn/freeTimer", true, "the free draw waits for its countdown again")
+    shot "draw-altars"
     server("grant", {diamond = 6000})
     restart()
 end

@@ -49,6 +49,15 @@ wait_until(function() return text "pageNumLabel" == pages .. "/" .. pages end)
 expect({state("leftPage").bright, state("rightPage").bright}, {true, false})
 shot "heroes-bag-last-page"
 
+-- A hero turned into experience leaves in a burst of light that holds back every touch until it has gone.
+post(11305)
+advance(1)
+shot "heroes-bag-to-experience"
+expect(can_tap "convertOverlay", true)
+expect(visible "monsterImage", false, "the selection is forgotten")
+advance(2.5)
+expect(can_tap "convertOverlay", false)
+
 tap "closeButton"
 wait "maoxianBtn"
 expect(payload(NEW_HERO_COUNT), 0, "the header's count of new heroes")

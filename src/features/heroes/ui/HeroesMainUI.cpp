@@ -320,6 +320,12 @@ void HeroesMainUI::forgetSelection() {
 }
 
 void HeroesMainUI::heroConvertToExpCall() {
+    // The bag's own resources hold no effects; the research screen's may be gone.
+    for (const char* effect : {"res/Module/HeroesMainUI/effect/Hero_EXPSpecialEffects0.plist",
+                               "res/Module/HeroesMainUI/effect/Hero_EXPSpecialEffectslizi.plist",
+                               "res/Module/HeroesMainUI/effect/Hero_EXPSpecialEffects.ExportJson"}) {
+        useResource(effect);
+    }
     playSound("sound_hero_convertToExp");
     forgetSelection();
     m_overlay->setTouchable(true);
