@@ -20,9 +20,13 @@ sheet(FOLDER + "FeedHeroUI0.plist", {
 head_button = art.plate((200, 72), "night").over(art.frame((200, 72), "gold", 10, 2))
 
 
+# High enough that the bonus the game writes 50 points below a food stays clear of the heroes' buttons.
+FOOD_Y = 152
+
+
 def food_place(number, x):
     """The game empties the place before it shows a food there."""
-    return [decor(art.slot(84), at=(x, 140)), box(f"propbg{number}", size=(4, 4), at=(x, 140))]
+    return [decor(art.slot(84), at=(x, FOOD_Y)), box(f"propbg{number}", size=(4, 4), at=(x, FOOD_Y))]
 
 
 # The game hangs the summary of the milestones 745 points up (921 on tall screens), and lists each love level's bonus
@@ -41,7 +45,7 @@ layout(FOLDER + "FeedHeroUI_1.ExportJson",
         caption("Critical chance", pt=20, color=MUTED, at=(470, 264)),
         label("levelupLabel", "0.00%", pt=20, color=GOLD, at=(580, 264)),
         *food_place(1, 70), *food_place(2, 170), *food_place(3, 270), *food_place(4, 370),
-        button("eatBtn", "Feed", colour="amber", size=(160, 64), at=(540, 140)),
+        button("eatBtn", "Feed", colour="amber", size=(160, 64), at=(540, FOOD_Y)),
         node("mul", *[picture_button(f"hero{number}Btn", head_button, at=(-210 + 210 * (number - 1), 0))
                       for number in (1, 2, 3)], at=(320, 48)),
         fill=0),

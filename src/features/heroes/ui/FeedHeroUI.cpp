@@ -243,8 +243,9 @@ void FeedHeroUI::buildAttributeList() {
             auto* row = Widget::create();
             row->setName("loveRow");
             const bool locked = level < loveLevel;
+            // Centred, so that two and three digits keep clear of the heart.
             addLabel(row, std::to_string(loveLevel), {20, y},
-                     {24, locked ? kLockedColour : kLevelColour, anchors::Left})
+                     {24, locked ? kLockedColour : kLevelColour, anchors::Center})
                 ->setTag(1);
             addImage(row, "FeedHeroUI_love.png", {50, y});
             addLabel(row, localized(formatText("property%d", attribute)), {90, y},
