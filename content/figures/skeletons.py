@@ -63,6 +63,7 @@ animation("res/Animation/Avatar/BeatingMark_Texiao.ExportJson",
 common({
     "Tavern_ConKillBG.png": art.words("wins", 18, "gold"),
     "Tavern_Crown.png": art.glyph("crown", 30, "gold"),
-    "tavern_pvpTicker.png": art.tag("Brawl", "red"),
+    # Over the name's right end, so that it stands beside a win streak rather than on it.
+    "tavern_pvpTicker.png": art.blank((210, 26)).over(art.tag("Brawl", "red"), x=68),
 })
 bitmap_font("res/Module/Tavern/Tarvern_ConKillNum.fnt", 22, "gold")

@@ -157,8 +157,8 @@ ranking_row(f"{FOLDER}/SinglePVP_5.ExportJson",
     label("getaward", "Pays", pt=18, anchor=(0, 0.5), at=(150, 36)),
     image("hb", "common_goldIcon.png", at=(164, 4), scale=0.7),
     label("hbvalue", "0", pt=20, anchor=(0, 0.5), at=(182, 4)),
-    label("reputation", "Prestige", pt=16, anchor=(0, 0.5), at=(150, -30)),
-    label("repvalue", "0", pt=20, anchor=(0, 0.5), at=(218, -30)),
+    label("reputation", "Prestige", pt=16, anchor=(0, 0.5), at=(138, -30)),
+    label("repvalue", "0", pt=20, anchor=(0, 0.5), at=(202, -30)),
     place_label="noLabel")
 
 

@@ -89,6 +89,7 @@ layout(f"{FOLDER}/SinglePVP_1_0.ExportJson",
         image("Rank", "arean_pvplevel0.png", image("InnerRank", "arean_pvpinnerlevel1.png", at=(36, -34)),
               left=10, scale=0.85),
         caption("Power", pt=18, color=MUTED, left=124, top=10),
+        decor(art.parchment((104, 30)), left=116, top=31),  # the power is written in dark red
         label("capability", "0", pt=22, left=124, top=32),
         chip("reputation", "prestige", left=250, top=22, w=150),
         bar("exp", label("value", "0/0", pt=18), colour="green", left=124, bottom=14, w=270),

@@ -55,15 +55,16 @@ layout("res/Module/Tavern/Tavern_1.ExportJson",
             decor(art.glyph("power-lightning", 40, "gold"), x=-150),
             bar("process", label("value", "0/0", pt=18, color=IVORY), colour="green", size=(240, 26)),
             size=(320, 40), left=16, top=16),
-        medal("beBeatedBtn", "swords-emblem", "Attacked!", tone="red", left=20, bottom=140),
-        medal("sociatyBtn", "castle", "Guild", tone="purple", diameter=72, left=20, bottom=250),
-        # The right-hand corner is the home menu's.
-        row(medal("selectFloorBtn", "stairs", "Floors", tone="teal", diameter=72),
-            medal("avatarBtn", "shirt", "Dress", tone="purple", diameter=72),
-            medal("rankBtn", "podium-winner", "Rankings", tone="blue", diameter=72),
-            medal("rewardBtn", "scroll-unfurled", "Bounties", tone="gold", diameter=72),
-            medal("toHomeBtn", "house", "Home", tone="night", diameter=72),
-            gap=10, left=14, bottom=12),
+        medal("beBeatedBtn", "swords-emblem", "Attacked!", tone="red", left=20, bottom=330),
+        medal("sociatyBtn", "castle", "Guild", tone="purple", diameter=72, left=20, bottom=440),
+        # The chat strip and its newest lines take the bottom 207 points, and the menu the corner below them: the
+        # buttons stand up the right-hand edge, clear of the floor where the bubbles open.
+        column(medal("selectFloorBtn", "stairs", "Floors", tone="teal", diameter=60),
+            medal("avatarBtn", "shirt", "Dress", tone="purple", diameter=60),
+            medal("rankBtn", "podium-winner", "Rankings", tone="blue", diameter=60),
+            medal("rewardBtn", "scroll-unfurled", "Bounties", tone="gold", diameter=60),
+            medal("toHomeBtn", "house", "Home", tone="night", diameter=60),
+            gap=2, right=6, bottom=214),
         fill=0))
 
 layout("res/Module/Tavern/TavernFloorPop_1.ExportJson",

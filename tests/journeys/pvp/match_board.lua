@@ -55,9 +55,11 @@ expect(text "refreshicon/value", "x" .. (stones - 1))
 expect(visible ":CMatchCell[1]/killed", false, "a new board has nobody beaten")
 
 -- With no battles left a tap on a rival only says so.
-server("fault", {command = 119, text = '{"ret": 0, "match_pvp_user": [{"pos": 0, "user_id": "1141", "level": 3},'
-    .. ' {"pos": 1, "user_id": "1142", "level": 3}, {"pos": 2, "user_id": "0", "level": 3},'
-    .. ' {"pos": 3, "user_id": "1201", "level": 9}, {"pos": 4, "user_id": "1202", "level": 9}],'
+server("fault", {command = 119, text = '{"ret": 0, "match_pvp_user": ['
+    .. '{"pos": 0, "user_id": "1141", "level": 3, "battle_index": [310]},'
+    .. ' {"pos": 1, "user_id": "1142", "level": 3, "battle_index": [295]}, {"pos": 2, "user_id": "0", "level": 3},'
+    .. ' {"pos": 3, "user_id": "1201", "level": 9, "battle_index": [880]},'
+    .. ' {"pos": 4, "user_id": "1202", "level": 9, "battle_index": [905]}],'
     .. ' "remain_time": 60, "vaild_beat_times": 0, "total_beat_times": 5}'})
 tap "Button_1243"
 wait_gone ":SinglePVPUI"

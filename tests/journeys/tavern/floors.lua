@@ -28,7 +28,7 @@ local other
 for _, figure in ipairs(answer(ENTER).avatar) do
     local plate = "=" .. figure.nick_name
     local at = visible(plate) and position(plate)
-    if figure.nick_name ~= player().name and at and at.x > 60 and at.x < 580 and at.y > 300 and at.y < 850 then
+    if figure.nick_name ~= player().name and at and at.x > 60 and at.x < 580 and at.y > 340 and at.y < 850 then
         other = figure
     end
 end
