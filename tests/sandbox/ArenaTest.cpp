@@ -125,6 +125,23 @@ TEST_F(Arena, TheTopListCountsFromNoughtWithoutBeatFlags) {
     EXPECT_GE(top[0]["level"].asInt(), top[19]["level"].asInt());
 }
 
+// Their profiles show a record of battles, won in a share that rises with their grade, never a spotless one.
+TEST_F(Arena, SimulatedPlayersHaveFoughtForTheirGrade) {
+    int shown = 0;
+    const auto top = ask(Command::ArenaRanking);
+    for (const auto& rival : json::elements(top, "top_pvp_user")) {
+        const auto profile = ask(Command::PlayerProfile, json::object({{"dest_user_id", rival["user_id"]}}));
+        const int battles = json::getInt(profile, "play_arena_grade_times");
+        const int wins = json::getInt(profile, "play_arena_grade_win_times");
+        const std::string name = json::getString(rival, "nick_name");
+        EXPECT_GT(battles, 0) << name;
+        EXPECT_GT(wins, 0) << name;
+        EXPECT_LT(wins, battles) << name;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 20);
+}
+
 TEST_F(Arena, AnExchangeNeedsItsGradeAndItsCount) {
     const auto list = ask(Command::PrestigeAwards)["award"];
     ASSERT_GE(json::size(list), 5);
