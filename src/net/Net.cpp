@@ -4,6 +4,7 @@
 #include "base/Deployment.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "net/NetHooks.h"
 #include "net/RequestQueue.h"
 #include "net/TarvelNotificationQueue.h"
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr int kWriteTimeoutMilliseconds = 5000;
+// After an exchange that gave no key, the next one waits this long, twice as long after each further failure in a
+// row, up to the longest pause.
+constexpr float kFirstExchangePause = 1;
+constexpr float kLongestExchangePause = 32;
+constexpr const char* kExchangeAgainKey = "exchange keys again";
 
 bool carriesUserId(NotificationId id) {
     return id != Command::AccountLogin && id != Command::Register && id != Command::KeyExchange;
@@ -39,6 +45,7 @@ Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
 }
 
 Net::~Net() {
+    engine::Scheduler::instance().unscheduleAll(this);
     stop();
     TarvelNotificationQueue::sharedNotificationQueue()->unschedule();
 }
@@ -157,13 +164,40 @@ std::string Net::getLocalKey() {
 }
 
 void Net::storeEncryptKey(engine::Object* payload) {
-    const auto answer = readAnswer(payload, MissingRet::Succeeds);
-    if (!answer || !m_keyPair) return;
+    if (!m_keyPair) return;  // no exchange is waiting for this answer
 
     const auto keyPair = std::move(m_keyPair);
-    if (answer->ok()) {
-        m_requestQueue->setSessionKey(keyPair->openSessionKey(json::getString(answer->body, "encrypt_key")));
-    } else {
+    const auto answer = readAnswer(payload, MissingRet::Succeeds);
+    if (answer && answer->ok()) {
+        auto key = keyPair->openSessionKey(json::getString(answer->body, "encrypt_key"));
+        const bool opened = !key.empty();
+        m_requestQueue->setSessionKey(std::move(key));
+        if (opened) {
+            m_failedExchanges = 0;
+            engine::Scheduler::instance().unschedule(this, kExchangeAgainKey);
+            return;
+        }
+    } else if (answer) {
         showErrorTip(answer->ret);
     }
+    exchangeKeysAgain();
+}
+
+// An exchange that was refused, damaged or gave a key that cannot be opened leaves the two sides without a key they
+// share: the server may even hold one that this side never learnt. Nothing queued can be sent until the exchange
+// succeeds, so it goes first again, on a fresh connection and after a pause that grows while it keeps failing.
+void Net::exchangeKeysAgain() {
+    const float pause =
+        std::min(kLongestExchangePause, kFirstExchangePause * static_cast<float>(1 << std::min(m_failedExchanges, 6)));
+    ++m_failedExchanges;
+    engine::log::info("The key exchange failed; trying again in {} s", pause);
+
+    stop();
+    SMessagStruct exchange{SMessagStruct::Kind::Request, static_cast<int>(Command::KeyExchange),
+                           json::write(json::object({{"pub_key", {}}})), true, true};
+    // Without a connection the pump stops at it, and everything behind it waits.
+    if (m_requestQueue->push(std::move(exchange), RequestQueue::Place::Front)) postToMainThread(Event::SendNextRequest);
+    engine::Scheduler::instance().scheduleOnce(this, kExchangeAgainKey, pause, [this] {
+        if (!m_socket_driver) startConnect();
+    });
 }

@@ -98,6 +98,7 @@ private:
     void announceStop();
     std::string getLocalKey();
     void storeEncryptKey(engine::Object* payload);
+    void exchangeKeysAgain();
 
     // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
     void CallbackreStart() { start(); }
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<RequestQueue> m_requestQueue;  // all that is shared with other threads
     std::unique_ptr<tarvel::StreamSocketDriver> m_socket_driver;
     std::unique_ptr<tarvel::RsaKeyPair> m_keyPair;  // only between a key exchange and its answer
+    int m_failedExchanges = 0;                      // in a row
     std::string m_connectServer;
     bool bShowingAlert = false;
     std::atomic<bool> m_handlingFrame = false;

@@ -397,12 +397,55 @@ TEST_F(NetTest, ARequestWaitsForAConnectionAndFailsWithoutAKey) {
 
     peer.listen();
     net.startConnect(SERVER_HOST);
-    net.GetEncryptKey();
     peer.accept();
-    serve(Command::KeyExchange, R"({"ret":260})");
     awaitIdle();
     EXPECT_THAT(textsOf(kMail), ElementsAre("{ret:1}"));
-    EXPECT_EQ(textsOf(Event::ErrorTip).size(), 1U);
+}
+
+// Refused, damaged or holding a key that cannot be opened: the two sides share no key, so nothing behind the exchange
+// goes until it has been made again, on a fresh connection and after a pause that grows while it keeps failing.
+TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
+    constexpr std::size_t kCheckByteOffset = 6;
+    const auto exchangeAnswer = [](const char* text) {
+        return tarvel::packAnswer({Command::KeyExchange, RetCode::OK, {}, text}, "");
+    };
+    std::string damaged = exchangeAnswer(R"({"ret":0})");
+    ++damaged[tarvel::kFrameHeaderSize + kCheckByteOffset];
+    struct Case {
+        const char* what;
+        std::string answer;
+        std::size_t tips;
+    };
+    const Case cases[] = {{"refused", exchangeAnswer(R"({"ret":260})"), 1},
+                          {"damaged", damaged, 0},
+                          {"unopenable", exchangeAnswer(R"({"ret":0,"encrypt_key":"x"})"), 0}};
+
+    peer.listen();
+    for (const auto& [what, answer, tips] : cases) {
+        SCOPED_TRACE(what);
+        posted.clear();
+        net.startConnect(SERVER_HOST);
+        net.GetEncryptKey();
+        send(kMail);
+        acceptNext();
+        for (int failures = 1; failures <= 2; ++failures) {
+            EXPECT_EQ(nextRequest().command, Command::KeyExchange);
+            peer.write(answer);
+            runUntil([&] { return textsOf(Command::KeyExchange).size() == static_cast<std::size_t>(failures); });
+            settle();
+            // Each pause is at least a second, and the second twice that.
+            for (int ticks = 0; ticks < 20 * failures; ++ticks) tick();
+            EXPECT_FALSE(peer.hasCaller());
+            EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
+            EXPECT_THAT(textsOf(kMail), IsEmpty());
+            EXPECT_EQ(textsOf(Event::ErrorTip).size(), tips * failures);
+            acceptNext();
+        }
+        serveKeyExchange();
+        serve(kMail);
+        awaitIdle();
+        EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
+    }
 }
 
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {
