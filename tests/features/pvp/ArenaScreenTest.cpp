@@ -142,3 +142,16 @@ TEST_F(ArenaScreen, ARefusedSpinClosesTheWheel) {
 }
 
 }  // namespace
+
+// Two lists in quick succession open two panels, and the second list replaces the module's entries: the cells of the
+// first panel still work once the second is closed.
+TEST_F(ArenaScreen, AnExchangePanelKeepsItsEntriesWhenANewerListArrives) {
+    game.tap("content/rightBtn");
+    SinglePVPModule::getInstance()->getPrestigeAwardListRequest();
+    game.settle();
+    game.tap(":ExchangeUI[1]/topListContainer/closeOverBtn");
+    game.advance(0.5f);
+
+    game.tap(":CPrestigeAwardCell[2]/exchangeBtn");
+    EXPECT_EQ(json::getInt(game.request(Command::ExchangePrestige), "award_id"), 2);
+}

@@ -102,7 +102,7 @@ void CPrestigeAwardCell::updateInfo() {
 }
 
 void CPrestigeAwardCell::CallbackExchangeAward() {
-    SinglePVPModule::getInstance()->changePrestigeToAwardRequest(tag(), m_entry);
+    SinglePVPModule::getInstance()->changePrestigeToAwardRequest(tag(), m_entry.get());
 }
 
 void CPrestigeAwardCell::CallbackShowDetail() {

@@ -7,7 +7,7 @@
 class CPrestigeAwardCell : public View<Layout> {
 public:
     static CPrestigeAwardCell* create() { return engine::make<CPrestigeAwardCell>(); }
-    /// The entry must outlive the cell: the module's list keeps it.
+    /// The cell keeps its entry, which a newer list from the server may replace in the module while it is shown.
     static CPrestigeAwardCell* create(PrestigeAwardMsg* entry);
     CPrestigeAwardCell();
 
@@ -20,7 +20,7 @@ private:
     void CallbackShowDetail();
     void CallbackExchangeFinish(int awardId);
 
-    PrestigeAwardMsg* m_entry = nullptr;
+    RefPtr<PrestigeAwardMsg> m_entry;
 };
 
 /// The prestige exchange. It opens at the last entry that the player's grade unlocks.
