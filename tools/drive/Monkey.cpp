@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
+#include "data/player/UserInfo.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "net/Net.h"
@@ -34,6 +38,26 @@ constexpr const char* kTexts[] = {"Wren",
                                   "a line that is a good deal longer than any field expects it to be"};
 constexpr const char* kWaysOut[] = {"close", "back", "exit", "leave", "cancel", "giveup", "home", "login"};
 
+// The player's totals as the game knows them and as the user-info answer gives them, under that answer's keys.
+json::Value toldTotals() {
+    const UserInfo* player = UserInfo::getInstance();
+    return json::object({
+        {"user_id", json::decimal(static_cast<std::uint64_t>(player->getUserId()))},
+        {"nick_name", player->getNickName()},
+        {"level", player->getLevel()},
+        {"vip_level", player->getVipLevel()},
+        {"exp", json::decimal(static_cast<std::uint64_t>(player->getUserExp()))},
+        {"gold", json::decimal(static_cast<std::uint64_t>(player->getUserGold()))},
+        {"diamond", player->getDiamond()},
+        {"charged_diamonds", player->getChargedDiamond()},
+        {"prestige", json::decimal(static_cast<std::uint64_t>(player->getPrestige()))},
+        {"jade", json::decimal(static_cast<std::uint64_t>(player->getJade()))},
+        {"exp_potion", json::decimal(static_cast<std::uint64_t>(player->getExpPotion()))},
+        {"sword", player->getSword()},
+        {"main_progress", player->getMainProgress()},
+    });
+}
+
 bool hasEnded() {
     return engine::Director::instance().hasEnded();
 }
@@ -60,7 +84,8 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
       m_progress(std::move(progress)),
       m_earlierFaults(m_progress.faults) {}
 
-bool Monkey::play(int steps, int spoiltAnswers) {
+bool Monkey::play(int steps, int spoiltAnswers, int kills) {
+    checkWhatWasKept();
     m_session.login();
     if (m_hostile) m_session.allowWarning("");
     setServerHostile(true);
@@ -74,6 +99,10 @@ bool Monkey::play(int steps, int spoiltAnswers) {
             spoilEveryCommand();
         }
         if (m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) findWayHome();
+        if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
+            killAtRandom();
+            return false;
+        }
     }
     setServerHostile(false);
     return isDone();
@@ -176,6 +205,51 @@ void Monkey::spoilEveryCommand() {
     }
     m_session.settle();
     setServerHostile(true);
+}
+
+// A tap that may well send a request, then a random moment of real time in which the server may be anywhere in its
+// work, and the server dies. The game goes on for a moment, unaware, and is then ended by the caller without warning.
+void Monkey::killAtRandom() {
+    constexpr int kLongestMomentMicroseconds = 30'000;
+    constexpr int kLongestAftermathFrames = 60;
+    note("kill the server, and then the game");
+    m_session.setAwaitsAnswers(false);
+    tapSomething(false);
+    m_session.frame();  // writes what the tap asked for
+    std::this_thread::sleep_for(std::chrono::microseconds(below(kLongestMomentMicroseconds)));
+    // An answer that the game was still waiting for may have been stored or not; without one, all that was stored
+    // had been answered.
+    const bool awaited = Net::getInstance()->isAwaitingAnswer();
+    m_session.server().kill();
+
+    // What had arrived before the line went dead is handed over in these frames.
+    for (int frames = 5 + below(kLongestAftermathFrames); frames > 0; --frames) m_session.frame();
+    m_progress.told = awaited ? json::Value() : toldTotals();
+    ++m_progress.kills;
+    m_session.setAwaitsAnswers(true);
+}
+
+void Monkey::checkWhatWasKept() {
+    const std::string settings = engine::files::writablePath() + "settings.json";
+    if (engine::files::exists(settings) && !json::parse(engine::files::read(settings).value_or(""))) {
+        throw Failure("The settings no longer parse");
+    }
+    if (m_progress.told.isNull()) return;
+
+    const json::Value& told = m_progress.told;
+    const json::Value kept = m_session.control(
+        "ask", json::object({{"command", static_cast<int>(Command::UserInfo)}, {"user_id", told["user_id"]}}));
+    for (const std::string& key : json::keys(told)) {
+        if (key == "user_id") continue;
+        const bool same = key == "nick_name" ? json::getString(kept, key) == json::getString(told, key)
+                                             : json::getInt64(kept, key) == json::getInt64(told, key);
+        if (!same) {
+            throw Failure(fmt::format("After a kill the server holds {} = {}, where the game had been told {}", key,
+                                      json::write(kept[key]), json::write(told[key])));
+        }
+    }
+    ++m_progress.checked;
+    m_progress.told = json::Value();
 }
 
 Widget* Monkey::chooseWidget(bool towardsHome) {

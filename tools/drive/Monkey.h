@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "engine/render/Geometry.h"
 
 namespace engine::ui {
@@ -26,6 +27,9 @@ public:
         int steps = 0;
         int faults = 0;
         std::set<int> modules;
+        int kills = 0;     // times that the server and the game were killed
+        int checked = 0;   // of those, the times that nothing was awaiting an answer, so what was told could be checked
+        json::Value told;  // what the game had been told before the kill that ended the last run, if checkable
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -33,8 +37,11 @@ public:
 
     /// Plays until that many steps are done in all, and, when hostile, until the server has spoilt that many answers:
     /// now and then every command that it knows is sent at once, and each of their answers spoilt.
-    /// False when the game closed itself before that.
-    bool play(int steps, int spoiltAnswers = 0);
+    /// With `kills`, that many times spread over the steps, the server and then the game are killed at a random
+    /// moment, and play() returns so that both can be started again on what they stored. The next run checks that
+    /// the settings still parse and that the server still holds what the game had been told.
+    /// False when the game closed itself, or was killed, before the end.
+    bool play(int steps, int spoiltAnswers = 0, int kills = 0);
 
     const Progress& progress() const { return m_progress; }
     /// The last few things that it did, a line each.
@@ -48,6 +55,8 @@ private:
     void findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
+    void killAtRandom();
+    void checkWhatWasKept();
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();

@@ -40,6 +40,7 @@ struct Arguments {
     int monkeySteps = 0;
     bool hostile = false;
     int spoiltAnswers = 0;
+    int kills = 0;
     int run = 1;
     std::string monkeyProgress;
 };
@@ -60,6 +61,13 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check(CLI::PositiveNumber)
         ->type_name("COUNT")
         ->needs(hostile);
+    app.add_option("--kills", arguments.kills,
+                   "Kill the server and then the game this many times at random moments, start both again on what "
+                   "they stored, and check that the settings parse and that nothing the game was told is lost")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
         ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
@@ -119,14 +127,22 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
     const json::Value earlier = json::parse(arguments.monkeyProgress).value_or(json::Value());
     const auto modules = json::getInts(earlier, "modules");
     drive::Session session(arguments.session);
-    drive::Monkey monkey(
-        session, arguments.session.seed, arguments.hostile,
-        {json::getInt(earlier, "steps"), json::getInt(earlier, "faults"), {modules.begin(), modules.end()}});
+    drive::Monkey monkey(session, arguments.session.seed, arguments.hostile,
+                         {json::getInt(earlier, "steps"),
+                          json::getInt(earlier, "faults"),
+                          {modules.begin(), modules.end()},
+                          json::getInt(earlier, "kills"),
+                          json::getInt(earlier, "checked"),
+                          json::member(earlier, "told")});
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
-        if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers)) {
-            const auto soFar = json::object(
-                {{"steps", progress.steps}, {"faults", progress.faults}, {"modules", json::array(progress.modules)}});
+        if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills)) {
+            const auto soFar = json::object({{"steps", progress.steps},
+                                             {"faults", progress.faults},
+                                             {"modules", json::array(progress.modules)},
+                                             {"kills", progress.kills},
+                                             {"checked", progress.checked},
+                                             {"told", progress.told}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -134,8 +150,10 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
         reportFailure(session, arguments, "The last steps:\n" + monkey.trail() + failure.what());
         return false;
     }
-    fmt::print("{} steps, {} spoiled answers, {} modules entered\n", progress.steps, progress.faults,
+    fmt::print("{} steps, {} spoiled answers, {} modules entered", progress.steps, progress.faults,
                progress.modules.size());
+    if (arguments.kills > 0) fmt::print(", {} kills, {} checked", progress.kills, progress.checked);
+    fmt::print("\n");
     return true;
 }
 
