@@ -216,7 +216,9 @@ void Monkey::killAtRandom() {
     m_session.setAwaitsAnswers(false);
     tapSomething(false);
     m_session.frame();  // writes what the tap asked for
-    std::this_thread::sleep_for(std::chrono::microseconds(below(kLongestMomentMicroseconds)));
+    // Often short, so that the server is caught in the middle of a request.
+    const int moment = below(kLongestMomentMicroseconds);
+    std::this_thread::sleep_for(std::chrono::microseconds(below(2) == 0 ? moment / 10 : moment));
     // An answer that the game was still waiting for may have been stored or not; without one, all that was stored
     // had been answered.
     const bool awaited = Net::getInstance()->isAwaitingAnswer();
