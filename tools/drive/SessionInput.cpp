@@ -69,6 +69,10 @@ void Session::tap(const std::string& path, float seconds) {
     touches().press(point);
     const engine::Node* taker = engine::ui::touchedWidget();
     if (!taker) taker = dynamic_cast<engine::Node*>(touches().swallower());
+    if (!taker && dynamic_cast<engine::ui::Widget*>(target.get())) {
+        touches().cancel();
+        throw Failure(fmt::format("The tap on \"{}\" reached nothing", path));
+    }
     if (taker && target && taker != expected && !reaches(taker, target)) {
         const std::string thief = nameOf(taker);
         touches().cancel();
