@@ -47,13 +47,13 @@ json::Value Game::handle(Command command, PlayerId from, const json::Value& body
         engine::log::info("no handler for command {}", static_cast<int>(command));
         return withResult({}, RetCode::E_FAIL);
     }
-    const auto& [handler, access] = route->second;
-    if (access == Rules::Access::Role && !m_world.find(from)) return withResult({}, RetCode::E_INVALID_PLAYER);
+    const Rules::Route& chosen = route->second;
+    if (chosen.access == Rules::Access::Role && !m_world.find(from)) return withResult({}, RetCode::E_INVALID_PLAYER);
 
     auto answer = run(
         [&](Request& request) {
             if (from != 0) request.player().lastSeenAt = request.now();
-            handler(request);
+            chosen.handler(request);
         },
         from, body);
     if (command == Command::GameLogin) m_latestPlayer = json::getUInt64(answer, "user_id", m_latestPlayer);

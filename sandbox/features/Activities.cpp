@@ -1,5 +1,7 @@
 // Rewards for reaching levels, signing in, staying online and coming back; free stamina; the scripted activities.
 
+#include <algorithm>
+
 #include "data/tables/ActivitieRewardConfigManager.h"
 #include "sandbox/Handlers.h"
 #include "sandbox/core/Tables.h"

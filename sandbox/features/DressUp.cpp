@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/tables/AvatarConfigManager.h"
 #include "features/home/model/AvatarLook.h"
 #include "sandbox/Handlers.h"

@@ -1,5 +1,7 @@
 // The normal store and the two mystery stores. Their wares are in Stores.json.
 
+#include <algorithm>
+
 #include "data/items/ItemFactory.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/PlayerTables.h"

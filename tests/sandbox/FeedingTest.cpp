@@ -1,5 +1,7 @@
 // Food for the heroes who fight.
 
+#include <algorithm>
+
 #include "data/tables/ItemKinds.h"
 #include "tests/sandbox/SandboxTest.h"
 

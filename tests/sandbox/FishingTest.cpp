@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/tables/EquipmentsConfigManager.h"
 #include "tests/sandbox/SandboxTest.h"
 

@@ -1,5 +1,7 @@
 // What the login asks about heroes, skills and the bag, and how strong the heroes are.
 
+#include <algorithm>
+
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/HeroTables.h"

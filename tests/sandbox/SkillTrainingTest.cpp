@@ -1,5 +1,7 @@
 // Placing skills on heroes, pouring potions into them, and refreshing the backpack.
 
+#include <algorithm>
+
 #include "data/tables/SkillConfigManager.h"
 #include "features/heroes/model/SkillGrowth.h"
 #include "sandbox/core/Records.h"

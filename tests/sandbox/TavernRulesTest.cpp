@@ -26,7 +26,7 @@ TEST_F(BountyRules, OnlyTheRunningTaskCountsAndItsClockStartsAtTheLastAnswer) {
     EXPECT_EQ(ask(Command::BountyList)["task"].size(), 4u) << "dealt once a day";
 
     // The second of the sample deal asks for ten minutes of play and nothing else.
-    const json::Value regulars = tasks[1];
+    const json::Value& regulars = tasks[1];
     EXPECT_EQ(resultOf(Command::ClaimBounty, naming(regulars)), RetCode::E_INVALID_OP) << "not done";
     ask(Command::StartBounty, naming(tasks[0]));
     const auto started = ask(Command::StartBounty, naming(regulars))["task"];

@@ -33,7 +33,7 @@ GlyphCoverage cropToInk(const SDL_Surface& surface) {
     if (right <= left) return {};
 
     GlyphCoverage glyph{right - left, bottom - top, left, -top, {}};
-    glyph.alpha.resize(static_cast<std::size_t>(glyph.width * glyph.height));
+    glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
     std::uint8_t* out = glyph.alpha.data();
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) *out++ = alphaAt(surface, x, y);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/VNAnalyze.h"
 #include "data/DataHooks.h"
 #include "data/player/UserInfo.h"

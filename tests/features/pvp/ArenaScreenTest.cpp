@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/player/UserInfo.h"
 #include "engine/scene/Director.h"

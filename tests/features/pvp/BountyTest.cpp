@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/TarvelTime.h"
 #include "engine/core/Values.h"
 #include "features/pvp/model/RewardsModule.h"

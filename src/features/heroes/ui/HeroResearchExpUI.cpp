@@ -40,7 +40,6 @@ constexpr float kSlideSeconds = 0.35F;
 constexpr float kResearchSeconds = 2;
 constexpr float kUpgradePercentPerSecond = 500;
 constexpr float kLevelUpEffectSeconds = 55.0F / 30;
-constexpr Color3 kShort{255, 100, 100};
 
 int attributeOf(const Hero& hero, const char* key, int level) {
     return HeroConfigManager::getInstance()->getAttributeValue(hero.m_id, key, level, hero.m_evolutionLevel);
@@ -261,7 +260,7 @@ void HeroResearchExpUI::endResearchResult() {
 
 void HeroResearchExpUI::unlockNextOption(int index) {
     if (index + 1 >= static_cast<int>(m_items.size())) return;
-    ImageView* next = m_items[static_cast<std::size_t>(index + 1)];
+    ImageView* next = m_items[static_cast<std::size_t>(index) + 1];
     Widget* lock = next->find("lock");
     if (lock->opacity() < 1 || static_cast<int>(UserInfo::getInstance()->getMaxValidTranId()) != index + 2) return;
 

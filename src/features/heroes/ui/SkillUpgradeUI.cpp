@@ -1,6 +1,7 @@
 #include "features/heroes/ui/SkillUpgradeUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Format.h"
 #include "base/TextColour.h"

@@ -1,5 +1,7 @@
 #include "features/social/ui/ChatBottomUI.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "base/TarvelTime.h"
 #include "base/Text.h"
@@ -233,7 +235,7 @@ void ChatBottomUI::moveTabsTo(float y, int opacity, bool touchable, std::functio
         if (opacity == 0) button->setTouchable(false);
         engine::Action* move =
             eased(spawn({moveTo(kSlideSeconds, {button->position().x, y}), fadeTo(kSlideSeconds, opacity)}));
-        if (tab == ChatChanel::World && done) move = sequence({move, call(std::move(done))});
+        if (tab == ChatChanel::World && done) move = sequence({move, call(std::exchange(done, nullptr))});
         button->runAction(move);
         if (touchable && tab != m_currentTab) button->setTouchable(true);
     }

@@ -4,7 +4,7 @@
 #include "features/social/model/UserId.h"
 #include "toolkit/Screen.h"
 
-class CSumHeroMsg;
+struct CSumHeroMsg;
 class HeroNamePanel;
 class HeroSkillSlotPanel;
 
