@@ -25,7 +25,8 @@ sheet(FOLDER + "HeroOnStageUI0.plist", {
     "OnStageUI_frameTop.png": art.ribbon("", (204, 40), "purple"),
     "OnStageUI_addBtn.png": art.round_button(art.plus(56), 96, "amber"),
     **{f"OnStageUI_{number}.png": art.disc(50, "red").over(art.words(str(number), 28, "ivory")) for number in (1, 2, 3)},
-    "OnStageUI_attriBack.png": art.well((176, 120)),
+    # Solid, for the card picture of the hero runs on beneath it.
+    "OnStageUI_attriBack.png": art.rounded((176, 120), "#110f20", 14, edge="#4a4670"),
     "OnStageUI_onStageBtn.png": slot_button("Choose", "amber"),
     "OnStageUI_onStageBtnPress.png": slot_button("Choose", "amber").pressed(),
     "OnStageUI_changeBtn.png": slot_button("Change", "blue"),
