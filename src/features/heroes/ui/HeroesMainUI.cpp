@@ -61,18 +61,13 @@ HeroesMainUI* HeroesMainUI::create(bool /*unused*/) {
 
 HeroesMainUI::HeroesMainUI() {
     post(Event::HideTabBar);
-    observe(Event::HeroSold, [this] {
-        playSound("sound_BuyOrSaleItem");
-        forgetSelection();
-    });
+    observe(Event::HeroSold, [this] { heroSellDoneCall(); });
     observe(Event::HeroConvertedToExp, [this] { heroConvertToExpCall(); });
-    observe(Event::HeroConvertedToJade, [this] { forgetSelection(); });
-    observe(Event::HeroUpgraded, [this] {
-        if (Hero* hero = selectedHero()) m_namePanel->refreshWithHero(hero);
-    });
+    observe(Event::HeroConvertedToJade, [this] { heroConvertToJadeCall(); });
+    observe(Event::HeroUpgraded, [this] { heroUpgradeCall(); });
     observe(Event::HeroListChanged, [this] { reloadNewPageView(); });
     observe(Event::MarkNewHero, [this] { reloadNewPageView(); });
-    observe(Event::LineUpChanged, [this] { refreshCards(); });
+    observe(Event::LineUpChanged, [this] { heroOnStageCall(); });
     observe(Event::UnlocksChanged, [this] { checkUnlockState(); });
     build();
 }
@@ -110,9 +105,7 @@ void HeroesMainUI::build() {
     top->addChild(m_namePanel, 1);
 
     onClick("closeButton", returnToHub);
-    onTap("linkSkillBtn", [this] {
-        if (Hero* hero = selectedHero()) HeroLinkSkilPopView::create(hero, true);
-    });
+    onTap("linkSkillBtn", [this] { showLinkSkillInfo(); });
     onTap("onStageButton", [] { HeroOnStageUI::create(); });
     onClick("feedButton", [this] { contractExchange(); });
     onClick("analyzeButton", [this] { analyzeJade(); });
@@ -332,10 +325,33 @@ void HeroesMainUI::heroConvertToExpCall() {
     const Size window = VNAutoLayoutController::sharedInstance()->getCurrentDisplaySize();
     hero_ui::addEffect(m_overlay, "Hero_EXPSpecialEffects", window.center());
     guides().postFinishStepNotification(Event::GuideExpConverted);
-    hero_ui::runAfter(m_overlay, kConvertSeconds, [this] {
-        m_overlay->setTouchable(false);
-        m_overlay->removeAllNodes();
-    });
+    hero_ui::runAfter(m_overlay, kConvertSeconds, [this] { effectAnimEnd(); });
+}
+
+void HeroesMainUI::effectAnimEnd() {
+    m_overlay->setTouchable(false);
+    m_overlay->removeAllNodes();
+}
+
+void HeroesMainUI::heroUpgradeCall() {
+    if (Hero* hero = selectedHero()) m_namePanel->refreshWithHero(hero);
+}
+
+void HeroesMainUI::heroOnStageCall() {
+    refreshCards();
+}
+
+void HeroesMainUI::heroSellDoneCall() {
+    playSound("sound_BuyOrSaleItem");
+    forgetSelection();
+}
+
+void HeroesMainUI::heroConvertToJadeCall() {
+    forgetSelection();
+}
+
+void HeroesMainUI::showLinkSkillInfo() {
+    if (Hero* hero = selectedHero()) HeroLinkSkilPopView::create(hero, true);
 }
 
 void HeroesMainUI::checkUnlockState() {

@@ -41,6 +41,12 @@ private:
     void clearNewMark(HeroCardFrame* card);
     void forgetSelection();
     void heroConvertToExpCall();
+    void effectAnimEnd();
+    void heroUpgradeCall();
+    void heroOnStageCall();
+    void heroSellDoneCall();
+    void heroConvertToJadeCall();
+    void showLinkSkillInfo();
     void checkUnlockState();
     void contractExchange();
     void analyzeJade();

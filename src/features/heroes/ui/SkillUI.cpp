@@ -62,15 +62,12 @@ SkillUI::SkillUI() {
     post(Event::HasNewSkillExp, false);
     observe(Event::SkillMoved, [this] { updateHeroAllSkill(); });
     observe(Event::SkillUpgraded, [this](auto* payload) { upgradeSkillCall(payloadInt(payload)); });
-    observe(Event::SpecialSkillUpgraded, [this] {
-        updateHeroAllSkill();
-        setText("skillNum", SkillModule::getInstance()->getTotalPotionNum());
-    });
+    observe(Event::SpecialSkillUpgraded, [this] { specialSkillCall(); });
     observe(Event::SkillsRefreshed, [this] { refreshMesCall(); });
     observe(Event::UnlocksChanged, [this] { checkUnlockState(); });
     observe(Event::CloseSkillScreen, [this] { closeBtnCall(); });
-    observe(Event::ForbidLeavingSkills, [this] { m_canQuit = false; });
-    observe(Event::AllowLeavingSkills, [this] { m_canQuit = true; });
+    observe(Event::ForbidLeavingSkills, [this] { setCannotQuit(); });
+    observe(Event::AllowLeavingSkills, [this] { setCanQuit(); });
     build();
 }
 
@@ -185,10 +182,9 @@ void SkillUI::refreshMesCall() {
         bottle->setPosition({static_cast<float>(n % 5) * 105 + 55, firstRow - rowPitch * static_cast<float>(n / 5)});
         shelf->addChild(bottle, kBottleZ);
         m_bottles[skill->m_bpPos] = bottle;
-        // An upgrade changes the id that the bottle holds.
-        bottle->addStart([this](SkillBottleUI* pressed) { skillDragStart(pressed, pressed->getSkillID()); });
-        bottle->addMove([this](SkillBottleUI* moved) { skillDragMove(moved, moved->getSkillID()); });
-        bottle->addRelease([this](SkillBottleUI* released) { skillDragEnd(released); });
+        bottle->addStart([this](SkillBottleUI* pressed) { SkillBottleStart(pressed); });
+        bottle->addMove([this](SkillBottleUI* moved) { SkillBottleMove(moved); });
+        bottle->addRelease([this](SkillBottleUI* released) { SkillBottleRelease(released); });
         if (skill->m_status != SkillStatus::Locked && refreshable) {
             // (40, 46) from the bottle's lower-left corner, behind it.
             ImageView* glow = addImage(bottle, "SkillStrengthenUI_ligth.png", bottle->corner() + Vec2{40, 46});
@@ -227,10 +223,10 @@ void SkillUI::createTrouchSkill(const SkillMes& skill, Widget* parent, bool isBa
     }
     icon->setTouchable(true);
     // The tag follows the upgrades of a backpack skill.
-    icon->onPress([this, icon] { skillDragStart(icon, icon->tag()); });
-    if (isBackpack) icon->onMove([this, icon] { skillDragMove(icon, icon->tag()); });
+    icon->onPress([this, icon] { skillIconTouchBegin(icon, icon->tag()); });
+    if (isBackpack) icon->onMove([this, icon] { skillIconTouchMove(icon, icon->tag()); });
     icon->onRelease([this, icon] { skillIconTouchRelease(icon); });
-    icon->onCancel([this, icon] { skillDragEnd(icon); });
+    icon->onCancel([this, icon] { skillIconTouchCancel(icon); });
 
     if (skill.m_status == SkillStatus::Locked) {
         if (auto bottle = m_bottles.find(skill.m_bpPos); bottle != m_bottles.end()) {
@@ -324,7 +320,7 @@ void SkillUI::CallbackChangeShowingHero(int stagePos) {
     post(Event::SkillMoved);
 }
 
-void SkillUI::skillDragStart(Widget* icon, int skillId) {
+void SkillUI::skillIconTouchBegin(Widget* icon, int skillId) {
     icon->stopAllActions();
     icon->runAction(scaleTo(kPressSeconds, 1.1F));
     m_dragImage->setPicture(SkillConfigManager::GetInstance()->getIconName(skillId));
@@ -332,7 +328,7 @@ void SkillUI::skillDragStart(Widget* icon, int skillId) {
     m_dragImage->setVisible(false);
 }
 
-void SkillUI::skillDragMove(Widget* icon, int skillId) {
+void SkillUI::skillIconTouchMove(Widget* icon, int skillId) {
     const SkillMes* skill = SkillModule::getInstance()->getPlayerSkillBySkillID(skillId);
     if (skill && skill->m_status == SkillStatus::Locked) return;
     m_dragImage->setPosition(m_dragLayout->toLocal(icon->touch().location));
@@ -340,7 +336,7 @@ void SkillUI::skillDragMove(Widget* icon, int skillId) {
     m_dragging = true;
 }
 
-void SkillUI::skillDragEnd(Widget* icon) {
+void SkillUI::skillIconTouchCancel(Widget* icon) {
     if (m_dragging) {
         const Vec2 dropped = m_dragImage->worldPosition();
         for (ImageView* slot : std::vector(m_slots)) {
@@ -361,6 +357,19 @@ void SkillUI::skillDragEnd(Widget* icon) {
     m_dragging = false;
 }
 
+// An upgrade changes the id that the bottle holds.
+void SkillUI::SkillBottleStart(SkillBottleUI* bottle) {
+    skillIconTouchBegin(bottle, bottle->getSkillID());
+}
+
+void SkillUI::SkillBottleMove(SkillBottleUI* bottle) {
+    skillIconTouchMove(bottle, bottle->getSkillID());
+}
+
+void SkillUI::SkillBottleRelease(SkillBottleUI* bottle) {
+    skillIconTouchCancel(bottle);
+}
+
 void SkillUI::skillIconTouchRelease(Widget* icon) {
     if (!m_dragging) {
         if (icon->name() == "heroHave") {
@@ -371,7 +380,7 @@ void SkillUI::skillIconTouchRelease(Widget* icon) {
             openUpgrade(icon->tag(), SkillUpgradeUI::kBackpackSkill);
         }
     }
-    skillDragEnd(icon);
+    skillIconTouchCancel(icon);
 }
 
 void SkillUI::openUpgrade(int skillId, int heroPos) {
@@ -425,6 +434,11 @@ void SkillUI::upgradeSkillCall(int bagPos) {
     if (auto bottle = m_bottles.find(bagPos); bottle != m_bottles.end()) {
         bottle->second->initUI(record->m_skillId, record->m_exp, true);
     }
+    setText("skillNum", SkillModule::getInstance()->getTotalPotionNum());
+}
+
+void SkillUI::specialSkillCall() {
+    updateHeroAllSkill();
     setText("skillNum", SkillModule::getInstance()->getTotalPotionNum());
 }
 

@@ -53,13 +53,19 @@ private:
     void showLockedSlot(ImageView* slot, const Hero& hero, int index) const;
     void showRefreshPrice();
 
-    void skillDragStart(Widget* icon, int skillId);
-    void skillDragMove(Widget* icon, int skillId);
-    void skillDragEnd(Widget* icon);
+    void skillIconTouchBegin(Widget* icon, int skillId);
+    void skillIconTouchMove(Widget* icon, int skillId);
+    void skillIconTouchCancel(Widget* icon);
     void skillIconTouchRelease(Widget* icon);
+    void SkillBottleStart(SkillBottleUI* bottle);
+    void SkillBottleMove(SkillBottleUI* bottle);
+    void SkillBottleRelease(SkillBottleUI* bottle);
     void openUpgrade(int skillId, int heroPos);
 
     void upgradeSkillCall(int bagPos);
+    void specialSkillCall();
+    void setCanQuit() { m_canQuit = true; }
+    void setCannotQuit() { m_canQuit = false; }
     void refreshBtnCall();
     void pulseBottles();
     void checkUnlockState();
