@@ -10,8 +10,16 @@ constexpr float kScrollSeconds = 0.1f;
 
 GuildActivityUI::GuildActivityUI() {
     addLayout("res/Module/GuildActivity/GuildActivity_1.ExportJson");
-    onTap("closeBtn", [this] { closePopup(this); });
+    onTap("closeBtn", [this] { CallbackClose(); });
     auto* events = find<ScrollView>("scroll");
-    onTap(events, [this] { alert(localized("guild_willopensoon")); });
+    onTap(events, [this] { CallbackWillOpen(); });
     events->scrollToBottom(kScrollSeconds);
+}
+
+void GuildActivityUI::CallbackClose() {
+    closePopup(this);
+}
+
+void GuildActivityUI::CallbackWillOpen() {
+    alert(localized("guild_willopensoon"));
 }

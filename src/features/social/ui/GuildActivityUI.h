@@ -7,4 +7,8 @@ class GuildActivityUI : public Screen {
 public:
     static GuildActivityUI* create() { return engine::make<GuildActivityUI>(); }
     GuildActivityUI();
+
+private:
+    void CallbackClose();
+    void CallbackWillOpen();
 };

@@ -21,7 +21,7 @@ GuildModule& guildModule() {
 GuildContributeUI::GuildContributeUI() {
     guildModule();  // so that it reads the status before this pop-up looks at what it made of it
     observe(Event::GuildStatusLoaded, [this] { CallbackRefresh(); });
-    observe(Event::GuildDonated, [] { post(Event::GuildStatusLoaded); });
+    observe(Event::GuildDonated, [this] { CallbackDonateSuccess(); });
 
     Widget* root = addFixedLayout("res/Module/GuildHome/GuildContribute_1.ExportJson");
     root->setTouchable(true);
@@ -40,10 +40,19 @@ void GuildContributeUI::onEnter() {
     guildModule().getGuildStatusRequest();
 }
 
+// The donation's answer stored the new figures, and its tip is already up.
+void GuildContributeUI::CallbackDonateSuccess() {
+    post(Event::GuildStatusLoaded);
+}
+
+void GuildContributeUI::CallbackClose() {
+    closePopup(this);
+}
+
 void GuildContributeUI::CallbackRefresh() {
     const GuildMes& guild = ownGuild();
     Widget* background = find("background");
-    onTap({background, "closeBtn"}, [this] { closePopup(this); });
+    onTap({background, "closeBtn"}, [this] { CallbackClose(); });
     setText({background, "shengwang/value"}, guild.credits);
     setText({background, "rank/value"}, guild.ranking);
     setText({background, "level/value"}, guild.level);

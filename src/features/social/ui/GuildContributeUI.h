@@ -14,5 +14,7 @@ protected:
 
 private:
     void CallbackRefresh();
+    void CallbackDonateSuccess();
     void CallbackDonate(Widget* sender);
+    void CallbackClose();
 };

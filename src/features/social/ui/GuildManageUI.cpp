@@ -122,7 +122,7 @@ GuildManageUI::GuildManageUI() {
     observe(Event::GuildApplicantHandled, [this](auto* payload) { removeApplicationCell(payload); });
     observe(Event::GuildInfoLoaded, [this] { getGuildInfoCall(); });
     observe(Event::GuildUpgraded, [this] { getGuildInfoCall(); });
-    observe(Event::KeyboardShown, [this](auto* payload) { keyboardShown(payload); });
+    observe(Event::KeyboardShown, [this](auto* payload) { iOSKeyboardShowCall(payload); });
     observe(Event::GuildManagedMembersLoaded, [this] { getMembersCall(); });
     observe(Event::GuildViceChairmanChanged, [this](auto* payload) { setViceCall(payload); });
     observe(Event::GuildMemberFired, [this](auto* payload) { fireMemberCall(payload); });
@@ -131,28 +131,17 @@ GuildManageUI::GuildManageUI() {
 
 void GuildManageUI::startWork() {
     addLayout("res/Module/GuildManage/GuildManage.ExportJson");
-    onTap("closeBtn", [this] {
-        playClickSound();
-        closePopup(this);
-    });
+    onTap("closeBtn", [this] { close(); });
     for (const char* tab : {"tab_state", "tab_member", "tab_check"}) onTap(tab, [this, tab] { tabPressed(tab); });
     onTap("upgradeBtn", [this] { upgradeGuild(); });
-    onTap("disbandBtn", [this] {
-        playClickSound();
-        alert(localized(std::to_string(static_cast<int>(RetCode::E_GUILD_DISABLED))));
-    });
+    onTap("disbandBtn", [this] { disbandGuild(); });
     onTap("viceButton", [this] { viceBtnClick(); });
-    onTap("fireBtn", [this] {
-        if (!m_selected) return;
-        confirm(localized("guild_confirmFire"), [this] {
-            if (m_selected) guildModule().fireMember(ownGuildId(), m_selected->userId());
-        });
-    });
+    onTap("fireBtn", [this] { fireBtnClick(); });
 
     for (const char* edit : {"editAnnouncementBtn", "editDeclarationBtn"}) setVisible(find(edit), false);
     for (const char* unused : {"sortBtn", "refuseAllBtn"}) setShown(unused, false);
-    addTextInput(m_notice, "announcementTextView");
-    addTextInput(m_declaration, "declarationTextView");
+    addTextInput(m_notice, "announcementInput", "announcementTextView");
+    addTextInput(m_declaration, "declarationInput", "declarationTextView");
 
     for (const char* block : {"block_state", "block_member", "block_check"}) {
         setVisible(find(block), true);
@@ -166,14 +155,15 @@ void GuildManageUI::startWork() {
 }
 
 // An unseen field over the label, which shows what is typed.
-void GuildManageUI::addTextInput(VNInputView*& input, const char* textView) {
+void GuildManageUI::addTextInput(VNInputView*& input, const char* name, const char* textView) {
     Widget* label = find(textView);
     input = VNInputView::create(label->size());
+    input->setName(name);
     input->setMaxLength(kLongestText);
     input->setPosition(label->position() - Vec2{label->size().width / 2, label->size().height / 2});
     input->setVisible(false);
-    input->addStartEditEvent([label](VNInputView* field) { field->setText(label->text()); });
-    input->addTextChangedEvent([label](VNInputView* field) { setWidgetText(label, field->getText()); });
+    input->addStartEditEvent([this](VNInputView* field) { inputViewStartEdit(field); });
+    input->addTextChangedEvent([this](VNInputView* field) { inputViewTextChanged(field); });
     input->addEditDonedEvent([this](VNInputView* field) { inputViewEditDone(field); });
     label->parent()->addChild(input);
 }
@@ -240,6 +230,29 @@ void GuildManageUI::upgradeGuild() {
     guildModule().upgradeGuild(ownGuildId());
 }
 
+void GuildManageUI::close() {
+    playClickSound();
+    closePopup(this);
+}
+
+// Disbanding is not offered: the officers only hear why.
+void GuildManageUI::disbandGuild() {
+    playClickSound();
+    alert(localized(std::to_string(static_cast<int>(RetCode::E_GUILD_DISABLED))));
+}
+
+Widget* GuildManageUI::labelOf(VNInputView* input) {
+    return find(input == m_notice ? "announcementTextView" : "declarationTextView");
+}
+
+void GuildManageUI::inputViewStartEdit(VNInputView* input) {
+    input->setText(labelOf(input)->text());
+}
+
+void GuildManageUI::inputViewTextChanged(VNInputView* input) {
+    setWidgetText(labelOf(input), input->getText());
+}
+
 void GuildManageUI::inputViewEditDone(VNInputView* input) {
     if (input == m_notice) {
         guildModule().changeAnnouncement(ownGuildId(), find("announcementTextView")->text());
@@ -251,7 +264,7 @@ void GuildManageUI::inputViewEditDone(VNInputView* input) {
 }
 
 // Moves the block so that the field being edited sits just above the keyboard.
-void GuildManageUI::keyboardShown(engine::Object* payload) {
+void GuildManageUI::iOSKeyboardShowCall(engine::Object* payload) {
     // The height comes as a float; a whole number will do as well.
     const float keyboard = payloadAs<engine::Integer>(payload) ? static_cast<float>(payloadInt(payload))
                                                                : payloadFloat(payload, kKeyboardWithoutHeight);
@@ -272,8 +285,7 @@ void GuildManageUI::getMembersCall() {
     m_selected = nullptr;
     m_memberRows.clear();
     for (const GuildMember& member : guildModule().getMembers()) {
-        GuildManageCell* row =
-            m_memberRows.emplace_back(GuildManageCell::create(GuildManageCell::Type::Member, member));
+        GuildManageCell* row = m_memberRows.emplace_back(GuildManageCell::create(GuildManageCellType::Member, member));
         if (member.duty == GuildDuty::VicePresident) m_vicePresent = true;
         onTap(row, [this, row] { selectCell(row); });
     }
@@ -320,6 +332,15 @@ void GuildManageUI::viceBtnClick() {
     }
 }
 
+void GuildManageUI::fireBtnClick() {
+    if (!m_selected) return;
+    confirm(localized("guild_confirmFire"), [this] { confirmFireMember(); });
+}
+
+void GuildManageUI::confirmFireMember() {
+    if (m_selected) guildModule().fireMember(ownGuildId(), m_selected->userId());
+}
+
 void GuildManageUI::setViceCall(engine::Object* payload) {
     const UserId userId = converStringToInt64(payloadText(payload));
     m_vicePresent = userId != 0;
@@ -347,7 +368,7 @@ void GuildManageUI::fireMemberCall(engine::Object* payload) {
 void GuildManageUI::getApplicationsCall() {
     m_applicantRows.clear();
     for (const GuildMember& applicant : guildModule().getApplicants()) {
-        m_applicantRows.emplace_back(GuildManageCell::create(GuildManageCell::Type::Applicant, applicant));
+        m_applicantRows.emplace_back(GuildManageCell::create(GuildManageCellType::Applicant, applicant));
     }
     Widget* block = find("applicantsListBlock");
     block->removeAllChildren();

@@ -6,10 +6,12 @@
 class VNInputView;
 class VNTableView;
 
+enum class GuildManageCellType { Member = 0, Applicant = 1 };
+
 /// One member or applicant in the officers' hall.
 class GuildManageCell : public Panel {
 public:
-    enum class Type { Member = 0, Applicant = 1 };
+    using Type = GuildManageCellType;
 
     static GuildManageCell* create(Type type, const GuildMember& member) {
         return engine::make<GuildManageCell>(type, member);
@@ -41,17 +43,24 @@ private:
     using Rows = std::vector<RefPtr<GuildManageCell>>;
 
     void startWork();
-    void addTextInput(VNInputView*& input, const char* textView);
+    void addTextInput(VNInputView*& input, const char* name, const char* textView);
+    Widget* labelOf(VNInputView* input);
+    void close();
+    void disbandGuild();
     void tabPressed(const std::string& tab);
     void getGuildInfoCall();
     void upgradeGuild();
-    void keyboardShown(engine::Object* payload);
+    void iOSKeyboardShowCall(engine::Object* payload);
+    void inputViewStartEdit(VNInputView* input);
+    void inputViewTextChanged(VNInputView* input);
     void inputViewEditDone(VNInputView* input);
 
     void getMembersCall();
     void selectCell(GuildManageCell* row);
     void updateMemberView();
     void viceBtnClick();
+    void fireBtnClick();
+    void confirmFireMember();
     void setViceCall(engine::Object* payload);
     void fireMemberCall(engine::Object* payload);
 

@@ -25,7 +25,7 @@ GuildUI::GuildUI() {
     // The home scene comes back here, after a battle for one.
     SceneController::getInstance()->setHomeInitModule(ModuleName::MODULE_GUILD);
     // The guild's own notification, which it hears and posts without acting on it.
-    observe(Command::Connect, [] {});
+    observe(Command::Connect, [this] { CallbackrefreshUI(); });
     observe(Event::GuildNoticeChanged, [this](auto* payload) { refreshNotice(payload); });
     observe(Event::GuildUpgraded, [this] { refreshMaxPlayerNum(); });
 
@@ -45,17 +45,45 @@ GuildUI::GuildUI() {
 }
 
 void GuildUI::setUpButtons() {
-    const auto add = [this](const char* name, Callback<> handler) {
-        m_buttons[name] = onTap(name, std::move(handler));
-    };
-    add("manageBtn", [] { openPopup(GuildManageUI::create()); });
+    Buttons buttons;
+    const auto add = [&](const char* name, Callback<> handler) { buttons[name] = onTap(name, std::move(handler)); };
+    add("manageBtn", [this] { CallbackManage(); });
     setShown("manageBtn", ownGuild().duty != GuildDuty::Member);
-    add("otherGuild", [] { openPopup(GuildExamineUI::create()); });
-    add("ToTavernBtn", [] { goToModule(ModuleName::MODULE_HOME_PAGE); });
-    add("memberBtn", [] { openPopup(GuildMemberUI::create()); });
-    add("contributeBtn", [] { openPopup(GuildContributeUI::create()); });
-    add("activityBtn", [] { openPopup(GuildActivityUI::create()); });
-    add("desktopBtn", [this] { alert(localized("strength_setWillOpen")); });
+    add("otherGuild", [this] { CallbackOtherGuild(); });
+    add("ToTavernBtn", [this] { CallbackBackToTavern(); });
+    add("memberBtn", [this] { CallbackGuildMembers(); });
+    add("contributeBtn", [this] { CallbackContribute(); });
+    add("activityBtn", [this] { CallbackActivity(); });
+    add("desktopBtn", [this] { CallbackgetStamina(); });
+    setButton(std::move(buttons));
+}
+
+void GuildUI::CallbackManage() {
+    openPopup(GuildManageUI::create());
+}
+
+void GuildUI::CallbackOtherGuild() {
+    openPopup(GuildExamineUI::create());
+}
+
+void GuildUI::CallbackBackToTavern() {
+    goToModule(ModuleName::MODULE_HOME_PAGE);
+}
+
+void GuildUI::CallbackGuildMembers() {
+    openPopup(GuildMemberUI::create());
+}
+
+void GuildUI::CallbackContribute() {
+    openPopup(GuildContributeUI::create());
+}
+
+void GuildUI::CallbackActivity() {
+    openPopup(GuildActivityUI::create());
+}
+
+void GuildUI::CallbackgetStamina() {
+    alert(localized("strength_setWillOpen"));
 }
 
 // Somewhere in the left half and the upper half of the floor.

@@ -14,10 +14,20 @@ public:
     GuildUI();
 
     /// By widget name.
-    const std::map<std::string, RefPtr<Widget>>& getButton() const { return m_buttons; }
+    using Buttons = std::map<std::string, RefPtr<Widget>>;
+    const Buttons& getButton() const { return m_buttons; }
+    void setButton(Buttons buttons) { m_buttons = std::move(buttons); }
 
 private:
     void setUpButtons();
+    void CallbackManage();
+    void CallbackOtherGuild();
+    void CallbackBackToTavern();
+    void CallbackGuildMembers();
+    void CallbackContribute();
+    void CallbackActivity();
+    void CallbackgetStamina();
+    void CallbackrefreshUI() {}
     void placeFigure();
     void refreshNotice(engine::Object* payload);
     void refreshMaxPlayerNum();
@@ -25,5 +35,5 @@ private:
 
     Widget* m_floor = nullptr;
     RefPtr<AvatarBase> m_figure;
-    std::map<std::string, RefPtr<Widget>> m_buttons;
+    Buttons m_buttons;
 };
