@@ -32,6 +32,14 @@ public:
 
     void setHeadAvatar(const FriendCellMes& record);
     void setHandler(Slot slot, Handler handler) { m_handlers.at(slot) = std::move(handler); }
+    // What the row's buttons do, one setter each.
+    void addAgreeBtnCall(Handler handler) { setHandler(Agree, std::move(handler)); }
+    void refuseBtnCall(Handler handler) { setHandler(Refuse, std::move(handler)); }
+    void applyBtnCall(Handler handler) { setHandler(Apply, std::move(handler)); }
+    void checkBtnselectedCall(Handler handler) { setHandler(CheckSelected, std::move(handler)); }
+    void checkBtnunSelectedCall(Handler handler) { setHandler(CheckUnselected, std::move(handler)); }
+    void addGiftStaminaBtnCall(Handler handler) { setHandler(Gift, std::move(handler)); }
+    void addreceiveStaminaBtnCall(Handler handler) { setHandler(Receive, std::move(handler)); }
 
 private:
     void fire(Slot slot);

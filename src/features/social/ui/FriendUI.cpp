@@ -154,8 +154,7 @@ void FriendUI::drawFriendsPage() {
     setText("totalNumLable", formatText("%d/%d", friends().getNowFriendNum(), friends().getTotalFriendNum()));
     for (const auto& record : friends().getFriendArray()) {
         auto* row = addRow(m_friends, record, FriendCellType::Friend);
-        row->setHandler(FriendCell::Gift,
-                        [](FriendCell* tapped) { friends().giftStaminaRequest(tapped->getUserId()); });
+        row->addGiftStaminaBtnCall([](FriendCell* tapped) { friends().giftStaminaRequest(tapped->getUserId()); });
         setUsable(row->getGiftButton(), record.donatedStaminaTimes < 1);
     }
     showList(m_friends, m_wideSize);
@@ -174,11 +173,11 @@ void FriendUI::drawRequestsPage() {
     };
     for (const auto& record : friends().getRequestDealWithArray()) {
         auto* row = addRow(m_requests, record, FriendCellType::Request);
-        row->setHandler(FriendCell::Agree, answer(ConfirmOP::Accept));
-        row->setHandler(FriendCell::Refuse, answer(ConfirmOP::Refuse));
+        row->addAgreeBtnCall(answer(ConfirmOP::Accept));
+        row->refuseBtnCall(answer(ConfirmOP::Refuse));
     }
     for (const auto& record : friends().getApplyArray()) {
-        addRow(m_requests, record, FriendCellType::Stranger)->setHandler(FriendCell::Apply, [](FriendCell* tapped) {
+        addRow(m_requests, record, FriendCellType::Stranger)->applyBtnCall([](FriendCell* tapped) {
             friends().applyBuddyRequest(tapped->getUserId(), ACTION_SRC_BUDDY, false);
         });
     }
@@ -192,15 +191,12 @@ void FriendUI::drawSearchPage() {
     for (const auto& record : friends().getSearchFriendArray()) {
         if (friends().isMyFriend(record.userId)) continue;
         auto* row = addRow(m_found, record, FriendCellType::Stranger);
-        row->setHandler(FriendCell::Apply, [](FriendCell* tapped) {
-            friends().applyBuddyRequest(tapped->getUserId(), ACTION_SRC_BUDDY, false);
-        });
-        row->setHandler(FriendCell::Agree, [](FriendCell* tapped) {
-            friends().sendMesConfirmBuddyRequest(tapped->getUserId(), ConfirmOP::Accept);
-        });
-        row->setHandler(FriendCell::Refuse, [](FriendCell* tapped) {
-            friends().sendMesConfirmBuddyRequest(tapped->getUserId(), ConfirmOP::Refuse);
-        });
+        row->applyBtnCall(
+            [](FriendCell* tapped) { friends().applyBuddyRequest(tapped->getUserId(), ACTION_SRC_BUDDY, false); });
+        row->addAgreeBtnCall(
+            [](FriendCell* tapped) { friends().sendMesConfirmBuddyRequest(tapped->getUserId(), ConfirmOP::Accept); });
+        row->refuseBtnCall(
+            [](FriendCell* tapped) { friends().sendMesConfirmBuddyRequest(tapped->getUserId(), ConfirmOP::Refuse); });
     }
     showList(m_found, m_shortSize);
 }
@@ -213,7 +209,7 @@ void FriendUI::drawStaminaPage() {
     for (const auto& record : friends().getStaminaGivers()) {
         auto* row = addRow(m_givers, record, FriendCellType::Giver);
         setText({row, "signature"}, localized("Friend_giftStamina", record.donatedCount * perGift));
-        row->setHandler(FriendCell::Receive, [this](FriendCell* tapped) { receiveGift(tapped); });
+        row->addreceiveStaminaBtnCall([this](FriendCell* tapped) { receiveGift(tapped); });
         setUsable(row->getReceiveButton(), !disabled);
     }
     showList(m_givers, m_wideSize);
