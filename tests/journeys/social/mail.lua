@@ -35,6 +35,12 @@ expect(posted(COVER_SHOWN), shown, "the read went without the cover")
 expect(text "unreadNumLabel", "1" .. localized "mail_unread")
 shot "mail-open"
 
+-- The attached item tells what it is.
+tap "item0"
+wait ":EquipDetailPopUpUI"
+tap ":EquipDetailPopUpUI/Close"
+wait_gone ":EquipDetailPopUpUI"
+
 tap "open_clearButton"
 wait("=" .. localized "mail_haveItems")
 expect(request(BATTLE_MAIL_OP).op, 1, "nothing sent for a mail with attachments")

@@ -224,7 +224,7 @@ void MailUI::fillAttachments(Widget* block, Mail* mail) {
         frame->setScale(kHeroFrameScale);
         frame->setPosition(place);
         frame->setTag(static_cast<int>(i));
-        onClick(frame, [heroId] { showHeroInfoPopView(heroId); });
+        onTap(frame, [this](Widget* sender) { showHeroInfo(sender); });
         if (auto* icon = heroes->getHeroIconByID(heroId)) {
             icon->setScale(kHeroIconScale);
             icon->setPosition(frame->size().center());
@@ -243,7 +243,7 @@ void MailUI::fillAttachments(Widget* block, Mail* mail) {
         frame->setName("item" + std::to_string(i));
         frame->setPosition(place);
         frame->setTag(static_cast<int>(i));
-        onClick(frame, [itemId] { showItemInfoPopView(itemId); });
+        onTap(frame, [this](Widget* sender) { showEquipInfo(sender); });
         block->addChild(frame);
         auto* icon = item->getIcon();
         icon->setPosition(place);
@@ -282,7 +282,28 @@ void MailUI::clearAllMails() {
         alert(localized("mail_haveItems"), {}, VNAlertButtonType::Yes);
         return;
     }
-    confirm(localized("mail_confirmClearAll"), [this] { mailbox().procSysMail(m_box, 0, MailOp::ClearAll); });
+    confirm(localized("mail_confirmClearAll"), [this] { confirmClearAll(); });
+}
+
+void MailUI::confirmClearAll() {
+    mailbox().procSysMail(m_box, 0, MailOp::ClearAll);
+}
+
+// A slot's tag is its place among the open mail's heroes, or among its items.
+void MailUI::showHeroInfo(Widget* slot) {
+    const Mail* mail = m_openCell ? m_openCell->getMail() : nullptr;
+    const auto index = static_cast<std::size_t>(slot->tag());
+    if (!mail || index >= mail->heroes.size()) return;
+    playSound("sound_open");
+    showHeroInfoPopView(mail->heroes[index]->m_id);
+}
+
+void MailUI::showEquipInfo(Widget* slot) {
+    const Mail* mail = m_openCell ? m_openCell->getMail() : nullptr;
+    const auto index = static_cast<std::size_t>(slot->tag());
+    if (!mail || index >= mail->items.size()) return;
+    playSound("sound_open");
+    showItemInfoPopView(mail->items[index]->getId());
 }
 
 // Reading has no cover: by now another mail may be open, or none. Only the mail that was read, if it is still in the

@@ -31,6 +31,9 @@ private:
     void getMailItems();
     void deleteMail();
     void clearAllMails();
+    void confirmClearAll();
+    void showHeroInfo(Widget* slot);
+    void showEquipInfo(Widget* slot);
     void readCall(engine::Object* payload);
     void getItemsCall();
     void deleteCall();
