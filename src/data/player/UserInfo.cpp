@@ -121,7 +121,8 @@ int UserInfo::getFighting(int stagePos) const {
 
 int UserInfo::getTotalFighing() const {
     int total = 0;
-    for (int stagePos = 0; stagePos < Hero::kStageSlots; ++stagePos) total += getFighting(stagePos);
+    for (int stagePos = 0; stagePos < Hero::kStageSlots; ++stagePos)
+        total = saturatingAdd(total, getFighting(stagePos));
     return total;
 }
 

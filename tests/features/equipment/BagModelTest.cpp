@@ -83,6 +83,10 @@ TEST_F(BagModel, AttributesNameTheirHeroOnlyWhenThereIsOne) {
     EXPECT_EQ(payloadInt(payloadOf(Event::HeroAttributesChanged)), 2);
     EXPECT_EQ(user().getTotalFighing(), 123);
     EXPECT_EQ(bag.getHeroByPos(1)->hp, 9u);
+
+    // The server can send any power at all: the total stops at the end of its type.
+    answer(Command::HeroAttributes, {{"show_attri", list({panel(0, std::numeric_limits<int>::max())})}});
+    EXPECT_EQ(user().getTotalFighing(), std::numeric_limits<int>::max());
 }
 
 TEST_F(BagModel, UsingAPackShowsATipAndAGiftThePopUp) {
