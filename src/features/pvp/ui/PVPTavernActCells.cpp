@@ -19,23 +19,15 @@
 
 using namespace engine::actions;
 
+using brawl_ui::brawl;
+using brawl_ui::takesPart;
+using brawl_ui::tip;
+
 namespace {
 
 constexpr float kRowMargin = 400;
 constexpr Vec2 kFirstDrop{-50, 75};
 constexpr float kDropStep = 100;
-
-PVPTavernActModule& brawl() {
-    return *PVPTavernActModule::getInstance();
-}
-
-bool takesPart() {
-    return HasState(UserInfo::getInstance()->getEUserState(), 1);
-}
-
-void tip(const std::string& key) {
-    post(Event::TextTip, formatText("%s", localized(key)));
-}
 
 void openPrizeBox(int place) {
     const int dropId = PVPTavernConfigManager::getInstance()->getDropId(static_cast<PVPTavernAward>(place));

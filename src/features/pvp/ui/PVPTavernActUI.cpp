@@ -11,12 +11,7 @@
 #include "scene/AwardPopUI.h"
 #include "toolkit/VNAlertView.h"
 
-namespace {
-
-constexpr float kShown = 1;
-constexpr float kHidden = 0.01f;
-constexpr Vec2 kRowStart{5, 0};
-constexpr Color4 kHistoryGround{155, 155, 155, 255};
+namespace brawl_ui {
 
 PVPTavernActModule& brawl() {
     return *PVPTavernActModule::getInstance();
@@ -29,6 +24,19 @@ bool takesPart() {
 void tip(const std::string& key) {
     post(Event::TextTip, formatText("%s", localized(key)));
 }
+
+}  // namespace brawl_ui
+
+using brawl_ui::brawl;
+using brawl_ui::takesPart;
+using brawl_ui::tip;
+
+namespace {
+
+constexpr float kShown = 1;
+constexpr float kHidden = 0.01f;
+constexpr Vec2 kRowStart{5, 0};
+constexpr Color4 kHistoryGround{155, 155, 155, 255};
 
 }  // namespace
 

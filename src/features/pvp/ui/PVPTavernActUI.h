@@ -1,7 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "features/pvp/model/PVPTavernActModule.h"
 #include "toolkit/Screen.h"
+
+// What the brawl's screens share.
+namespace brawl_ui {
+PVPTavernActModule& brawl();
+/// Whether the player has joined today's brawl.
+bool takesPart();
+/// A short tip with the localised text of `key`.
+void tip(const std::string& key);
+}  // namespace brawl_ui
 
 /// A competitor on today's brawl list: place, name, strength, credits, a challenge and, for the top three, a prize.
 class PVPTavernActCellUI : public Panel {
