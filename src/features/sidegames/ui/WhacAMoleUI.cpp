@@ -133,6 +133,12 @@ WhacAMoleUI::~WhacAMoleUI() {
     VNAnalyze::event("play_whale_time", {{"level", std::to_string(UserInfo::getInstance()->getLevel())}}, seconds);
 }
 
+// The guide's last step waits for a game; a player who leaves without one must not keep it running unseen, or no
+// other guide could start.
+void WhacAMoleUI::onExitStarted() {
+    if (guides().isRunning(Guide::WhacAMole)) post(Event::GuideInterrupt);
+}
+
 void WhacAMoleUI::buildHelp() {
     Widget* help = find("helpPanel");
     const float y = isTallDisplay() ? 868 : 788;

@@ -20,6 +20,7 @@ public:
 
 protected:
     void update(float seconds) override;
+    void onExitStarted() override;
 
 private:
     void buildHelp();
