@@ -14,6 +14,28 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBatchLimit = std::numeric_limits<std::uint16_t>::max();
+// How many batches a picture looks back over for one to join: enough for a list's rows of frames, icons and texts.
+constexpr std::size_t kLookBack = 24;
+constexpr float kFar = 1e9f;
+
+// Where the triangles may fall, in design coordinates. Behind the eye, anywhere.
+Rect boundsOf(const auto& corners) {
+    Vec2 low{kFar, kFar};
+    Vec2 high{-kFar, -kFar};
+    for (const auto& corner : corners) {
+        if (!(corner.w > 0)) return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+        const Vec2 point{corner.x / corner.w, corner.y / corner.w};
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect unionOf(const Rect& one, const Rect& other) {
+    const float minX = std::min(one.minX(), other.minX());
+    const float minY = std::min(one.minY(), other.minY());
+    return {minX, minY, std::max(one.maxX(), other.maxX()) - minX, std::max(one.maxY(), other.maxY()) - minY};
+}
 
 GLenum toGl(BlendFactor factor) {
     switch (factor) {
@@ -127,14 +149,17 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
 
 void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices,
                              const Paint& paint) {
+    Batch* batch = nullptr;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-        std::uint16_t index = prepare(texture, paint, 3);
-        for (const Vertex& vertex : vertices.first(3)) {
-            m_vertices.push_back(place(state, vertex));
-            m_indices.push_back(index++);
+        const std::array corners{place(state, vertices[0]), place(state, vertices[1]), place(state, vertices[2])};
+        batch = &prepare(texture, paint, corners.size(), boundsOf(corners));
+        auto index = static_cast<std::uint16_t>(batch->vertices.size());
+        for (const GpuVertex& corner : corners) {
+            batch->vertices.push_back(corner);
+            batch->indices.push_back(index++);
         }
     }
-    flushIfCustom();
+    if (batch) flushIfCustom(*batch);
 }
 
 // The batch
@@ -165,50 +190,66 @@ bool Renderer::isOutOfSight(const std::array<GpuVertex, 4>& corners) const {
 
 void Renderer::appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners) {
     if (isOutOfSight(corners)) return;
-    const std::uint16_t first = prepare(texture, paint, corners.size());
-    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
-    for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<std::uint16_t>(first + corner));
-    flushIfCustom();
+    Batch& batch = prepare(texture, paint, corners.size(), boundsOf(corners));
+    const auto first = static_cast<std::uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    for (const int corner : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(static_cast<std::uint16_t>(first + corner));
+    flushIfCustom(batch);
 }
 
-std::uint16_t Renderer::prepare(Texture* texture, const Paint& paint, std::size_t count) {
+Renderer::Batch& Renderer::prepare(Texture* texture, const Paint& paint, std::size_t count, const Rect& bounds) {
     if (!texture) texture = m_white;
     ShaderProgram* program = paint.program ? paint.program : ShaderCache::instance().standard();
-    const bool joins = texture == m_texture.get() && program == m_program.get() && paint.blend == m_blend;
-    if (!joins || m_vertices.size() + count > kBatchLimit) {
-        flush();
-        m_texture = texture;
-        m_program = program;
-        m_blend = paint.blend;
+    // Back past the batches that the picture does not overlap, to the first that it can join.
+    for (std::size_t later = m_open; later > 0 && m_open - later < kLookBack; --later) {
+        Batch& batch = m_batches[later - 1];
+        if (batch.texture.get() == texture && batch.program.get() == program && batch.blend == paint.blend &&
+            batch.vertices.size() + count <= kBatchLimit) {
+            batch.bounds = unionOf(batch.bounds, bounds);
+            return batch;
+        }
+        if (batch.bounds.intersects(bounds)) break;
     }
-    return static_cast<std::uint16_t>(m_vertices.size());
+    if (m_open == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_open++];
+    batch.texture = texture;
+    batch.program = program;
+    batch.blend = paint.blend;
+    batch.bounds = bounds;
+    return batch;
 }
 
-// A program's own uniforms may be changed before the next picture.
-void Renderer::flushIfCustom() {
-    if (m_program && m_program->hasUniforms()) flush();
+void Renderer::flushIfCustom(const Batch& batch) {
+    if (batch.program->hasUniforms()) flush();
 }
 
 void Renderer::flush() {
-    if (!m_indices.empty() && m_program->use(m_surface.projection.data())) {
-        if (!m_marksStencil) {
-            m_texture->bind();
-            if (std::exchange(m_lastDrawn, m_texture.get()) != m_texture.get()) ++m_stats.textureSwitches;
-        }
-        glBlendFunc(toGl(m_blend.source), toGl(m_blend.destination));
-        const GpuVertex& first = m_vertices.front();
-        glVertexAttribPointer(gl::Position, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
-        glVertexAttribPointer(gl::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-        glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
-
-        ++m_stats.drawCalls;
-        m_stats.triangles += static_cast<int>(m_indices.size() / 3);
+    for (std::size_t index = 0; index < m_open; ++index) {
+        Batch& batch = m_batches[index];
+        draw(batch);
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.texture.reset();
+        batch.program.reset();
     }
-    m_vertices.clear();
-    m_indices.clear();
-    m_texture.reset();
-    m_program.reset();
+    m_open = 0;
+}
+
+void Renderer::draw(const Batch& batch) {
+    if (batch.indices.empty() || !batch.program->use(m_surface.projection.data())) return;
+    if (!m_marksStencil) {
+        batch.texture->bind();
+        if (std::exchange(m_lastDrawn, batch.texture.get()) != batch.texture.get()) ++m_stats.textureSwitches;
+    }
+    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+    const GpuVertex& first = batch.vertices.front();
+    glVertexAttribPointer(gl::Position, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
+    glVertexAttribPointer(gl::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, batch.indices.data());
+
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
 }  // namespace engine

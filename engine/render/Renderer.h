@@ -37,8 +37,9 @@ struct RenderStats {
     int triangles = 0;
 };
 
-/// Draws in the order asked, joining neighbours that share a texture, a blend and a program into one GL call.
-/// A null texture stands for plain white.
+/// Draws as if in the order asked, joining pictures that share a texture, a blend and a program into one GL call.
+/// A picture may join an earlier batch when it overlaps nothing drawn since, as the two then touch no pixel in
+/// common. A null texture stands for plain white.
 class Renderer {
 public:
     Renderer();
@@ -100,24 +101,33 @@ private:
         Rect toPixels(const Rect& area) const;
     };
 
+    /// One GL call's worth of pictures.
+    struct Batch {
+        RefPtr<Texture> texture;
+        RefPtr<ShaderProgram> program;
+        Blend blend;
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint16_t> indices;
+        Rect bounds;  // all that its triangles may cover, in design coordinates
+    };
+
     static GpuVertex place(const Transform& transform, Vec2 position, Vec2 uv, Color4 premultiplied);
     static GpuVertex place(const DrawState& state, const Vertex& vertex);
     void appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners);
     bool isOutOfSight(const std::array<GpuVertex, 4>& corners) const;
     void drawBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
                  const Paint& paint);
-    /// Makes the batch ready for `count` more vertices and gives the index of the first.
-    std::uint16_t prepare(Texture* texture, const Paint& paint, std::size_t count);
-    void flushIfCustom();
+    /// The batch that `count` more vertices over `bounds` go into.
+    Batch& prepare(Texture* texture, const Paint& paint, std::size_t count, const Rect& bounds);
+    /// A program's own uniforms may be changed before the next picture.
+    void flushIfCustom(const Batch& batch);
     void flush();
+    void draw(const Batch& batch);
     void openSurface(const Rect& viewport, Size designSize, Color4 clearColor);
     void applyClip();
 
-    std::vector<GpuVertex> m_vertices;
-    std::vector<std::uint16_t> m_indices;
-    RefPtr<Texture> m_texture;
-    RefPtr<ShaderProgram> m_program;
-    Blend m_blend;
+    std::vector<Batch> m_batches;  // those from m_open on are kept only for their storage
+    std::size_t m_open = 0;
 
     RefPtr<Texture> m_white;
     const Texture* m_lastDrawn = nullptr;  // only compared, for the statistics

@@ -4,12 +4,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/Gl.h"
 
 namespace engine {
 namespace {
+
+std::atomic<std::size_t> liveTextures = 0;
 
 // Some rows of the image, as the GPU wants them.
 std::vector<Color4> premultipliedRows(const Image& image, int first, int count) {
@@ -38,16 +41,25 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
     return size ? make<Texture>(fullPath, *size) : nullptr;
 }
 
-Texture::Texture(Image image) : m_image(std::move(image)), m_size(m_image.size()) {}
+Texture::Texture(Image image) : m_image(std::move(image)), m_size(m_image.size()) {
+    ++liveTextures;
+}
 
-Texture::Texture(std::string fullPath, Size size) : m_path(std::move(fullPath)), m_size(size) {}
+Texture::Texture(std::string fullPath, Size size) : m_path(std::move(fullPath)), m_size(size) {
+    ++liveTextures;
+}
 
 Texture::~Texture() {
+    --liveTextures;
     if (isUploaded()) glDeleteTextures(1, &m_handle);
 }
 
 bool Texture::isUploaded() const {
     return gl::isCurrent(m_context);
+}
+
+std::size_t Texture::liveCount() {
+    return liveTextures;
 }
 
 void Texture::paste(int x, int y, const Image& patch) {

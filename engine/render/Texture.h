@@ -30,6 +30,9 @@ public:
 
     bool isUploaded() const;
 
+    /// How many textures exist now, for leak checks.
+    static std::size_t liveCount();
+
 private:
     friend class Renderer;
 

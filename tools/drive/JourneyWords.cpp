@@ -1,11 +1,13 @@
 // The functions that a journey can call. Keep docs/journeys.md in step.
 
 #include <algorithm>
+#include <set>
 
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
 #include "tools/drive/Journey.h"
@@ -83,6 +85,28 @@ json::Value describeNode(const engine::Node* node) {
     return state;
 }
 
+// What is drawn over the node's box, as a digest of its pixels and the number of colours among them.
+json::Value describePicture(const engine::Node* node) {
+    auto& director = engine::Director::instance();
+    const engine::Rect bounds = node->localBounds();
+    const engine::Vec2 low = node->toWorld(bounds.origin);
+    const engine::Vec2 high = node->toWorld({bounds.maxX(), bounds.maxY()});
+    const engine::Rect view = director.viewport();
+    const float scale = view.size.width / director.designSize().width;
+    director.draw();
+    const engine::Image image = director.renderer().readScreen(
+        {view.origin + low * scale, {(high.x - low.x) * scale, (high.y - low.y) * scale}});
+
+    std::uint64_t digest = 14'695'981'039'346'656'037u;  // FNV-1a
+    std::set<std::uint32_t> colours;
+    for (const engine::Color4 pixel : image.pixels()) {
+        const std::uint32_t packed = pixel.r << 16 | pixel.g << 8 | pixel.b;
+        colours.insert(packed);
+        digest = (digest ^ packed) * 1'099'511'628'211u;
+    }
+    return json::object({{"digest", fmt::format("{:016x}", digest)}, {"colours", static_cast<int>(colours.size())}});
+}
+
 channel::PayResult payResultNamed(const std::string& name) {
     if (name == "pay") return channel::PayResult::Paid;
     if (name == "quit") return channel::PayResult::Abandoned;
@@ -121,6 +145,7 @@ void Journey::defineLooking() {
     define("can_tap", [this](Arguments a) { return m_session.canTap(textAt(a, 0)); });
     define("count", [](Arguments a) { return std::ranges::count_if(findAll(textAt(a, 0)), isShown); });
     define("state", [this](Arguments a) { return describeNode(m_session.get(textAt(a, 0))); });
+    define("picture", [this](Arguments a) { return describePicture(m_session.get(textAt(a, 0))); });
     define("position", [this](Arguments a) {
         const engine::Vec2 center = centerOf(m_session.get(textAt(a, 0)));
         return json::object({{"x", center.x}, {"y", center.y}});

@@ -237,6 +237,22 @@ TEST_F(DrawingTest, NeighboursThatShareATextureAreOneCall) {
     EXPECT_FALSE(offScreen->texture()->isUploaded());
 }
 
+TEST_F(DrawingTest, APictureJoinsAnEarlierCallOnlyPastWhatItDoesNotOverlap) {
+    auto* frames = Texture::create(Image(40, 40, Red));
+    auto* icons = Texture::create(Image(40, 40, Green));
+    for (int row = 0; row < 5; ++row) {  // a list: a frame and an icon on it, row after row
+        onStage(cornerAt({0, row * 50}, Sprite::createWithTexture(frames)));
+        onStage(cornerAt({10, row * 50 + 10}, Sprite::createWithTexture(icons)))->setScale(0.5f);
+    }
+    capture();
+    EXPECT_EQ(director().renderStats().drawCalls, 2);
+
+    onStage(cornerAt({15, 215}, Sprite::createWithTexture(frames)));  // over the last icon
+    capture();
+    EXPECT_EQ(director().renderStats().drawCalls, 3);
+    expectPixels({{{5, 5}, Red}, {{15, 15}, Green}, {{12, 212}, Green}, {{17, 217}, Red}, {{50, 250}, Red}});
+}
+
 TEST_F(DrawingTest, MoreQuadsThanOneCallCanIndexAreAllDrawn) {
     onStage(make<Sketch>([](Renderer& renderer, const DrawState& state) {
         for (int i = 0; i < 20000; ++i) renderer.drawRect(state, {i % 200, i / 200, 1, 1}, Red);
