@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kBatchLimit = std::numeric_limits<std::uint16_t>::max();
 // How many batches a picture looks back over for one to join: enough for a list's rows of frames, icons and texts.
-constexpr std::size_t kLookBack = 24;
+constexpr std::size_t kLookBack = 64;
 constexpr float kFar = 1e9f;
 
 // Where the triangles may fall, in design coordinates. Behind the eye, anywhere.
@@ -200,15 +200,20 @@ void Renderer::appendQuad(Texture* texture, const Paint& paint, const std::array
 Renderer::Batch& Renderer::prepare(Texture* texture, const Paint& paint, std::size_t count, const Rect& bounds) {
     if (!texture) texture = m_white;
     ShaderProgram* program = paint.program ? paint.program : ShaderCache::instance().standard();
-    // Back past the batches that the picture does not overlap, to the first that it can join.
+    // Back past the batches that the picture does not overlap, and into the earliest that it can join: that leaves
+    // the later ones free for what is drawn over it.
+    Batch* joined = nullptr;
     for (std::size_t later = m_open; later > 0 && m_open - later < kLookBack; --later) {
         Batch& batch = m_batches[later - 1];
         if (batch.texture.get() == texture && batch.program.get() == program && batch.blend == paint.blend &&
             batch.vertices.size() + count <= kBatchLimit) {
-            batch.bounds = unionOf(batch.bounds, bounds);
-            return batch;
+            joined = &batch;
         }
         if (batch.bounds.intersects(bounds)) break;
+    }
+    if (joined) {
+        joined->bounds = unionOf(joined->bounds, bounds);
+        return *joined;
     }
     if (m_open == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_open++];

@@ -240,17 +240,19 @@ TEST_F(DrawingTest, NeighboursThatShareATextureAreOneCall) {
 TEST_F(DrawingTest, APictureJoinsAnEarlierCallOnlyPastWhatItDoesNotOverlap) {
     auto* frames = Texture::create(Image(40, 40, Red));
     auto* icons = Texture::create(Image(40, 40, Green));
-    for (int row = 0; row < 5; ++row) {  // a list: a frame and an icon on it, row after row
+    for (int row = 0; row < 5; ++row) {  // a list: a frame, an icon on it and a badge on that, row after row
         onStage(cornerAt({0, row * 50}, Sprite::createWithTexture(frames)));
         onStage(cornerAt({10, row * 50 + 10}, Sprite::createWithTexture(icons)))->setScale(0.5f);
+        onStage(cornerAt({25, row * 50 + 25}, Sprite::createWithTexture(frames)))->setScale(0.25f);
     }
     capture();
-    EXPECT_EQ(director().renderStats().drawCalls, 2);
+    EXPECT_EQ(director().renderStats().drawCalls, 3);
 
-    onStage(cornerAt({15, 215}, Sprite::createWithTexture(frames)));  // over the last icon
+    // Over the last icon, so it goes no further back than the badges, which are drawn after the icons.
+    onStage(cornerAt({15, 215}, Sprite::createWithTexture(frames)));
     capture();
     EXPECT_EQ(director().renderStats().drawCalls, 3);
-    expectPixels({{{5, 5}, Red}, {{15, 15}, Green}, {{12, 212}, Green}, {{17, 217}, Red}, {{50, 250}, Red}});
+    expectPixels({{{5, 5}, Red}, {{15, 15}, Green}, {{27, 27}, Red}, {{12, 212}, Green}, {{17, 217}, Red}});
 }
 
 TEST_F(DrawingTest, MoreQuadsThanOneCallCanIndexAreAllDrawn) {
