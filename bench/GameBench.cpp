@@ -6,15 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "bench/Bounds.h"
 #include "engine/io/TextureCache.h"
-#include "engine/io/UpdateManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -93,18 +90,13 @@ FrameWork playFrame(drive::Session& game) {
     const auto start = Clock::now();
     director.update(drive::Session::kFrame);
     if (engine::Scene* scene = director.runningScene()) scene->visit(renderer, {});
-    const FrameWork work{millisecondsSince(start), 0};
+    const double milliseconds = millisecondsSince(start);
     renderer.endFrame();
     glFinish();
 
-    game.host().channel().finishAnswering();
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    while (engine::UpdateManager::isAnyWorking() || Net::getInstance()->isAwaitingAnswer()) {
-        if (Clock::now() > deadline) throw drive::Failure("The server does not answer");
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    game.awaitOutsideWorld();
     game.checkWarnings();
-    return {work.milliseconds, director.renderStats().textureSwitches};
+    return {milliseconds, director.renderStats().textureSwitches};
 }
 
 // From the call that a button makes until the screen stands, with the answers it waits for taking no time.

@@ -64,6 +64,8 @@ public:
     engine::Node* wait(const std::string& path, float seconds = kPatience);
     /// Moves both clocks at once, without the frames between.
     void skipTime(int seconds);
+    /// What a frame waits for: the store channel, downloads and, unless told otherwise, the server's answers.
+    void awaitOutsideWorld();
     /// Off, frames go on while an answer is on its way: for looking at the game while the server keeps one back.
     void setAwaitsAnswers(bool awaits) { m_awaitsAnswers = awaits; }
 
@@ -128,7 +130,6 @@ private:
 
     void watchLog();
     void watchTraffic();
-    void awaitOutsideWorld();
     void keepServerTime();
     engine::Node* tappable(const std::string& path) const;
 
