@@ -2,8 +2,8 @@
 -- grants experience; whatever the guides show, it does, and it never waits long on a screen.
 local battle = require "battle"
 local home = require "home"
-local HOME_PAGE, MOLE_GAME_ENDED = 33, 193
-local MOLES, TAVERN_OPENED = 55, 53
+local HOME_PAGE, MOLE_SCORE = 33, 193  -- a mole game sends its score as it ends
+local TAVERN_OPENED = 53  -- the mark of the first bounty scroll, which the campaign gives at mission 3-3
 
 -- Where a guide lets the player carry on without pointing: the ways off each screen, in the order a player tries them.
 local WAYS_ON = {"closeHeroPanelBtn", "title/closeBtn", "closeCallAgainBtn", "closeButton", "closeBtn", "exitBtn",
@@ -60,7 +60,7 @@ local function answer_screen()
         if can_tap "beginBtn" and not mole_played then
             mole_played = true
             tap "beginBtn"
-            wait_until(function() return times_sent(MOLE_GAME_ENDED) > 0 end, 70)
+            wait_until(function() return times_sent(MOLE_SCORE) > 0 end, 70)
             return "mole game"
         end
     end
