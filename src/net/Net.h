@@ -103,6 +103,8 @@ private:
     // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
     void CallbackreStart() { start(); }
     void onConnected(bool connected);
+    // Empties the queue and goes back to the login scene.
+    void giveUp();
     int detectPacketSize(const char* data, unsigned length);
     void onReceived(const char* frame, unsigned length);
     void onError(int code);

@@ -32,9 +32,16 @@ void Net::start() {
     stop();
     const auto address = getIP();
     if (!address) {
+        // A name that does not resolve now will not a moment later, so the player is asked at once. It still counts
+        // as a failed attempt: an address that never resolves, which a server may send, ends in the login scene
+        // instead of bringing the alert back for ever.
         engine::log::info("Cannot resolve the server {}", m_connectServer);
-        post(Event::ConnectionFailed);
-        postToMainThread(Event::HideCover);
+        if (m_requestQueue->countFailure(kLastAskedRetry) <= kLastAskedRetry) {
+            post(Event::ConnectionFailed);
+            postToMainThread(Event::HideCover);
+        } else {
+            giveUp();
+        }
         return;
     }
     m_socket_driver = std::make_unique<tarvel::StreamSocketDriver>();
@@ -88,10 +95,14 @@ void Net::onConnected(bool connected) {
     } else if (earlierFailures <= kLastAskedRetry) {
         reportConnectionFailure();
     } else {
-        m_requestQueue->abandon();
-        stopNetRequest();
-        netHooks().goToLoginScene();
+        giveUp();
     }
+}
+
+void Net::giveUp() {
+    m_requestQueue->abandon();
+    stopNetRequest();
+    netHooks().goToLoginScene();
 }
 
 int Net::detectPacketSize(const char* data, unsigned length) {

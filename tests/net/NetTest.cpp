@@ -382,12 +382,25 @@ TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
     serve(kMail);
 }
 
-TEST_F(NetTest, AnUnknownHostShowsTheAlertAndKeepsTheQueue) {
+// A server can name a game server that does not resolve: OK tries again, and the eighth failure gives up.
+TEST_F(NetTest, AnUnknownHostShowsTheAlertAndKeepsTheQueueUntilTheEighthFailure) {
     net.startConnect("no such host:1");
     settle();
     EXPECT_THAT(alerts, ElementsAre("net_errorPackage"));
     EXPECT_THAT(net.queuedCommands(), ElementsAre(kConnectEntry));
     EXPECT_FALSE(scene.covered);
+
+    for (std::size_t alert = 2; alert <= 7; ++alert) {
+        pressOk();
+        settle();
+        ASSERT_EQ(alerts.size(), alert);
+        EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+    }
+    pressOk();
+    settle();
+    EXPECT_EQ(alerts.size(), 7U);
+    EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
 }
 
 TEST_F(NetTest, ARequestWaitsForAConnectionAndFailsWithoutAKey) {
