@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kNoticeDelay = 1.5f;
 constexpr int kNoticeTimeoutSeconds = 10;
+// An empty server list leaves Play untouchable, so that nothing else would ask for the list again.
+constexpr float kServerListRetrySeconds = 5;
+constexpr const char* kServerListRetry = "ask for the servers again";
 
 // The text is a whole address, or a path on this deployment's notice host.
 std::string urgentNoticeAddress() {
@@ -107,7 +110,11 @@ void Login::CallbackAnySDKLoginSuccess() {
 void Login::updateServerList() {
     const ServerList& servers = LoginModule::getInstance()->getServerList();
     m_loginButton->setTouchable(!servers.empty());
-    if (servers.empty()) return;
+    if (servers.empty()) {
+        scheduleOnce(kServerListRetry, kServerListRetrySeconds,
+                     [] { LoginModule::getInstance()->getServerListRequest(); });
+        return;
+    }
 
     if (!m_serverChooser) {
         m_serverChooser = selectServerWidget::create();

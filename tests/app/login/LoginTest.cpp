@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/login/Login.h"
@@ -69,6 +70,23 @@ TEST(Login, WithoutAServerListPlayAsksForItAgain) {
     game.tap("login");
     game.wait("selectedServer");
     EXPECT_THAT(game.sent(), testing::Not(testing::Contains(Command::GameLogin)));
+}
+
+TEST(Login, AnEmptyServerListIsAskedForAgainUntilPlayCanBePressed) {
+    drive::Session game;
+    game.wait("selectedServer");
+    ASSERT_TRUE(game.canTap("login"));
+
+    game.control("fault", json::object({{"command", 52}, {"text", R"({"ret": 0, "server_group": []})"}}));
+    LoginModule::getInstance()->getServerListRequest();
+    game.settle();
+    EXPECT_FALSE(game.canTap("login"));
+
+    const auto asked = std::ranges::count(game.sent(), Command::ServerList);
+    game.advance(6);
+    game.settle();
+    EXPECT_EQ(std::ranges::count(game.sent(), Command::ServerList), asked + 1);
+    EXPECT_TRUE(game.canTap("login"));
 }
 
 TEST(Login, RegisteringSendsADigestAndOnlyAMadeUpNameGoesAlong) {
