@@ -1,7 +1,7 @@
 -- What the item detail pop-up can do: open, use, salvage, find more, and rename the player.
 local home = require "home"
 local items = require "items"
-local SELL, OPEN, USE, RENAME, MISSION_SELECT = 46, 57, 58, 221, 36
+local SELL, OPEN, USE, RENAME, BAG, MISSION_SELECT = 46, 57, 58, 221, 3, 36
 
 local function close_award()
     advance(2)
@@ -67,6 +67,12 @@ expect({player().name, visible ":ChangeNameUI", visible "cell1003/:Prop"}, {"Zo√
 tap "cell1004"
 tap "CollectBtn"
 assert(payload(10109):find "^Reach mission %d+%-%d+ %(%a+%)", payload(10109))
+-- A research note leads to the research, which is not open yet: the pop-up says when it opens, and goes.
+tap "cell1005"
+tap "SaleOutBtn"
+wait "=Research opens at level 4."
+expect({visible ":EquipDetailPopUpUI", module()}, {false, BAG})
+tap ":VNAlertView/:Button"
 tap "cell1005"
 tap "CollectBtn"
 expect(module(), MISSION_SELECT)
