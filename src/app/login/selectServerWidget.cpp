@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/io/Settings.h"
 
@@ -94,7 +95,8 @@ void selectServerWidget::initServerList(const ServerList& servers) {
     m_list->removeAllChildren();
     if (servers.empty()) return showSelected(nullptr);
 
-    for (CServerInfo* server : servers) addItem(server, false, cellPosition(server->getIndex() - 1));
+    // Ids come from the server, which can send any number at all.
+    for (CServerInfo* server : servers) addItem(server, false, cellPosition(saturatingAdd(server->getIndex(), -1)));
     const float base = cellPosition(static_cast<int>(servers.size())).y;
     float top = base + kAllHeadingRise;
     addHeading("login_allserver", top);

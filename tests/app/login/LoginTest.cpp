@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "app/login/Login.h"
 #include "app/login/LoginModule.h"
@@ -162,6 +163,10 @@ TEST(ServerChooser, PlacesServersByIdAndFallsBackOnTheLast) {
     EXPECT_TRUE(parts[3]->widgets().empty());
     EXPECT_EQ(chooser->getSelected()->getIndex(), 4);
     EXPECT_EQ(game.text("selectedServer"), localized("login_selectserver"));
+
+    // The ids are the server's, and can be anything.
+    chooser->initServerList(serversOf({{std::numeric_limits<int>::min(), SERVER_STATE_ALL}}));
+    EXPECT_EQ(chooser->find<ScrollView>("list")->widgets().size(), 4u);  // the server, the recent one, two headings
 }
 
 }  // namespace
