@@ -1,10 +1,12 @@
--- At level 4, research is open and marked as new, while the rest still say when they open.
+-- At level 4, research is open and marked as new, while every other door that is still shut says when it opens.
 local home = require "home"
 home.login_as_newcomer {level = 4}
 expect(visible "yanjiuBtn/unlockEffect", true)
 expect(visible "onstageHint", true)
 
-for feature, id in pairs {tavern = 6, arena = 7, fishing = 11, guild = 27, evolution = 4} do
+local IN_HUBS = {evolution = true, alchemy = true, forge = true, gem_workshop = true}
+for feature, id in pairs {tavern = 6, arena = 7, fishing = 11, guild = 27, evolution = 4, alchemy = 22, forge = 5,
+                          gem_workshop = 16, skills = 1} do
     home.open(feature)
     for _, rule in ipairs(config "FunctionUnlockConfig") do
         if rule.ID == id then wait("=" .. rule.lockedAlert) end
@@ -14,6 +16,11 @@ for feature, id in pairs {tavern = 6, arena = 7, fishing = 11, guild = 27, evolu
         shot "home-locked"
     end
     tap ":VNAlertView/:Button"
-    if feature == "evolution" then home.back "closeBtn" end
+    if IN_HUBS[feature] then home.back "closeBtn" end
+    if feature == "skills" then
+        expect(can_tap "btn_toSkill", true, "the menu stays open")
+        tap "ShowMainBtn"
+        advance(0.5)
+    end
     expect(module(), 33)
 end
