@@ -70,3 +70,8 @@ guide(LINE_UP_GUIDE,
 guide(signpost(1), say("You will find Skills in the menu, in the lower right corner."))
 guide(signpost(3), say("Tap Research in camp to make your heroes stronger."))
 guide(signpost(5), say("Tap Smithy in camp to upgrade your equipment."))
+
+# The prompt to a free summons that is still waiting: its alert leads to the altars, and the guide stands by, letting
+# the player do as they like, until the summons is made.
+FREE_DRAW_GUIDE = 59
+guide(FREE_DRAW_GUIDE, free())

@@ -3,7 +3,7 @@ local home = require "home"
 
 if run() == 1 then
     login()
-    server("player", {level = 10})
+    server("player", {level = 10, finish_guides = {59}})
     restart()
     return
 end

@@ -9,7 +9,7 @@ if run() == 1 then
     -- Three herbs, each in a stack of its own.
     local stacks = {}
     for place = 1000, 1002 do stacks[tostring(place)] = {id = HERB, count = 1} end
-    server("player", {level = 10, exp_potion = 5000, finish_guides = {24, 25, 26}, patch = {bag = {items = stacks}}})
+    server("player", {level = 10, exp_potion = 5000, finish_guides = {24, 25, 26, 59}, patch = {bag = {items = stacks}}})
     restart()
     return
 end

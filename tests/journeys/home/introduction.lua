@@ -5,10 +5,23 @@ local FINISH_GUIDE = 65
 login()
 if run() == 2 then
     expect(visible ":StoryLayerUI", false)
-    expect(visible ":BeginnerGuideUI", false)
+    -- The free summons that the opening leads to is still waiting: its prompt comes up and leads to the altars.
+    wait ":VNAlertView"
+    expect(text ":VNAlertView/infoTextArea", localized "beginnerGuide_freeCard")
+    expect(times_sent(FINISH_GUIDE), 1, "the prompt's guide")
+    shot "home-free-draw"
+    tap ":VNAlertView/okButton"
+    wait "gaojiBtn"
+    expect(module(), 6)
+    tap "gaojiBtn"
+    tap "callOneBtn"
+    tap("closeHeroPanelBtn", 30)
+    tap "closeCallAgainBtn"
+    tap "closeButton"
+    wait "maoxianBtn"
+    expect(visible ":BeginnerGuideUI", false, "the summons ends the guide")
     expect(state("mainPanel").y, 435)
     expect(can_tap "ShowMainBtn", true)
-    expect(times_sent(FINISH_GUIDE), 0)
     shot "home-newcomer"
 
     tap "ShowMainBtn"
