@@ -12,6 +12,15 @@ ATTRIBUTES = [("shengming", "shengming"), ("gongji", "gongji"), ("fangyu", "fang
 
 sheet(FOLDER + "OtherHeroInfo0.plist")
 
+# The game puts the career icon and the aura at fixed places from the bottom of the screen, so on a tall screen the
+# card, its equipment and attributes keep their height above the bottom too, and the room grows above them.
+TALL_ROOM = 1136 - 960
+
+
+def kept_low(y):
+    """The tall screen's place of an element that stands `y` above the middle of the window on the short one."""
+    return {"y": y - TALL_ROOM / 2}
+
 
 def info_line(caption_text, name, **place):
     return node("", caption(caption_text, pt=20, color=MUTED, left=0, anchor=(0, 0.5)),
@@ -36,14 +45,14 @@ layout(FOLDER + "OtherHeroInfo_1.ExportJson",
         button("showOptionBtn", "Settings", size=(106, 50), left=12, top=154),
         button("delFriendBtn", "Unfriend", colour="red", size=(106, 50), left=12, top=154, visible=False,
                touchable=False),
-        node("heroBG", x=-60, y=145, size=(0, 0)),
+        node("heroBG", x=-60, y=145, size=(0, 0), tall=kept_low(145)),
         node("", image("", "common_zhandouliImage.png", x=-60), label("zhandouliLabel", "0", pt=26, color=GOLD, x=40),
-             y=-52, size=(200, 40)),
+             y=-52, size=(200, 40), tall=kept_low(-52)),
         image("EquipBg", "common_equipbg0.png",
               button("clothesBtn", "", icon="shirt", size=(70, 70), x=250),
-              x=-40, y=-110),
-        well("", left=20, right=20, y=-232, h=132),
-        grid(3, *(attribute(name, icon) for name, icon in ATTRIBUTES), gap=6, y=-232),
+              x=-40, y=-110, tall=kept_low(-110)),
+        well("", left=20, right=20, y=-232, h=132, tall=kept_low(-232)),
+        grid(3, *(attribute(name, icon) for name, icon in ATTRIBUTES), gap=6, y=-232, tall=kept_low(-232)),
         node("mul", row(*(button(f"hero{slot}Btn", "", colour="night", size=(196, 72)) for slot in (1, 2, 3)), gap=6),
              bottom=22, size=(600, 80)),
         close="closeBtn", left=10, right=10, top=40, bottom=20),
