@@ -41,6 +41,15 @@ wait ":AwardNewHeroUI/heroSkillSlotPanel"
 shot "heroes-bag-hero-page"
 expect(text ":AwardNewHeroUI/heroSkillSlotPanel/skillSlot0/levelLabel", "LV" .. level + 1)
 advance(1)
+
+-- Its other page tells the hero's story and links, and turns back.
+tap ":AwardNewHeroUI/pageBtn"
+advance(0.3)
+expect({visible ":AwardNewHeroUI/page2Panel", visible ":AwardNewHeroUI/page1Panel"}, {true, false})
+shot "heroes-bag-hero-info"
+tap ":AwardNewHeroUI/pageBtn"
+advance(0.3)
+expect({visible ":AwardNewHeroUI/page2Panel", visible ":AwardNewHeroUI/page1Panel"}, {false, true})
 tap_at(320, 12)
 wait_gone ":AwardNewHeroUI"
 
