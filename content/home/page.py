@@ -21,7 +21,7 @@ def terrace():
     ground = Picture(640, 435, svg.rect(-2, 0, 644, 437, fill=svg.linear("#3b3568", "#262248", "#15132a"))
                      + svg.rect(-2, 3, 644, 22, fill=svg.linear((0, BLACK, 0.35), (1, BLACK, 0)))
                      + svg.rect(-2, 0, 644, 3, fill=edge))
-    return ground.over(art.glow((520, 250), "orange", 0.3), y=120).over(art.well((616, 128), 24).faded(0.55), y=-58)
+    return ground.over(art.glow((520, 250), "orange", 0.3), y=120).over(art.well((616, 128), 24).faded(0.55), y=-33)
 
 
 def adventure_face():
@@ -42,10 +42,10 @@ def speech(slot, x, y):
 
 def main_panel():
     return image("mainPanel", terrace(),
-        medal("jiuguanBtn", "beer-stein", "Tavern", diameter=116, x=-208, y=122),
-        medal("guildBtn", "crossed-swords", "Arena", diameter=116, x=208, y=122),
-        picture_button("maoxianBtn", adventure_face(), zoom=True, y=126),
-        [medal(name, glyph, text, diameter=78, x=-250 + 100 * index, y=-45) for index, (name, glyph, text) in enumerate([
+        medal("jiuguanBtn", "beer-stein", "Tavern", diameter=116, x=-208, y=137),
+        medal("guildBtn", "crossed-swords", "Arena", diameter=116, x=208, y=137),
+        picture_button("maoxianBtn", adventure_face(), zoom=True, y=141),
+        [medal(name, glyph, text, diameter=78, x=-250 + 100 * index, y=-20) for index, (name, glyph, text) in enumerate([
             ("yanjiuBtn", "round-bottom-flask", "Research"), ("duanzaoBtn", "anvil-impact", "Smithy"),
             ("yuchangBtn", "fishing-pole", "Fishing"), ("jingjiBtn", "vertical-banner", "Guild"),
             ("feedHeroBtn", "church", "Church"), ("shangdianBtn", "shop", "Shop")])],
