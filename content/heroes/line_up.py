@@ -35,11 +35,12 @@ sheet(FOLDER + "HeroOnStageUI0.plist", {
     "OnStageUI_selectBtnPress.png": art.button("Send to fight", (240, 64), "amber").pressed(),
 })
 
-# The sign hangs from above the screen: the game drops its top to (480, 1030), and lifts it to 1180 out of sight.
-rope = art.solid((4, 110), "#a8681c")
+# The sign hangs from above the screen: the game drops its top to (480, 1030), and lifts it to 1180 out of sight. Its
+# ropes are long enough that the sign itself comes to rest below the header on the shorter screen too.
+rope = art.solid((4, 200), "#a8681c")
 sign = (art.plate((132, 104), "purple").over(art.frame((132, 104), "gold", 14, 3))
         .over(art.glyph("linked-rings", 50, "gold"), y=14).over(art.words("Links", 22, "ivory"), y=-30))
-link_sign = art.blank((136, 210)).over(rope, x=-40, y=50).over(rope, x=40, y=50).over(sign, y=-52)
+link_sign = art.blank((136, 300)).over(rope, x=-40, y=50).over(rope, x=40, y=50).over(sign, y=-98)
 
 
 def place(slot):
