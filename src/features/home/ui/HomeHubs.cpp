@@ -12,10 +12,8 @@ HomeHub::HomeHub() {
     observe(Event::UnlocksChanged, [this] { checkUnlockState(); });
 }
 
-void HomeHub::bindEntry(const char* button, Feature lock, ModuleName module) {
-    onClick(button, [lock, module] {
-        if (unlocks().admits(lock)) goToModule(module);
-    });
+void HomeHub::openEntry(Feature lock, ModuleName module) {
+    if (unlocks().admits(lock)) goToModule(module);
 }
 
 void HomeHub::lightEntry(const char* button, std::initializer_list<Feature> features, UnlockEffectType type,
@@ -41,9 +39,17 @@ HomePage_ForgingUI::HomePage_ForgingUI() {
     useResource("res/Module/HomePage_ForgingUI/HomePage_ForgingUI0.plist");
     addLayout("res/Module/HomePage_ForgingUI/HomePage_ForgingUI_1.ExportJson");
     onClick("closeBtn", [this] { close(MODULE_HOME_PAGE); });
-    bindEntry("equipGrowUpBtn", EquipmentGrowth, MODULE_EQUIP_GROWUP);
-    bindEntry("diamondWorkshopBtn", GemWorkshop, MODULE_DIAMOND_WORKSHOP);
+    onClick("equipGrowUpBtn", [this] { gotoEquipGrowUpUI(); });
+    onClick("diamondWorkshopBtn", [this] { gotoDiamondWorkshopUI(); });
     checkUnlockState();
+}
+
+void HomePage_ForgingUI::gotoEquipGrowUpUI() {
+    openEntry(EquipmentGrowth, MODULE_EQUIP_GROWUP);
+}
+
+void HomePage_ForgingUI::gotoDiamondWorkshopUI() {
+    openEntry(GemWorkshop, MODULE_DIAMOND_WORKSHOP);
 }
 
 void HomePage_ForgingUI::checkUnlockState() {
@@ -58,11 +64,23 @@ HomePage_HeroResearchUI* HomePage_HeroResearchUI::create() {
 HomePage_HeroResearchUI::HomePage_HeroResearchUI() {
     addLayout("res/Module/HomePage_HeroResearchUI/HomePage_HeroResearchUI.ExportJson");
     onClick("closeBtn", [this] { close(SceneController::getInstance()->getHomeInitModule()); });
-    bindEntry("researchBtn_Exp", HeroResearch, MODULE_HERO_RESEARCH_EXP);
-    bindEntry("researchBtn_Evolution", HeroEvolution, MODULE_HERO_EVOLUTION);
-    bindEntry("researchBtn_Convert", HeroAlchemy, MODULE_HERO_ALCHEMY);
+    onClick("researchBtn_Exp", [this] { gotoResearchEXP(); });
+    onClick("researchBtn_Evolution", [this] { gotoResearchEvolution(); });
+    onClick("researchBtn_Convert", [this] { gotoResearchConvert(); });
     checkUnlockState();
     post(Event::GuideNextStep);
+}
+
+void HomePage_HeroResearchUI::gotoResearchEXP() {
+    openEntry(HeroResearch, MODULE_HERO_RESEARCH_EXP);
+}
+
+void HomePage_HeroResearchUI::gotoResearchEvolution() {
+    openEntry(HeroEvolution, MODULE_HERO_EVOLUTION);
+}
+
+void HomePage_HeroResearchUI::gotoResearchConvert() {
+    openEntry(HeroAlchemy, MODULE_HERO_ALCHEMY);
 }
 
 void HomePage_HeroResearchUI::checkUnlockState() {

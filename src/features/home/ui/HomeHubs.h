@@ -18,7 +18,8 @@ protected:
     HomeHub();
 
     virtual void checkUnlockState() = 0;
-    void bindEntry(const char* button, Feature lock, ModuleName module);
+    /// Opens the feature's screen, or says when the feature opens.
+    static void openEntry(Feature lock, ModuleName module);
     void lightEntry(const char* button, std::initializer_list<Feature> features, UnlockEffectType type, EffectFit fit);
     void close(ModuleName destination);
 };
@@ -32,6 +33,8 @@ public:
 
 private:
     void checkUnlockState() final;
+    void gotoEquipGrowUpUI();
+    void gotoDiamondWorkshopUI();
 };
 
 /// The study: experience research, evolution and alchemy.
@@ -43,4 +46,7 @@ public:
 
 private:
     void checkUnlockState() final;
+    void gotoResearchEXP();
+    void gotoResearchEvolution();
+    void gotoResearchConvert();
 };
