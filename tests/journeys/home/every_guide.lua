@@ -243,3 +243,7 @@ for _, id in ipairs(guides) do
     if not done[id] then untold[#untold + 1] = id end
 end
 expect(untold, {}, "the guides that a new player never reached")
+
+-- Two heroes stand in the line-up, and the third place is open: the hint stands there.
+expect({visible "heroImage2", visible "heroImage3", visible "onstageHint"}, {true, false, true})
+expect(state("onstageHint").x, state("heroImage3").x, "the hint stands over the free place")

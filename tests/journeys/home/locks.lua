@@ -3,6 +3,7 @@ local home = require "home"
 home.login_as_newcomer {level = 4}
 expect(visible "yanjiuBtn/unlockEffect", true)
 expect(visible "onstageHint", true)
+expect(state("onstageHint").x, state("heroImage2").x, "the hint stands over the free place")
 
 local IN_HUBS = {evolution = true, alchemy = true, forge = true, gem_workshop = true}
 for feature, id in pairs {tavern = 6, arena = 7, fishing = 11, guild = 27, evolution = 4, alchemy = 22, forge = 5,

@@ -136,12 +136,14 @@ void HomePageUI::heroOnStageChanged() {
 }
 
 void HomePageUI::showLineUpHint() {
-    const bool hasRoom = (unlocks().functionEnable(Feature::SecondLineUpSlot) && !heroAt(1)) ||
-                         (unlocks().functionEnable(Feature::ThirdLineUpSlot) && !heroAt(2));
-    if (!hasRoom) return;
+    const bool secondFree = unlocks().functionEnable(Feature::SecondLineUpSlot) && !heroAt(1);
+    const bool thirdFree = unlocks().functionEnable(Feature::ThirdLineUpSlot) && !heroAt(2);
+    if (!secondFree && !thirdFree) return;
 
-    setVisible("onstageHint", true)
-        ->runAction(repeatForever(sequence({easeOut(fadeIn(1), 1.5f), delay(1), easeIn(fadeOut(1), 1.5f)})));
+    // The hint stands where the free place is, not over a hero.
+    Widget* hint = setVisible("onstageHint", true);
+    hint->setPositionX(find(secondFree ? "heroImage2" : "heroImage3")->positionX());
+    hint->runAction(repeatForever(sequence({easeOut(fadeIn(1), 1.5f), delay(1), easeIn(fadeOut(1), 1.5f)})));
 }
 
 void HomePageUI::followTilt() {
