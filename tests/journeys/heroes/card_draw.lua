@@ -122,3 +122,9 @@ advance(1)
 shot "draw-collect"
 expect(visible "heroBg", false, "the album has closed")
 expect(text "detail/name", wanted)
+
+-- The draw's screen also stands as a module of its own, which the scene controller opens in the module band.
+open(29)
+advance(1)
+expect(module(), 29)
+shot "draw-screen"

@@ -31,6 +31,12 @@ if run() == 3 then
     shot "jade-epic"
     tap ":VNAlertView/cancelButton"
     expect(times_sent(JADE), 1)
+
+    -- Its exchange button leads to the mystery store, where jade buys heroes.
+    tap "exchangeButton"
+    wait_until(function() return module() == 8 end)
+    advance(1)
+    shot "jade-mystery-store"
     restart()
 end
 

@@ -68,3 +68,13 @@ shot "tavern-bounty-after"
 tap_at(60, 600)
 advance(0.5)
 expect(visible "bountyCard0", false)
+
+-- The board's other way in, which no button takes: the scene controller opens it as a module screen of its own, and
+-- it slides out the same.
+open(14)
+wait "bountyCard0"
+advance(1)
+expect(module(), 14)
+tap_at(60, 600)
+advance(0.5)
+expect(visible "bountyCard0", false)
