@@ -254,8 +254,9 @@ EVENTS = (("crossed-swords", "red", "Guild Battle", "Fight side by side against 
 def event_card(glyph, tone, title, text):
     return plate("",
         image("", art.medal(glyph, size=80, tone=tone), left=20),
-        label("", title, pt=26, font="title", color=GOLD, left=120, top=24, anchor=(0, 0.5)),
-        paragraph("", text, pt=19, color=MUTED, left=120, right=110, top=48),
+        label("", title, pt=26, font="title", color=GOLD, left=120, top=34, anchor=(0, 0.5)),
+        # Clear of the title's letters and of the stamp, which leans out over the text's right.
+        paragraph("", text, pt=19, color=MUTED, left=120, right=160, top=70),
         image("", art.stamp("Soon"), right=14),
         size=(540, 150))
 

@@ -17,6 +17,9 @@ home.dismiss_notices()
 campaign.enter(1)
 campaign.win "easy"
 expect(player().level, 5)
+wait ":NewFunctionUnlockPopView"
+advance(1)
+shot "guide-skills-unlocked"
 home.dismiss_notices()
 home.back()
 home.dismiss_notices()

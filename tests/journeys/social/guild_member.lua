@@ -33,6 +33,9 @@ shot "guild-members"
 tap "title/closeBtn"
 
 tap "activityBtn"
+wait ":GuildActivityUI"
+advance(0.5)
+shot "guild-activities"
 tap "activityWindow/scroll"
 expect(text ":VNAlertView/infoTextArea", localized "guild_willopensoon")
 tap ":VNAlertView/okButton"
