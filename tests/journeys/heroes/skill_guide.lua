@@ -18,7 +18,7 @@ campaign.enter(1)
 campaign.win "easy"
 expect(player().level, 5)
 wait ":NewFunctionUnlockPopView"
-advance(1)
+advance(3)  -- past the drop's notice
 shot "guide-skills-unlocked"
 home.dismiss_notices()
 home.back()
