@@ -156,7 +156,10 @@ bool Net::interceptResult(const tarvel::AnswerMessage& answer) {
     switch (answer.result) {
         case RetCode::E_INVALID_SESSION:
         case RetCode::E_GRAB_LOGIN:
+            // The session has ended, so every request still queued for it would only be turned away again, each
+            // stopping the queue and bringing the alert back. The way out is a new login, which queues its own.
             m_requestQueue->completeFlight(answer.command);
+            m_requestQueue->dropRequestsToServer();
             postToMainThread(answer.result == RetCode::E_GRAB_LOGIN ? Event::Kicked : Event::SessionInvalid);
             break;
         case RetCode::E_CLIENT_TOO_OLD:

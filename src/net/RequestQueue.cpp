@@ -53,6 +53,14 @@ void RequestQueue::abandon() {
     m_failures = 0;
 }
 
+void RequestQueue::dropRequestsToServer() {
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_entries, [](const SMessagStruct& entry) {
+        return entry.kind == SMessagStruct::Kind::Request && entry.toServer;
+    });
+    m_flight.reset();
+}
+
 void RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
     const std::lock_guard lock(m_mutex);
     m_flight = Flight{static_cast<Command>(entry.command), entry.serial, nowMilliseconds};

@@ -45,6 +45,8 @@ public:
     void connected(const std::string& address);
     // Empties the queue and resets the retry counter.
     void abandon();
+    // Removes every request bound for the server; local entries and connect orders stay.
+    void dropRequestsToServer();
 
     void beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
     // If this command is in flight, removes its entry, resets the retry counter and gives the time it was sent.

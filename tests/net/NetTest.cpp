@@ -468,6 +468,7 @@ TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {
         module = ModuleName::MODULE_HOME_PAGE;
         alerts.clear();
         send(kMail);
+        send(kTavern);  // made for the session that ends: it goes too
         serve(kMail, "{}", result);
         awaitIdle();
         ASSERT_THAT(alerts, ElementsAre(text));
