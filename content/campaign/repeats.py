@@ -30,22 +30,23 @@ texts({
     "cleanup_foundyiji": "Treasure!", "cleanup_yijihuode": "Found %d", "cleanup_avatar": "New outfit!",
 })
 
-# The panel hangs from the middle of its left edge, which the game slides in and out. It is tall enough for any screen.
+# The panel hangs from the middle of its left edge, which the game slides in and out; open, it reaches the
+# screen's right edge. It is tall enough for any screen.
 layout(f"{FOLDER}/MissionSelect_3.ExportJson",
     button("OutBtn", "Sweep", colour="purple", size=(128, 52), at=(568, STAR_ROW)),
     box("Panel_3240"),
     panel("background",
-        decor(art.title_plate("Sweep"), top=-28, x=-10),
+        decor(art.title_plate("Sweep"), top=-28),
         picture_button("InBtn", art.close(), left=-20, top=-18, zoom=True),
-        caption("Win this mission again at once", pt=22, color=MUTED, top=48, x=-10),
-        tabs(dict(zip(("easyBtn", "normalBtn", "nightmareBtn"), DIFFICULTIES)), each=(160, 56), top=88, left=19),
-        well("", decor(art.glyph("broom", 120, "#2c2850", outline=False)), left=12, w=514, top=158, h=224),
-        scroll("awardList", size=(504, 210), left=18, top=163),
+        caption("Win this mission again at once", pt=22, color=MUTED, top=48),
+        tabs(dict(zip(("easyBtn", "normalBtn", "nightmareBtn"), DIFFICULTIES)), each=(160, 56), top=88, left=21),
+        well("", decor(art.glyph("broom", 120, "#2c2850", outline=False)), left=10, w=514, top=158, h=224),
+        scroll("awardList", size=(504, 210), left=15, top=163),
         row(image("cleanupkey_icon", size=(48, 48)), caption("Tickets", color=MUTED), label("cleanupkey_num", "000", pt=28, color=GOLD),
-            top=396, x=-10),
+            top=396),
         row(button("OnceBtn", "Sweep once", colour="amber", size=(230, 72)), button("XBtn", "Sweep ×10", size=(230, 72)),
-            gap=18, bottom=26, x=-10),
-        size=(560, 560), at=(640, 500), anchor=(0, 0.5), touchable=True),
+            gap=18, bottom=26),
+        size=(535, 560), at=(640, 500), anchor=(0, 0.5), touchable=True),
     box("coverPage"),
     size=(640, 1136))
 
