@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "data/player/UserInfo.h"
 #include "data/tables/ChargeTables.h"
 #include "features/shop/model/ActivitieRewardModule.h"
@@ -65,6 +67,9 @@ TEST_F(ShopModels, GiftsSentByMailAreNotAppliedAndGetOneLine) {
     EXPECT_EQ(user().getUserGold(), 5000);
     EXPECT_EQ(user().getDiamond(), 400);
     EXPECT_EQ(payloadInt(payloadOf(Event::ChargeCompleted)), 3);
+
+    answer(Command::ReportCharge, {{"vip_level", std::numeric_limits<int>::min()}, {"cur_diamond", 400}});
+    EXPECT_EQ(payloadInt(payloadOf(Event::ChargeCompleted)), std::numeric_limits<int>::min());
     shopHooks().showCheer = previous;
 }
 

@@ -1,6 +1,7 @@
 // The charge of a diamond pack: pay, report, retry, restore.
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/TarvelTime.h"
 #include "base/Text.h"
 #include "base/VNAnalyze.h"
@@ -66,7 +67,8 @@ void takeFirstAward(const json::Value& award, bool sentByMail, CheerLines& lines
 void takeVipLevel(const json::Value& answer) {
     UserInfo& user = *UserInfo::getInstance();
     const int level = json::getInt(answer, "vip_level");
-    const int levelsGained = level - user.getVipLevel();
+    // The server can send any level at all.
+    const int levelsGained = clampedTo<int>(std::int64_t{level} - user.getVipLevel());
     post(Event::VipUpgraded, level);
     user.setChargedDiamond(json::getInt(answer, "charged_diamonds"));
     post(Event::ChargeCompleted, levelsGained);
