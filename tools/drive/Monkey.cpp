@@ -246,8 +246,9 @@ void Monkey::checkWhatWasKept() {
         const bool same = key == "nick_name" ? json::getString(kept, key) == json::getString(told, key)
                                              : json::getInt64(kept, key) == json::getInt64(told, key);
         if (!same) {
-            throw Failure(fmt::format("After a kill the server holds {} = {}, where the game had been told {}", key,
-                                      json::write(kept[key]), json::write(told[key])));
+            throw Failure(
+                fmt::format("After a kill the server holds {} = {}, where the game had been told {}; it said {}", key,
+                            json::write(kept[key]), json::write(told[key]), json::write(kept).substr(0, 400)));
         }
     }
     ++m_progress.checked;
