@@ -224,9 +224,14 @@ void Monkey::killAtRandom() {
     const bool awaited = Net::getInstance()->isAwaitingAnswer();
     m_session.server().kill();
 
-    // What had arrived before the line went dead is handed over in these frames.
+    // What had arrived before the line went dead is handed over in these frames. Only in the game's own screens do
+    // the player's figures belong to the role that the game is logged in as: on the login screen a login to another
+    // realm may have named a player who has no role yet, beside the figures of the role before.
     for (int frames = 5 + below(kLongestAftermathFrames); frames > 0; --frames) m_session.frame();
-    m_progress.told = awaited ? json::Value() : toldTotals();
+    const int module = static_cast<int>(m_session.module());
+    const bool inRole = module > 0 && module < static_cast<int>(ModuleName::SCENE_LOGIN) &&
+                        module != static_cast<int>(ModuleName::MODULE_LOGIN);
+    m_progress.told = awaited || !inRole ? json::Value() : toldTotals();
     ++m_progress.kills;
     m_session.setAwaitsAnswers(true);
 }

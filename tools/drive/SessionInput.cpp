@@ -34,7 +34,14 @@ void Session::login() {
     wait("selectedServer", kStartUpSeconds);
     tap("login");
     waitUntil([this] { return canTap("createButton") || module() == ModuleName::MODULE_HOME_PAGE; }, "the login");
-    if (module() != ModuleName::MODULE_HOME_PAGE) tap("createButton");
+    // A name that another role took is refused, and the screen stays: roll the die for another, as a player would.
+    constexpr int kTries = 5;
+    for (int tries = 0; module() != ModuleName::MODULE_HOME_PAGE && canTap("createButton"); ++tries) {
+        if (tries == kTries) throw Failure("No name is accepted for the new role");
+        if (tries > 0) tap("randomName");
+        tap("createButton");
+        settle();
+    }
     waitUntil([this] { return module() == ModuleName::MODULE_HOME_PAGE; }, "the home page");
     settle();
 }
