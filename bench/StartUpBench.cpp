@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 
 #include "base/Deployment.h"
 #include "bench/Bounds.h"
@@ -62,10 +64,14 @@ void bareProgram(const FrameShown& shown) {
 
 // As the desktop host starts it, local server included.
 void game(const FrameShown& shown) {
+    auto starting = std::async(std::launch::async, [] {
+        return std::make_unique<sandbox::ChildServer>(
+            sandbox::ChildServer::Options{.dataDir = files::writablePath() + "server"});
+    });
     const auto window = Window::open({.offscreen = true});
-    const sandbox::ChildServer server({.dataDir = files::writablePath() + "server"});
+    const auto server = starting.get();
     Deployment settings;
-    desktop::useLocalServer(settings, server);
+    desktop::useLocalServer(settings, *server);
     setDeployment(settings);
     const desktop::Host host(Director::instance().frameSize());
     showFrame(*window);

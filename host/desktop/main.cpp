@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "base/Client.h"
@@ -80,16 +82,24 @@ int play(const Options& options) {
     auto settings = options.settingsFile.empty() ? Deployment() : Deployment::load(options.settingsFile);
     if (!settings) throw std::runtime_error(options.settingsFile + " is not a JSON object; see docs/network.md");
 
+    // With only --server, the local server still runs for its web pages. It comes up while the window opens.
+    std::future<std::unique_ptr<sandbox::ChildServer>> starting;
+    if (options.settingsFile.empty()) {
+        starting = std::async(std::launch::async, [options = sandbox::ChildServer::Options{
+                                                       engine::files::writablePath() + "server", options.veteran}] {
+            return std::make_unique<sandbox::ChildServer>(options);
+        });
+    }
+
     const auto window = engine::Window::open({.title = "Tarvel", .size = *desktop::parseSize(options.size)});
     if (!window || window->isOffscreen()) {
         std::fputs("tarvel: no window can be opened here\n", stderr);
         return kExitNoDisplay;
     }
 
-    // With only --server, the local server still runs for its web pages.
-    std::optional<sandbox::ChildServer> server;
-    if (options.settingsFile.empty()) {
-        server.emplace(sandbox::ChildServer::Options{engine::files::writablePath() + "server", options.veteran});
+    std::unique_ptr<sandbox::ChildServer> server;
+    if (starting.valid()) {
+        server = starting.get();
         desktop::useLocalServer(*settings, *server);
     }
     if (!options.server.empty()) settings->loginServer = settings->testLoginServer = options.server;
