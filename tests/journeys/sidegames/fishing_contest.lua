@@ -19,6 +19,16 @@ local function bring_into_view(index)
     error("seat " .. index .. " stays out of view")
 end
 
+-- Back home and to the lake again, at the great fishery.
+local function reopen_great_fishery()
+    home.back "backButton"
+    home.open "fishing"
+    if request(STATE).fg_idx ~= GREAT then
+        tap "changeButton"
+        tap("fishery" .. GREAT)
+    end
+end
+
 -- The holder's figure stands on the middle of the seat, so the tap goes to its end.
 local function tap_seat(index)
     local seat = position("seat" .. index)
@@ -48,12 +58,7 @@ local function other(n) return figures[n].user_id end
 server("fishing", {fg_idx = GREAT, pos = 4, holder = other(2)})
 server("fishing", {fg_idx = GREAT, pos = 5, holder = other(3), immune = 600})
 server("fishing", {fg_idx = GREAT, pos = 6, holder = other(4)})
-home.back "backButton"
-home.open "fishing"
-if request(STATE).fg_idx ~= GREAT then
-    tap "changeButton"
-    tap("fishery" .. GREAT)
-end
+reopen_great_fishery()
 expect(seat_of(4).user_id, other(2))
 expect(seat_of(5).immune_time > 0, true)
 
@@ -105,12 +110,7 @@ shot "fishing-won"
 
 -- Taken by somebody else while the player was away: the lake says so once.
 server("fishing", {fg_idx = GREAT, pos = 4, holder = other(6)})
-home.back "backButton"
-home.open "fishing"
-if request(STATE).fg_idx ~= GREAT then
-    tap "changeButton"
-    tap("fishery" .. GREAT)
-end
+reopen_great_fishery()
 expect(text ":VNAlertView/infoTextArea", localized("Fish_beatAlert"))
 tap ":VNAlertView/okButton"
 expect(count ":VNAlertView", 0)

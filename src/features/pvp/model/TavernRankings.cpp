@@ -18,16 +18,20 @@ std::vector<Entry> entries(const json::Value& answer, std::string_view key) {
 
 }  // namespace
 
+void TavernRankedFigure::readFigure(const json::Value& entry) {
+    setLevel(json::getInt(entry, "level"));
+    setNickName(json::getString(entry, "nick_name"));
+    setRanking(json::getInt(entry, "ranking") + 1);
+    setMyAvatar(json::member(entry, "avatar"));
+}
+
 TaskUser TaskUser::create(const json::Value& entry) {
     return made<TaskUser>(entry);
 }
 
 void TaskUser::initWithJson(const json::Value& entry) {
-    setLevel(json::getInt(entry, "level"));
-    setNickName(json::getString(entry, "nick_name"));
+    readFigure(entry);
     setTaskCount(json::getInt(entry, "task_count"));
-    setRanking(json::getInt(entry, "ranking") + 1);
-    setMyAvatar(json::member(entry, "avatar"));
 }
 
 PubUser PubUser::create(const json::Value& entry) {
@@ -35,11 +39,8 @@ PubUser PubUser::create(const json::Value& entry) {
 }
 
 void PubUser::initWithJson(const json::Value& entry) {
-    setLevel(json::getInt(entry, "level"));
-    setNickName(json::getString(entry, "nick_name"));
+    readFigure(entry);
     setPubConWinCount(json::getInt(entry, "pub_con_win_count"));
-    setRanking(json::getInt(entry, "ranking") + 1);
-    setMyAvatar(json::member(entry, "avatar"));
 }
 
 TaskUserRank TaskUserRank::create(const json::Value& answer) {

@@ -8,55 +8,54 @@
 // The two tavern rankings: bounty tasks done, and the tavern win streak. Places count from 1; the server's from 0.
 // The entries keep the server's order.
 
-// One entry of the task ranking.
-class TaskUser {
+// What an entry of either ranking shows of its player.
+class TavernRankedFigure {
 public:
-    static TaskUser create(const json::Value& entry);
-    void initWithJson(const json::Value& entry);
-
     int getLevel() const { return m_level; }
     void setLevel(int level) { m_level = level; }
     const std::string& getNickName() const { return m_nickName; }
     void setNickName(std::string name) { m_nickName = std::move(name); }
-    int getTaskCount() const { return m_taskCount; }
-    void setTaskCount(int count) { m_taskCount = count; }
     int getRanking() const { return m_ranking; }
     void setRanking(int ranking) { m_ranking = ranking; }
     // The figure record, for a screen to dress.
     const json::Value& getMyAvatar() const { return m_myAvatar; }
     void setMyAvatar(json::Value avatar) { m_myAvatar = std::move(avatar); }
 
+protected:
+    // Level, name, place and figure.
+    void readFigure(const json::Value& entry);
+
 private:
     int m_level = 0;
     std::string m_nickName;
-    int m_taskCount = 0;
     int m_ranking = 0;
     json::Value m_myAvatar;
 };
 
+// One entry of the task ranking.
+class TaskUser : public TavernRankedFigure {
+public:
+    static TaskUser create(const json::Value& entry);
+    void initWithJson(const json::Value& entry);
+
+    int getTaskCount() const { return m_taskCount; }
+    void setTaskCount(int count) { m_taskCount = count; }
+
+private:
+    int m_taskCount = 0;
+};
+
 // One entry of the win-streak ranking.
-class PubUser {
+class PubUser : public TavernRankedFigure {
 public:
     static PubUser create(const json::Value& entry);
     void initWithJson(const json::Value& entry);
 
-    int getLevel() const { return m_level; }
-    void setLevel(int level) { m_level = level; }
-    const std::string& getNickName() const { return m_nickName; }
-    void setNickName(std::string name) { m_nickName = std::move(name); }
     int getPubConWinCount() const { return m_pubConWinCount; }
     void setPubConWinCount(int count) { m_pubConWinCount = count; }
-    int getRanking() const { return m_ranking; }
-    void setRanking(int ranking) { m_ranking = ranking; }
-    const json::Value& getMyAvatar() const { return m_myAvatar; }
-    void setMyAvatar(json::Value avatar) { m_myAvatar = std::move(avatar); }
 
 private:
-    int m_level = 0;
-    std::string m_nickName;
     int m_pubConWinCount = 0;
-    int m_ranking = 0;
-    json::Value m_myAvatar;
 };
 
 // The task ranking, with the player's own place and tasks done.
