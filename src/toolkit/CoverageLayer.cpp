@@ -29,8 +29,8 @@ CoverageLayer::CoverageLayer() : m_panel(Layout::create(size())) {
 
     observe(Event::ShowCover, [this] { CallbackShowCover(); });
     observe(Event::HideCover, [this] { CallbackHideCover(); });
-    observe(Event::HoldCover, [this] { m_held = true; });
-    observe(Event::ReleaseCover, [this] { m_held = false; });
+    observe(Event::HoldCover, [this] { CallbackShowCoverDeed(); });
+    observe(Event::ReleaseCover, [this] { CallbackHideCoverDeed(); });
 }
 
 void CoverageLayer::CallbackstartNetRequest() {
@@ -45,6 +45,14 @@ void CoverageLayer::CallbackShowCover() {
 
 void CoverageLayer::CallbackHideCover() {
     if (!m_held) setShown(false);
+}
+
+void CoverageLayer::CallbackShowCoverDeed() {
+    m_held = true;
+}
+
+void CoverageLayer::CallbackHideCoverDeed() {
+    m_held = false;
 }
 
 void CoverageLayer::setShown(bool shown) {

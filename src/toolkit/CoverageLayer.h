@@ -18,6 +18,9 @@ public:
 private:
     void CallbackShowCover();
     void CallbackHideCover();
+    // A loader holds the cover up, and lets it go.
+    void CallbackShowCoverDeed();
+    void CallbackHideCoverDeed();
     void setShown(bool shown);
 
     RefPtr<Layout> m_panel;
