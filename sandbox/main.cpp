@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "base/Deployment.h"
@@ -81,23 +82,34 @@ Options parse(int count, char** words) {
     return options;
 }
 
+// Listens before it loads, so that whoever started it can go on at once: the game's first requests wait in the
+// listening queue for the world, and test controls wait for it in TcpServer::call.
 void serve(const Options& options) {
-    sandbox::loadTables(options.content);
-    sandbox::Game game(options.world);
-    sandbox::Gateway gateway(game);
-    sandbox::TcpServer tcp(gateway, options.port);
+    // The connections in the server's loop use the gateway, so it outlives them.
+    std::unique_ptr<sandbox::Game> game;
+    std::unique_ptr<sandbox::Gateway> gateway;
+    sandbox::TcpServer tcp(options.port);
     if (options.untilEof) tcp.stopWhenInputEnds();
 
     const auto control = [&](const std::string& name, const json::Value& arguments) {
         json::Value result;
-        tcp.call([&] { result = gateway.control(name, arguments); });
+        tcp.call([&] { result = gateway->control(name, arguments); });
         return result;
     };
     const sandbox::WebServer web(options.httpPort, options.controls ? control : sandbox::WebServer::Control());
 
     fmt::print("ready port={} http-port={}\n", tcp.port(), web.port());
     std::fflush(stdout);
-    tcp.run();
+
+    try {
+        sandbox::loadTables(options.content);
+        game = std::make_unique<sandbox::Game>(options.world);
+        gateway = std::make_unique<sandbox::Gateway>(*game);
+    } catch (...) {
+        tcp.stop();  // or a control that came early would wait for ever
+        throw;
+    }
+    tcp.run(*gateway);
 }
 
 }  // namespace

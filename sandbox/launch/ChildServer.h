@@ -24,7 +24,7 @@ public:
         std::string program;  // empty: the one beside the running program
     };
 
-    // Returns once the server listens.
+    // Returns once the server listens. It may still be loading its world then, and answers when that is done.
     explicit ChildServer(Options options);
     ~ChildServer();
     ChildServer(const ChildServer&) = delete;

@@ -102,21 +102,20 @@ private:
 }  // namespace
 
 struct TcpServer::Loop {
-    Loop(Gateway& gateway, int port)
-        : gateway(gateway), acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {}
+    explicit Loop(int port) : acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {}
 
-    void accept() {
-        acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+    void accept(Gateway& gateway) {
+        acceptor.async_accept([this, &gateway](std::error_code error, tcp::socket socket) {
             if (!error) std::make_shared<Connection>(std::move(socket), gateway)->read();
-            accept();
+            accept(gateway);
         });
     }
 
-    void tickEverySecond() {
+    void tickEverySecond(Gateway& gateway) {
         ticker.expires_after(1s);
-        ticker.async_wait([this](std::error_code) {
+        ticker.async_wait([this, &gateway](std::error_code) {
             gateway.tick();
-            tickEverySecond();
+            tickEverySecond(gateway);
         });
     }
 
@@ -125,7 +124,6 @@ struct TcpServer::Loop {
                               [this](std::error_code error, std::size_t) { error ? context.stop() : watchInput(); });
     }
 
-    Gateway& gateway;
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer ticker{context};
@@ -134,8 +132,7 @@ struct TcpServer::Loop {
     std::array<char, 64> inputChunk;
 };
 
-TcpServer::TcpServer(Gateway& gateway, int port) try : m_loop(std::make_unique<Loop>(gateway, port)) {
-    gateway.setAddress(fmt::format("127.0.0.1:{}", this->port()));
+TcpServer::TcpServer(int port) try : m_loop(std::make_unique<Loop>(port)) {
 } catch (const std::system_error& error) {
     throw std::runtime_error(fmt::format("cannot listen on port {}: {}; choose another --port", port, error.what()));
 }
@@ -151,11 +148,16 @@ void TcpServer::stopWhenInputEnds() {
     m_loop->watchInput();
 }
 
-void TcpServer::run() {
+void TcpServer::run(Gateway& gateway) {
+    gateway.setAddress(fmt::format("127.0.0.1:{}", port()));
     m_loop->signals.async_wait([this](std::error_code, int) { m_loop->context.stop(); });
-    m_loop->accept();
-    m_loop->tickEverySecond();
+    m_loop->accept(gateway);
+    m_loop->tickEverySecond(gateway);
     m_loop->context.run();
+}
+
+void TcpServer::stop() {
+    m_loop->context.stop();
 }
 
 void TcpServer::call(const std::function<void()>& job) {

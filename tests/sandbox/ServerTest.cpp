@@ -159,6 +159,14 @@ TEST_F(ServerTest, ControlsReportMistakesAndAreOffByDefault) {
     EXPECT_THAT([] { ChildServer({.program = "/nowhere"}); }, failure("/nowhere"));
 }
 
+// The server listens before it loads its world, so a world it cannot read is found after it has said it is ready.
+TEST(ServerStartTest, AWorldThatCannotBeReadFailsTheControlsThatWaitForIt) {
+    const test::TempFolder folder;
+    folder.write("world.db", std::string(4096, 'x'));
+    const ChildServer server({.dataDir = folder.path(), .controls = true});
+    EXPECT_THROW(server.control("clock"), std::runtime_error);
+}
+
 TEST_F(ServerTest, WebPages) {
     const auto get = [&](const char* path) { return engine::http::get(server.webHost() + path); };
     EXPECT_EQ(get("/cfg_data/version.php?version=20000&platform=ANDR").body, "20000");
