@@ -180,11 +180,9 @@ def animation(path, *movements, size=(200, 200), name=None, sheet=None, also=())
     `also` names further sheets in the same folder that the game loads with it; they are produced empty.
     """
     file = PurePosixPath(path)
-    if path in CATALOG.animations:
-        raise ContentError(f"{path} is already declared in {CATALOG.animations[path].origin}")
     if not movements or not all(isinstance(each, Movement) for each in movements):
         raise ContentError("an animation is made of one or more movement(name, seconds, effects...)")
     sheets = [str(file.with_name(each)) for each in (sheet or file.stem + "0.plist", *also)]
     for each in sheets:
         CATALOG.add_sheet(each, {}, origin())
-    CATALOG.animations[path] = Animation(path, name or file.stem, movements, size, sheets[0], origin())
+    CATALOG.add_animation(Animation(path, name or file.stem, movements, size, sheets[0], origin()))

@@ -62,10 +62,11 @@ def build(folder, problems):
     if stamp.exists() and stamp.read_text() == fingerprint and output.is_complete(folder):
         return
     stamp.unlink(missing_ok=True)
-    pipeline.read_sources(problems)
+    cache = output.Cache()
+    pipeline.read_sources(problems, cache.folder / "sources")
     files = None if problems else pipeline.assemble(problems)
     if not problems:
-        written = output.write_files(folder, files, output.Cache())
+        written = output.write_files(folder, files, cache)
         stamp.write_text(fingerprint)
         print(f"content: {written} of {len(files)} files written")
 

@@ -1,5 +1,6 @@
 """Everything that the sources have declared, and the questions that checks may ask about it."""
 
+import functools
 import json
 import re
 from dataclasses import dataclass, field
@@ -61,10 +62,26 @@ class Document:
         return self.origins.get(path, self.origin)
 
 
+def _declaration(method):
+    """A method that a source declares through: noted in `log` when there is one, and skipped while `muted`.
+
+    Replaying what was noted rebuilds the catalogue without running the source again (see sources.py).
+    """
+    @functools.wraps(method)
+    def declare(self, *arguments):
+        if self.log is not None:
+            self.log.append((method.__name__, arguments))
+        if not self.muted:
+            method(self, *arguments)
+
+    return declare
+
+
 class Catalog:
     """Paths are relative to the build folder, so the game's own start with "res/"."""
 
     def __init__(self):
+        self.log, self.muted = None, False
         self.clear()
 
     def clear(self):
@@ -77,17 +94,20 @@ class Catalog:
         self.late = []
         self.checks = []
 
+    @_declaration
     def add_document(self, path, value, where, key=None):
         _check_path(path, where)
         empty = {} if isinstance(value, dict) else []
         self.documents.setdefault(path, Document(where, empty)).merge(value, where, key)
 
+    @_declaration
     def add_file(self, path, source, where):
         _check_path(path, where)
         known, known_origin = self.files.setdefault(path, (source, where))
         if known != source:
             raise ContentError(f"{path} is declared differently in {known_origin}", where)
 
+    @_declaration
     def add_sheet(self, path, frames, where):
         _check_path(path, where)
         if not path.endswith(".plist"):
@@ -98,6 +118,27 @@ class Catalog:
             if known != picture:
                 raise ContentError(f'the frame "{name}" is another picture in {known_origin}', where)
             sheet.frames[name] = picture
+
+    @_declaration
+    def add_layout(self, layout):
+        if layout.path in self.layouts:
+            raise ContentError(f"{layout.path} is already declared in {self.layouts[layout.path].origin}", layout.origin)
+        self.layouts[layout.path] = layout
+
+    @_declaration
+    def add_animation(self, animation):
+        if animation.path in self.animations:
+            raise ContentError(f"{animation.path} is already declared in {self.animations[animation.path].origin}",
+                               animation.origin)
+        self.animations[animation.path] = animation
+
+    @_declaration
+    def add_late(self, function):
+        self.late.append(function)
+
+    @_declaration
+    def add_check(self, function, where):
+        self.checks.append((function, where))
 
     def frame(self, name, where=None):
         if name not in self.frames:

@@ -1,5 +1,6 @@
 """The declarations that a content source makes. Each one becomes files in the build folder."""
 
+import functools
 import sys
 from pathlib import Path, PurePosixPath
 
@@ -70,13 +71,13 @@ def copy(source, target):
 
 def late(function):
     """Decorator: runs `function(game)` once every source is read, to declare what depends on others."""
-    CATALOG.late.append(function)
+    CATALOG.add_late(function)
     return function
 
 
 def check(function):
     """Decorator: runs `function(game)` on the finished content. Each message that it yields stops the build."""
-    CATALOG.checks.append((function, origin()))
+    CATALOG.add_check(function, origin())
     return function
 
 
@@ -86,22 +87,25 @@ def reference(name, field, to, key=None):
     `to` is "frame", "text", "sound", a path such as "res/BossHead/%s", or another table, whose ids are its
     member names or the field `key` of its rows. A field that holds a list is checked element by element.
     """
-    def resolver(game):
-        if to in ("frame", "text", "sound"):
-            return getattr(game, "has_" + to)
-        if "%s" in to:
-            return lambda value: game.has_file(to % value)
-        ids = {str(row.get(key)) for row in game.rows(to)} if key else game.table(to)
-        return lambda value: str(value) in ids
+    CATALOG.add_check(functools.partial(_references_resolve, name, field, to, key), origin())
 
-    @check
-    def resolves(game):
-        known, rows = resolver(game), game.table(name)
-        for row_name, row in rows.items() if isinstance(rows, dict) else enumerate(rows):
-            values = row.get(field)
-            for value in values if isinstance(values, list) else [values]:
-                if value and not known(value):
-                    yield f'{name}, row {row_name}: "{field}" is {value!r}, which does not resolve to {to}'
+
+def _resolver(game, to, key):
+    if to in ("frame", "text", "sound"):
+        return getattr(game, "has_" + to)
+    if "%s" in to:
+        return lambda value: game.has_file(to % value)
+    ids = {str(row.get(key)) for row in game.rows(to)} if key else game.table(to)
+    return lambda value: str(value) in ids
+
+
+def _references_resolve(name, field, to, key, game):
+    known, rows = _resolver(game, to, key), game.table(name)
+    for row_name, row in rows.items() if isinstance(rows, dict) else enumerate(rows):
+        values = row.get(field)
+        for value in values if isinstance(values, list) else [values]:
+            if value and not known(value):
+                yield f'{name}, row {row_name}: "{field}" is {value!r}, which does not resolve to {to}'
 
 
 def _expect_picture(name, value):

@@ -321,6 +321,4 @@ class Layout:
 
 def layout(path, *children, name="root", **options):
     """Declares a layout file and its "_1136" twin. Without a size the root covers the screen."""
-    if path in CATALOG.layouts:
-        raise ContentError(f"{path} is already declared in {CATALOG.layouts[path].origin}")
-    CATALOG.layouts[path] = Layout(path, Widget("layout", name, children, **{"at": (0, 0)} | options), origin())
+    CATALOG.add_layout(Layout(path, Widget("layout", name, children, **{"at": (0, 0)} | options), origin()))

@@ -1,12 +1,11 @@
 """From sources to files: read every source, turn the declarations into files, run the checks."""
 
-import importlib
 import json
 import os
 import traceback
 from pathlib import Path
 
-from . import glyphs, sheets
+from . import glyphs, sheets, sources
 from .catalog import CATALOG
 from .code_scan import RESULT_CODES
 from .errors import ROOT, ContentError
@@ -45,10 +44,12 @@ class Problems(list):
             self.append(message)
 
 
-def read_sources(problems):
-    for path in files_under(ROOT / "content"):
-        if path.suffix == ".py" and path.name != "__init__.py":
-            problems.attempt(importlib.import_module, ".".join(path.relative_to(ROOT).with_suffix("").parts))
+def read_sources(problems, kept=None):
+    """Runs every source, or replays what it declared from `kept` (see sources.py)."""
+    with sources.Reader(kept) as reader:
+        for path in files_under(ROOT / "content"):
+            if path.suffix == ".py" and path.name != "__init__.py":
+                problems.attempt(reader.load, ".".join(path.relative_to(ROOT).with_suffix("").parts))
 
 
 def _json(value):
