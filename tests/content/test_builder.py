@@ -87,8 +87,8 @@ class Declarations(BuilderTest):
     def test_tables_merge_across_sources(self):
         files = self.build(lambda: (table("T.json", {1: {"a": 1}}), table("T.json", {"1": {"a": 1, "b": 2}, 2: {}}),
                                     server_data("list.json", [1]), server_data("list.json", [2])))
-        self.assertEqual(json.loads(files["res/Config/T.json"]), {"1": {"a": 1, "b": 2}, "2": {}})
-        self.assertEqual(json.loads(files["server/list.json"]), [1, 2])
+        self.assertEqual(json.loads(files["res/Config/T.json"].encode()), {"1": {"a": 1, "b": 2}, "2": {}})
+        self.assertEqual(json.loads(files["server/list.json"].encode()), [1, 2])
 
     def test_the_tall_twin_follows_the_anchors(self):
         files = self.build(lambda: layout(LAYOUT, panel(

@@ -71,8 +71,8 @@ def _declaration(method):
     def declare(self, *arguments):
         if self.log is not None:
             self.log.append((method.__name__, arguments))
-        if not self.muted:
-            method(self, *arguments)
+        if not self.muted and method(self, *arguments) is not False:
+            self.version += 1
 
     return declare
 
@@ -81,7 +81,7 @@ class Catalog:
     """Paths are relative to the build folder, so the game's own start with "res/"."""
 
     def __init__(self):
-        self.log, self.muted = None, False
+        self.log, self.muted, self.version = None, False, 0  # `version` counts the declarations that changed something
         self.clear()
 
     def clear(self):
@@ -93,6 +93,7 @@ class Catalog:
         self.animations = {}  # path: Animation
         self.late = []
         self.checks = []
+        self.emitted = {}  # (layout path, tall): (version, export, root), while nothing new is declared
 
     @_declaration
     def add_document(self, path, value, where, key=None):
@@ -103,21 +104,28 @@ class Catalog:
     @_declaration
     def add_file(self, path, source, where):
         _check_path(path, where)
-        known, known_origin = self.files.setdefault(path, (source, where))
-        if known != source:
-            raise ContentError(f"{path} is declared differently in {known_origin}", where)
+        if path in self.files:
+            known, known_origin = self.files[path]
+            if known != source:
+                raise ContentError(f"{path} is declared differently in {known_origin}", where)
+            return False
+        self.files[path] = source, where
+        return None
 
     @_declaration
     def add_sheet(self, path, frames, where):
         _check_path(path, where)
         if not path.endswith(".plist"):
             raise ContentError(f'the sheet {path} must end in ".plist"', where)
+        changed = path not in self.sheets
         sheet = self.sheets.setdefault(path, Sheet(where))
         for name, picture in frames.items():
             known, _, known_origin = self.frames.setdefault(name, (picture, path, where))
             if known != picture:
                 raise ContentError(f'the frame "{name}" is another picture in {known_origin}', where)
+            changed = changed or name not in sheet.frames
             sheet.frames[name] = picture
+        return None if changed else False
 
     @_declaration
     def add_layout(self, layout):

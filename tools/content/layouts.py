@@ -286,8 +286,13 @@ class Layout:
     origin: str
 
     def _emit(self, catalog, tall):
-        export = Export(catalog, self, tall)
-        return export, self.root.emit(export, Box(0, 0, *(TALL_SCREEN if tall else SCREEN)))[0]
+        """The widgets as placed. Kept while nothing new is declared, since checks and `late` ask for many rects."""
+        version, *emitted = catalog.emitted.get((self.path, tall), (None,))
+        if version != catalog.version:
+            export = Export(catalog, self, tall)
+            emitted = export, self.root.emit(export, Box(0, 0, *(TALL_SCREEN if tall else SCREEN)))[0]
+            catalog.emitted[self.path, tall] = (catalog.version, *emitted)
+        return emitted
 
     def export(self, catalog):
         files = {}

@@ -66,6 +66,23 @@ class _Drawing:
         return rasterise(self.svg)
 
 
+class Json:
+    """A table written out with one space of indent. Its key comes from the compact form, which is far quicker to
+    make, so that an unchanged table is never indented again."""
+
+    def __init__(self, value):
+        self.value, self.compact = value, json.dumps(value, ensure_ascii=False)
+
+    def __eq__(self, other):
+        return isinstance(other, Json) and other.compact == self.compact
+
+    def digest(self):
+        return digest("indented " + self.compact)
+
+    def encode(self):
+        return json.dumps(self.value, ensure_ascii=False, indent=1).encode() + b"\n"
+
+
 def _key(source):
     if isinstance(source, Path):
         return digest(f"{source} {source.stat().st_size} {source.stat().st_mtime_ns}")
@@ -76,6 +93,8 @@ def _produce(target, source, key, cache):
     if isinstance(source, Path):
         source = source.read_bytes()
     try:
+        if isinstance(source, Json):
+            source = source.encode()
         write_whole(target, source if isinstance(source, bytes) else cache.fetch(key, source.encode))
     except ContentError as error:
         raise ContentError(str(error), target) from None

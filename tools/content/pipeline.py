@@ -5,7 +5,7 @@ import os
 import traceback
 from pathlib import Path
 
-from . import glyphs, sheets, sources
+from . import glyphs, output, sheets, sources
 from .catalog import CATALOG
 from .code_scan import RESULT_CODES
 from .errors import ROOT, ContentError
@@ -52,10 +52,6 @@ def read_sources(problems, kept=None):
                 problems.attempt(reader.load, ".".join(path.relative_to(ROOT).with_suffix("").parts))
 
 
-def _json(value):
-    return json.dumps(value, ensure_ascii=False, indent=1).encode() + b"\n"
-
-
 def _run_check(function, where, problems):
     for message in function(CATALOG) or ():
         problems.add(f"{where}: {message}")
@@ -69,7 +65,7 @@ def assemble(problems):
         for path, value in (problems.attempt(item.export, CATALOG) or {}).items():
             problems.attempt(CATALOG.add_file, path, json.dumps(value, ensure_ascii=False).encode(), item.origin)
     for path, document in CATALOG.documents.items():
-        problems.attempt(CATALOG.add_file, path, _json(document.value), document.origin)
+        problems.attempt(CATALOG.add_file, path, output.Json(document.value), document.origin)
     for path, sheet in CATALOG.sheets.items():
         for packed_path, source in (problems.attempt(sheets.pack, path, sheet) or {}).items():
             problems.attempt(CATALOG.add_file, packed_path, source, sheet.origin)
