@@ -120,12 +120,24 @@ def _track(poses, frames, displays):
             frame = track[-1]["f"] + 1
         if frame > frames:
             frame = track.pop()["f"]
-        entry = {name: round(value, 3) if isinstance(value, float) else value
-                 for name, value in pose.items() if name in _REST and value != _REST[name]}
-        entry |= {"a": round(255 * min(1, max(0, pose["a"])))} if "a" in entry else {}
-        entry |= {"c": rgb(pose["c"])} if "c" in entry else {}
-        entry["d"] = displays[pose["d"]] if displays and pose["d"] >= 0 else pose["d"]
-        track.append({"f": frame} | {name: value for name, value in entry.items() if (name, value) != ("d", 0)})
+        entry = {"f": frame}
+        for name, value in pose.items():
+            if name not in _REST or value == _REST[name]:
+                continue
+            if name == "a":
+                value = round(255 * min(1, max(0, value)))
+            elif name == "c":
+                value = rgb(value)
+            elif name == "d":
+                value = displays[value] if displays and value >= 0 else value
+            elif isinstance(value, float):
+                value = round(value, 3)
+            entry[name] = value
+        if "d" not in entry:  # a default display may stand for another picture of the bone
+            entry["d"] = displays[pose["d"]] if displays and pose["d"] >= 0 else pose["d"]
+        if entry["d"] == 0:
+            del entry["d"]
+        track.append(entry)
     return track
 
 

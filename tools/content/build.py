@@ -3,11 +3,15 @@
 
 import argparse
 import gc
+import os
 import re
 import sys
 from pathlib import Path
 
 sys.path[0] = str(Path(__file__).resolve().parents[2])
+# The sources are compiled once, into the cache rather than the tree, even where the environment turns that off.
+sys.dont_write_bytecode = False
+sys.pycache_prefix = str(Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tarvel/content/bytecode")
 
 from tools.content import code_scan, glyphs, output, pipeline
 from tools.content.catalog import CATALOG
@@ -64,7 +68,7 @@ def build(folder, problems):
     stamp.unlink(missing_ok=True)
     cache = output.Cache()
     pipeline.read_sources(problems, cache.folder / "sources")
-    files = None if problems else pipeline.assemble(problems)
+    files = None if problems else pipeline.assemble(problems, workers=4)
     if not problems:
         written = output.write_files(folder, files, cache)
         stamp.write_text(fingerprint)

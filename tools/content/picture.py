@@ -7,7 +7,7 @@ from dataclasses import dataclass, replace
 
 _COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
 _REFERENCE = re.compile(r"#(def_\w+)")
-_definitions = {}
+definitions = {}  # "def_<digest>": (tag, attributes, children), which any picture may refer to
 
 
 def digest(data):
@@ -17,13 +17,13 @@ def digest(data):
 def define(tag, attributes, children=""):
     """Registers a gradient, clip or shape for any picture to refer to, and returns its "#id"."""
     name = "def_" + digest(f"{tag} {attributes} {children}")[:12]
-    _definitions[name] = (tag, attributes, children)
+    definitions[name] = (tag, attributes, children)
     return "#" + name
 
 
 def _recolour(markup, change):
     def redefine(match):
-        tag, attributes, children = _definitions[match[1]]
+        tag, attributes, children = definitions[match[1]]
         return define(tag, attributes, _recolour(children, change)) if children else match[0]
 
     return _REFERENCE.sub(redefine, _COLOUR.sub(lambda match: change(match[0]), markup))
@@ -35,7 +35,7 @@ def document(width, height, body):
     while pending:
         name = pending.pop()
         if name not in needed:
-            tag, attributes, children = _definitions[name]
+            tag, attributes, children = definitions[name]
             needed[name] = f'<{tag} id="{name}" {attributes}>{children}</{tag}>'
             pending += _REFERENCE.findall(children)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'

@@ -1,11 +1,13 @@
 """From sources to files: read every source, turn the declarations into files, run the checks."""
 
+import itertools
 import json
+import multiprocessing
 import os
 import traceback
 from pathlib import Path
 
-from . import glyphs, output, sheets, sources
+from . import glyphs, output, picture, sheets, sources
 from .catalog import CATALOG
 from .code_scan import RESULT_CODES
 from .errors import ROOT, ContentError
@@ -57,18 +59,83 @@ def _run_check(function, where, problems):
         problems.add(f"{where}: {message}")
 
 
-def assemble(problems):
-    """Every file to build, as {path: source}."""
+_WORK = []  # what the forked processes of `_in_parallel` work on, by index
+
+
+def _in_parallel(function, items, workers):
+    """Starts function(index) for each item, in forked processes that see the catalogue as it is now.
+
+    Returns what waits for the results; each is None when there was nothing to gain from other processes.
+    """
+    _WORK[:] = items
+    if workers <= 1 or len(items) < 2:
+        return lambda: [None] * len(items)
+    pool = multiprocessing.get_context("fork").Pool(workers)
+    pending = pool.map_async(function, range(len(items)), chunksize=max(1, len(items) // (4 * workers)))
+
+    def results():
+        try:
+            return pending.get()
+        finally:
+            pool.terminate()
+
+    return results
+
+
+def _export(index):
+    """What exporting a layout or an animation declared and defined, and its files; None if it failed."""
+    failed, CATALOG.log, known = Problems(), [], len(picture.definitions)
+    files = failed.attempt(_WORK[index].export, CATALOG)
+    log, CATALOG.log = CATALOG.log, None
+    defined = dict(itertools.islice(picture.definitions.items(), known, None))
+    return None if failed else (log, defined, _encode(files))
+
+
+def _encode(files):
+    return {path: json.dumps(value, ensure_ascii=False).encode() for path, value in files.items()}
+
+
+def _pack(index):
+    failed = Problems()
+    files = failed.attempt(sheets.pack, *_WORK[index])
+    return None if failed else files
+
+
+def _replay(log, defined):
+    picture.definitions.update(defined)
+    for method, arguments in log:
+        getattr(CATALOG, method)(*arguments)
+    return True
+
+
+def assemble(problems, workers=1):
+    """Every file to build, as {path: source}.
+
+    Layouts, animations and sheets are made by `workers` processes at once. What they declare (the art drawn inline
+    goes into sheets) is played back here in their order, so the result is as if each was made in turn; whatever
+    failed is made again here, to report it as it would be.
+    """
     for function in CATALOG.late:
         problems.attempt(function, CATALOG)
-    for item in (*CATALOG.layouts.values(), *CATALOG.animations.values()):
-        for path, value in (problems.attempt(item.export, CATALOG) or {}).items():
-            problems.attempt(CATALOG.add_file, path, json.dumps(value, ensure_ascii=False).encode(), item.origin)
-    for path, document in CATALOG.documents.items():
-        problems.attempt(CATALOG.add_file, path, output.Json(document.value), document.origin)
-    for path, sheet in CATALOG.sheets.items():
-        for packed_path, source in (problems.attempt(sheets.pack, path, sheet) or {}).items():
+    items = [*CATALOG.layouts.values(), *CATALOG.animations.values()]
+    exported = _in_parallel(_export, items, workers)
+    tables = {path: (output.Json(document.value), document.origin) for path, document in CATALOG.documents.items()}
+    for function, _ in CATALOG.checks:
+        sources.prepare(function)
+    for item, made in zip(items, exported()):
+        if made is None:
+            files = _encode(problems.attempt(item.export, CATALOG) or {})
+        else:
+            files = made[2] if problems.attempt(_replay, *made[:2]) else {}
+        for path, data in files.items():
+            problems.attempt(CATALOG.add_file, path, data, item.origin)
+    for path, (table, origin) in tables.items():
+        problems.attempt(CATALOG.add_file, path, table, origin)
+    packing = list(CATALOG.sheets.items())
+    for (path, sheet), made in zip(packing, _in_parallel(_pack, packing, workers)()):
+        for packed_path, source in ((problems.attempt(sheets.pack, path, sheet) or {}) if made is None else made).items():
             problems.attempt(CATALOG.add_file, packed_path, source, sheet.origin)
+    _WORK.clear()
     for function, where in CATALOG.checks:
         problems.attempt(_run_check, function, where, problems)
     return {path: source for path, (source, _) in CATALOG.files.items()}

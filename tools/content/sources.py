@@ -67,6 +67,15 @@ class _Later:
         return _Later, (self.module, self.name)
 
 
+def prepare(function):
+    """Imports the module of a function called by reference ahead of the call, while there is time to spare."""
+    if isinstance(function, _Later):
+        try:
+            importlib.import_module(function.module)
+        except Exception:  # noqa: BLE001 - the call itself will report it
+            pass
+
+
 def _function(code, module, name, defaults, keyword_defaults, cells):
     function = types.FunctionType(marshal.loads(code), vars(importlib.import_module(module)), name, defaults,
                                   tuple(types.CellType(value) for value in cells))
@@ -196,8 +205,8 @@ class Reader:
             return
         needed, pending = {}, {match.decode() for match in _DEFINITION.findall(data.getvalue())}
         while pending:
-            if (each := pending.pop()) not in needed and each in picture._definitions:
-                needed[each] = picture._definitions[each]
+            if (each := pending.pop()) not in needed and each in picture.definitions:
+                needed[each] = picture.definitions[each]
                 pending |= set(re.findall(r"def_[0-9a-f]{12}", needed[each][2]))
         self.kept[name] = pickle.dumps((needed, data.getvalue()), pickle.HIGHEST_PROTOCOL)
 
@@ -215,7 +224,7 @@ class Reader:
             importlib.import_module(name)
             return
         self.replayed.add(name)
-        picture._definitions.update(definitions)
+        picture.definitions.update(definitions)
         for method, arguments in pickle.loads(log):
             if method == "import":
                 self.load(*arguments)
