@@ -178,7 +178,7 @@ class Animation:
     def _frame(self, catalog, picture, sheets):
         if isinstance(picture, str):
             catalog.frame(picture, self.origin)
-            sheets.setdefault(catalog.frames[picture][1])
+            sheets.setdefault(catalog.look("frame", picture)[1])
             return picture
         # The name is this sheet's alone, so that unloading another sheet never takes the frame with it.
         name = f"{self.name}_{digest(f'{self.sheet}{picture.size}{picture.body}')[:10]}.png"

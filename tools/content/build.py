@@ -67,8 +67,8 @@ def build(folder, problems):
         return
     stamp.unlink(missing_ok=True)
     cache = output.Cache()
-    pipeline.read_sources(problems, cache.folder / "sources")
-    files = None if problems else pipeline.assemble(problems, workers=4)
+    pipeline.read_sources(problems, cache.folder)
+    files = None if problems else pipeline.assemble(problems, workers=4, keep=cache.folder)
     if not problems:
         written = output.write_files(folder, files, cache)
         stamp.write_text(fingerprint)

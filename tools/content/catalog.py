@@ -6,6 +6,7 @@ import re
 from dataclasses import dataclass, field
 
 from .errors import ContentError, suggest
+from .picture import Picture, digest
 
 TEXTS = "StringCN.json"
 SERVER_FOLDER = "server"
@@ -82,6 +83,7 @@ class Catalog:
 
     def __init__(self):
         self.log, self.muted, self.version = None, False, 0  # `version` counts the declarations that changed something
+        self.reads = None
         self.clear()
 
     def clear(self):
@@ -94,6 +96,7 @@ class Catalog:
         self.late = []
         self.checks = []
         self.emitted = {}  # (layout path, tall): (version, export, root), while nothing new is declared
+        self._digests = {}
 
     @_declaration
     def add_document(self, path, value, where, key=None):
@@ -148,10 +151,50 @@ class Catalog:
     def add_check(self, function, where):
         self.checks.append((function, where))
 
+    def look(self, kind, key):
+        """What an export reads: noted in `reads` while there is one, so that a kept export can tell if it still holds.
+
+        "frame": (picture, sheet) or None; "picture": a loose picture file or None; "sheet" and "document": whether
+        there is one; "frames of": a digest of a sheet's frames (whose {name: picture} the caller takes itself);
+        "table": its value.
+        """
+        if kind == "frame":
+            value = self.frames[key][:2] if key in self.frames else None
+        elif kind == "picture":
+            value = self.files.get(key, (None,))[0]
+            value = value if isinstance(value, Picture) else None
+        elif kind == "sheet":
+            value = key in self.sheets
+        elif kind == "document":
+            value = key in self.documents
+        elif kind == "frames of":
+            value = self._frames_digest(key)
+        else:
+            value = self.table(key)
+        if self.reads is not None:
+            self.reads.append((kind, key, value))
+        return value
+
+    def _frames_digest(self, path):
+        frames = self.sheets[path].frames if path in self.sheets else {}
+        # Frames are only ever added to a sheet, so their count tells whether the digest is still good.
+        if self._digests.get(path, (None,))[0] != len(frames):
+            self._digests[path] = len(frames), digest(repr([(name, picture.size, picture.insets, digest(picture.body))
+                                                            for name, picture in frames.items()]))
+        return self._digests[path][1]
+
+    def holds(self, reads):
+        """Whether the catalogue still reads as noted."""
+        try:
+            return all(self.look(kind, key) == value for kind, key, value in reads)
+        except ContentError:
+            return False
+
     def frame(self, name, where=None):
-        if name not in self.frames:
+        found = self.look("frame", name)
+        if found is None:
             raise ContentError(f'no sheet has the frame "{name}"{suggest(name, self.frames)}', where)
-        return self.frames[name][0]
+        return found[0]
 
     def table(self, name):
         """The merged value of a table, by the name that it was declared with."""

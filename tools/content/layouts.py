@@ -240,6 +240,7 @@ class Export:
         self.catalog, self.tall = catalog, tall
         self.path, self.origin = PurePosixPath(layout.path), layout.origin
         self.sheets, self.boxes = {}, {}
+        catalog.look("frames of", COMMON_SHEETS[0])
         kit = catalog.sheets[COMMON_SHEETS[0]].frames if COMMON_SHEETS[0] in catalog.sheets else {}
         self.common_names = {picture: name for name, picture in kit.items()}
 
@@ -250,9 +251,9 @@ class Export:
             raise ContentError(f"{picture!r} is not a picture", where)
         if "/" not in picture:
             return self.catalog.frame(picture, where)
-        if isinstance(self.catalog.files.get(picture, (None,))[0], Picture):
-            return self.catalog.files[picture][0]
-        if picture.replace(".png", ".plist") in self.catalog.sheets:
+        if file := self.catalog.look("picture", picture):
+            return file
+        if self.catalog.look("sheet", picture.replace(".png", ".plist")):
             return self.catalog.frame(PurePosixPath(picture).name, where)
         raise ContentError(f"there is no picture {picture}{suggest(picture, self.catalog.files)}", where)
 
@@ -261,7 +262,7 @@ class Export:
         if isinstance(picture, Picture):
             picture = self.common_names.get(picture) or self._store(picture)
         if "/" not in picture:
-            self.sheets.setdefault(self.catalog.frames[picture][1])
+            self.sheets.setdefault(self.catalog.look("frame", picture)[1])
         return picture
 
     def _store(self, picture):
@@ -274,8 +275,12 @@ class Export:
         return name
 
     def check_font(self, font, where):
-        known = self.catalog.documents if font.endswith(".fnt") else self.catalog.table(FONT_MAP)["fonts"]
-        if font not in known:
+        if font.endswith(".fnt"):
+            found, known = self.catalog.look("document", font), self.catalog.documents
+        else:
+            known = self.catalog.look("table", FONT_MAP)["fonts"]
+            found = font in known
+        if not found:
             raise ContentError(f'there is no font "{font}"{suggest(font, known)}', where)
 
 
@@ -288,7 +293,7 @@ class Layout:
     def _emit(self, catalog, tall):
         """The widgets as placed. Kept while nothing new is declared, since checks and `late` ask for many rects."""
         version, *emitted = catalog.emitted.get((self.path, tall), (None,))
-        if version != catalog.version:
+        if version != catalog.version or catalog.reads is not None:
             export = Export(catalog, self, tall)
             emitted = export, self.root.emit(export, Box(0, 0, *(TALL_SCREEN if tall else SCREEN)))[0]
             catalog.emitted[self.path, tall] = (catalog.version, *emitted)

@@ -42,6 +42,9 @@ class Cache:
     def __init__(self, folder=None):
         self.folder = folder or Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tarvel/content"
 
+    def holds(self, key):
+        return (self.folder / key[:2] / key).exists()
+
     def fetch(self, key, make):
         entry = self.folder / key[:2] / key
         try:
@@ -110,9 +113,14 @@ def write_files(folder, files, cache):
 
     # Should this build stop halfway, the next one must not trust the files that it was about to write.
     write_whole(manifest, json.dumps(before | dict.fromkeys(stale, "")).encode())
-    with ProcessPoolExecutor() as pool:
-        for job in [pool.submit(_produce, folder / path, sources[path], keys[path], cache) for path in stale]:
-            job.result()
+    # Only what must be drawn or encoded afresh is worth another process.
+    slow = [path for path in stale if not isinstance(sources[path], (bytes, Path, Json)) and not cache.holds(keys[path])]
+    for path in set(stale) - set(slow):
+        _produce(folder / path, sources[path], keys[path], cache)
+    if slow:
+        with ProcessPoolExecutor(min(len(slow), os.cpu_count() or 1)) as pool:
+            for job in [pool.submit(_produce, folder / path, sources[path], keys[path], cache) for path in slow]:
+                job.result()
     for path in before.keys() - files.keys():
         (folder / path).unlink(missing_ok=True)
     write_whole(manifest, json.dumps(keys, indent=0).encode())

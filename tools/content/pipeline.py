@@ -4,6 +4,7 @@ import itertools
 import json
 import multiprocessing
 import os
+import pickle
 import traceback
 from pathlib import Path
 
@@ -46,9 +47,9 @@ class Problems(list):
             self.append(message)
 
 
-def read_sources(problems, kept=None):
-    """Runs every source, or replays what it declared from `kept` (see sources.py)."""
-    with sources.Reader(kept) as reader:
+def read_sources(problems, keep=None):
+    """Runs every source, or replays what it declared from the folder to `keep` it in (see sources.py)."""
+    with sources.Reader(keep and keep / "sources") as reader:
         for path in files_under(ROOT / "content"):
             if path.suffix == ".py" and path.name != "__init__.py":
                 problems.attempt(reader.load, ".".join(path.relative_to(ROOT).with_suffix("").parts))
@@ -82,13 +83,39 @@ def _in_parallel(function, items, workers):
     return results
 
 
-def _export(index):
-    """What exporting a layout or an animation declared and defined, and its files; None if it failed."""
-    failed, CATALOG.log, known = Problems(), [], len(picture.definitions)
-    files = failed.attempt(_WORK[index].export, CATALOG)
-    log, CATALOG.log = CATALOG.log, None
+def _noting(export, problems):
+    """Runs an export, noting what it reads, declares and defines: (reads, log, definitions, files), or None."""
+    CATALOG.reads, CATALOG.log, known = [], [], len(picture.definitions)
+    try:
+        files = problems.attempt(export, CATALOG)
+    finally:
+        noted = CATALOG.reads, CATALOG.log
+        CATALOG.reads = CATALOG.log = None
     defined = dict(itertools.islice(picture.definitions.items(), known, None))
-    return None if failed else (log, defined, _encode(files))
+    return None if files is None else (*noted, defined, _encode(files))
+
+
+def _export(index):
+    item, folder = _WORK[index]
+    made = _noting(item.export, Problems())
+    _keep(item, made, folder)
+    return made
+
+
+def _keep(item, made, folder):
+    if made and folder and getattr(item, "kept", None):
+        output.write_whole(folder / item.kept, pickle.dumps(made, pickle.HIGHEST_PROTOCOL))
+
+
+def _recall(item, folder):
+    """The export kept for an item that no source has changed, if what it read of the catalogue still holds."""
+    if not folder or not getattr(item, "kept", None):
+        return None
+    try:
+        made = pickle.loads((folder / item.kept).read_bytes())
+    except (OSError, pickle.UnpicklingError, EOFError, ValueError):
+        return None
+    return made if CATALOG.holds(made[0]) else None
 
 
 def _encode(files):
@@ -108,26 +135,33 @@ def _replay(log, defined):
     return True
 
 
-def assemble(problems, workers=1):
+def assemble(problems, workers=1, keep=None):
     """Every file to build, as {path: source}.
 
     Layouts, animations and sheets are made by `workers` processes at once. What they declare (the art drawn inline
     goes into sheets) is played back here in their order, so the result is as if each was made in turn; whatever
-    failed is made again here, to report it as it would be.
+    failed is made again here, to report it as it would be. With a folder to `keep` them in, the export of a layout
+    or an animation that was replayed (see sources.py) is kept with what it read of the catalogue, and used again
+    for as long as the catalogue reads the same.
     """
+    folder = keep and keep / "exports"
     for function in CATALOG.late:
         problems.attempt(function, CATALOG)
     items = [*CATALOG.layouts.values(), *CATALOG.animations.values()]
-    exported = _in_parallel(_export, items, workers)
+    recalled = [_recall(item, folder) for item in items]
+    fresh = [(item, folder) for item, made in zip(items, recalled) if made is None]
+    exported = _in_parallel(_export, fresh, workers)
     tables = {path: (output.Json(document.value), document.origin) for path, document in CATALOG.documents.items()}
     for function, _ in CATALOG.checks:
         sources.prepare(function)
-    for item, made in zip(items, exported()):
-        if made is None:
-            files = _encode(problems.attempt(item.export, CATALOG) or {})
-        else:
-            files = made[2] if problems.attempt(_replay, *made[:2]) else {}
-        for path, data in files.items():
+    results = iter(exported())
+    for item, made in zip(items, recalled):
+        if made is None and (made := next(results)) is None:
+            made = _noting(item.export, problems)  # declares as it goes, so there is nothing to play back
+            _keep(item, made, folder)
+        elif not problems.attempt(_replay, *made[1:3]):
+            continue
+        for path, data in (made[3] if made else {}).items():
             problems.attempt(CATALOG.add_file, path, data, item.origin)
     for path, (table, origin) in tables.items():
         problems.attempt(CATALOG.add_file, path, table, origin)

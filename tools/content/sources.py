@@ -208,16 +208,15 @@ class Reader:
             if (each := pending.pop()) not in needed and each in picture.definitions:
                 needed[each] = picture.definitions[each]
                 pending |= set(re.findall(r"def_[0-9a-f]{12}", needed[each][2]))
-        self.kept[name] = pickle.dumps((needed, data.getvalue()), pickle.HIGHEST_PROTOCOL)
+        self.kept[name] = pickle.dumps((needed, data.getvalue()), pickle.HIGHEST_PROTOCOL), log
 
     def load(self, name):
         """Brings a module's declarations into the catalogue: replayed if they were kept, or by running it."""
         if name in sys.modules or name in self.replayed:
             return
-        known = self.folder and self._imports(name) is not None
-        entry = self.folder / "kept" / self._key(name) if known else None
+        key = self.folder and self._imports(name) is not None and self._key(name)
         try:
-            definitions, log = pickle.loads(entry.read_bytes()) if entry else (None, None)
+            definitions, log = pickle.loads((self.folder / "kept" / key).read_bytes()) if key else (None, None)
         except (OSError, pickle.UnpicklingError, EOFError):
             definitions = None
         if definitions is None:
@@ -225,7 +224,9 @@ class Reader:
             return
         self.replayed.add(name)
         picture.definitions.update(definitions)
-        for method, arguments in pickle.loads(log):
+        log = pickle.loads(log)
+        _name_items(log, key)
+        for method, arguments in log:
             if method == "import":
                 self.load(*arguments)
             else:
@@ -235,9 +236,17 @@ class Reader:
         from .output import write_whole
 
         self.index |= {f"{name} {self._text(name)}": sorted(found) for name, found in self.edges.items()}
-        for name, data in self.kept.items():
+        for name, (data, log) in self.kept.items():
             write_whole(self.folder / "kept" / self._key(name), data)
+            _name_items(log, self._key(name))
         write_whole(self.folder / "index.json", json.dumps(self.index, sort_keys=True).encode())
+
+
+def _name_items(log, key):
+    """Gives each layout and animation of a kept source a name of its own, under which its export can be kept."""
+    for index, (method, arguments) in enumerate(log):
+        if method in ("add_layout", "add_animation"):
+            arguments[0].kept = digest(f"{key} {index}")
 
 
 class _Finder(importlib.abc.MetaPathFinder):
