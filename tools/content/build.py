@@ -93,4 +93,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    # Everything is written and every process that the build started has ended: tearing down what the sources
+    # left in memory would only cost time.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)

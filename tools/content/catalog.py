@@ -183,10 +183,11 @@ class Catalog:
                                                             for name, picture in frames.items()]))
         return self._digests[path][1]
 
-    def holds(self, reads):
-        """Whether the catalogue still reads as noted."""
+    def holds(self, reads, own=()):
+        """Whether the catalogue still reads as noted, but for the frames in `own`, which the reader itself declares."""
         try:
-            return all(self.look(kind, key) == value for kind, key, value in reads)
+            return all(self.look(kind, key) == value for kind, key, value in reads
+                       if not (kind == "frame" and key in own and key not in self.frames))
         except ContentError:
             return False
 

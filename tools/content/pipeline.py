@@ -115,7 +115,8 @@ def _recall(item, folder):
         made = pickle.loads((folder / item.kept).read_bytes())
     except (OSError, pickle.UnpicklingError, EOFError, ValueError):
         return None
-    return made if CATALOG.holds(made[0]) else None
+    own = {name for method, arguments in made[1] if method == "add_sheet" for name in arguments[1]}
+    return made if CATALOG.holds(made[0], own) else None
 
 
 def _encode(files):
