@@ -152,14 +152,87 @@ void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span
     Batch* batch = nullptr;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         const std::array corners{place(state, vertices[0]), place(state, vertices[1]), place(state, vertices[2])};
-        batch = &prepare(texture, paint, corners.size(), boundsOf(corners));
-        auto index = static_cast<std::uint16_t>(batch->vertices.size());
-        for (const GpuVertex& corner : corners) {
-            batch->vertices.push_back(corner);
-            batch->indices.push_back(index++);
-        }
+        batch = add(texture, paint, corners);
     }
     if (batch) flushIfCustom(*batch);
+}
+
+// Groups
+
+void Renderer::beginMembers() {
+    ++m_groupDepth;
+}
+
+void Renderer::nextMember() {
+    if (m_groupDepth == 1 && m_memberStarts.back() != m_held.size()) m_memberStarts.push_back(m_held.size());
+}
+
+void Renderer::endMembers() {
+    if (m_groupDepth > 0 && --m_groupDepth == 0) releaseHeld();
+}
+
+// Round after round, one kind of picture: every member's next pictures of that kind, in the members' order, so that
+// each member's own come out in their order. A kind that no member has further on goes first, as it will not be
+// wanted again; then the kind that leads the most members, and then the first member's.
+void Renderer::releaseHeld() {
+    const std::size_t members = m_memberStarts.size();
+    m_cursors.assign(m_memberStarts.begin(), m_memberStarts.end());
+    const auto endOf = [&](std::size_t member) {
+        return member + 1 < members ? m_memberStarts[member + 1] : m_held.size();
+    };
+    for (std::size_t left = m_held.size(), first = 0; left > 0;) {
+        for (Kind& kind : m_kinds) kind.leading = kind.leadingMembers = 0;
+        while (m_cursors[first] == endOf(first)) ++first;
+        for (std::size_t member = first; member < members; ++member) {
+            std::size_t next = m_cursors[member];
+            if (next == endOf(member)) continue;
+            Kind& kind = m_kinds[m_held[next].kind];
+            if (kind.leadingMembers++ == 0) kind.firstMember = member;
+            for (const std::uint32_t leader = m_held[next].kind; next < endOf(member) && m_held[next].kind == leader;) {
+                ++next;
+                ++kind.leading;
+            }
+        }
+        const auto better = [](const Kind& one, const Kind& other) {
+            if (other.leadingMembers == 0) return true;
+            if (one.leadingMembers == 0) return false;
+            const bool oneEnds = one.leading == one.left;
+            const bool otherEnds = other.leading == other.left;
+            if (oneEnds != otherEnds) return oneEnds;
+            if (one.leadingMembers != other.leadingMembers) return one.leadingMembers > other.leadingMembers;
+            return one.firstMember < other.firstMember;
+        };
+        std::uint32_t chosen = 0;
+        for (std::uint32_t kind = 1; kind < m_kinds.size(); ++kind) {
+            if (!better(m_kinds[chosen], m_kinds[kind])) chosen = kind;
+        }
+        for (std::size_t member = first; member < members; ++member) {
+            for (std::size_t& next = m_cursors[member]; next < endOf(member) && m_held[next].kind == chosen; ++next) {
+                const Held& held = m_held[next];
+                put(held.texture, held.program, held.blend, std::span(m_heldVertices).subspan(held.first, held.count),
+                    held.bounds);
+                --left;
+                --m_kinds[chosen].left;
+            }
+        }
+    }
+    m_held.clear();
+    m_heldVertices.clear();
+    m_kinds.clear();
+    m_memberStarts.assign(1, 0);
+}
+
+void Renderer::hold(Texture* texture, ShaderProgram* program, Blend blend, std::span<const GpuVertex> corners,
+                    const Rect& bounds) {
+    auto kind = std::ranges::find_if(m_kinds, [&](const Kind& known) {
+        return known.texture == texture && known.program == program && known.blend == blend;
+    });
+    if (kind == m_kinds.end()) kind = m_kinds.insert(kind, Kind{texture, program, blend});
+    ++kind->left;
+    m_held.push_back({texture, program, blend, static_cast<std::uint32_t>(m_heldVertices.size()),
+                      static_cast<std::uint32_t>(corners.size()), static_cast<std::uint32_t>(kind - m_kinds.begin()),
+                      bounds});
+    m_heldVertices.insert(m_heldVertices.end(), corners.begin(), corners.end());
 }
 
 // The batch
@@ -190,22 +263,45 @@ bool Renderer::isOutOfSight(const std::array<GpuVertex, 4>& corners) const {
 
 void Renderer::appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners) {
     if (isOutOfSight(corners)) return;
-    Batch& batch = prepare(texture, paint, corners.size(), boundsOf(corners));
-    const auto first = static_cast<std::uint16_t>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-    for (const int corner : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(static_cast<std::uint16_t>(first + corner));
-    flushIfCustom(batch);
+    if (Batch* batch = add(texture, paint, corners)) flushIfCustom(*batch);
 }
 
-Renderer::Batch& Renderer::prepare(Texture* texture, const Paint& paint, std::size_t count, const Rect& bounds) {
+Renderer::Batch* Renderer::add(Texture* texture, const Paint& paint, std::span<const GpuVertex> corners) {
     if (!texture) texture = m_white;
     ShaderProgram* program = paint.program ? paint.program : ShaderCache::instance().standard();
+    const Rect bounds = boundsOf(corners);
+    // A program's own uniforms are set for the picture that follows, so that one cannot wait.
+    if (m_groupDepth > 0 && !m_marksStencil) {
+        if (!program->hasUniforms()) {
+            hold(texture, program, paint.blend, corners, bounds);
+            return nullptr;
+        }
+        releaseHeld();
+    }
+    return &put(texture, program, paint.blend, corners, bounds);
+}
+
+Renderer::Batch& Renderer::put(Texture* texture, ShaderProgram* program, Blend blend,
+                               std::span<const GpuVertex> corners, const Rect& bounds) {
+    Batch& batch = prepare(texture, program, blend, corners.size(), bounds);
+    const auto first = static_cast<std::uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    if (corners.size() == 4) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(static_cast<std::uint16_t>(first + corner));
+    } else {
+        for (int corner = 0; corner < 3; ++corner) batch.indices.push_back(static_cast<std::uint16_t>(first + corner));
+    }
+    return batch;
+}
+
+Renderer::Batch& Renderer::prepare(Texture* texture, ShaderProgram* program, Blend blend, std::size_t count,
+                                   const Rect& bounds) {
     // Back past the batches that the picture does not overlap, and into the earliest that it can join: that leaves
     // the later ones free for what is drawn over it.
     Batch* joined = nullptr;
     for (std::size_t later = m_open; later > 0 && m_open - later < kLookBack; --later) {
         Batch& batch = m_batches[later - 1];
-        if (batch.texture.get() == texture && batch.program.get() == program && batch.blend == paint.blend &&
+        if (batch.texture.get() == texture && batch.program.get() == program && batch.blend == blend &&
             batch.vertices.size() + count <= kBatchLimit) {
             joined = &batch;
         }
@@ -219,7 +315,7 @@ Renderer::Batch& Renderer::prepare(Texture* texture, const Paint& paint, std::si
     Batch& batch = m_batches[m_open++];
     batch.texture = texture;
     batch.program = program;
-    batch.blend = paint.blend;
+    batch.blend = blend;
     batch.bounds = bounds;
     return batch;
 }
@@ -229,6 +325,7 @@ void Renderer::flushIfCustom(const Batch& batch) {
 }
 
 void Renderer::flush() {
+    if (!m_held.empty()) releaseHeld();
     for (std::size_t index = 0; index < m_open; ++index) {
         Batch& batch = m_batches[index];
         draw(batch);

@@ -64,6 +64,13 @@ public:
     void drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices,
                        const Paint& paint = {});
 
+    /// A group of members, as the cells of a grid: each member's pictures keep their order, but may be drawn before
+    /// an earlier member's, so that like pictures of all the members go out in one call. Where two members overlap,
+    /// either may show on top. A group within a member belongs to it.
+    void beginMembers();
+    void nextMember();
+    void endMembers();
+
     /// Clipping. Clips nest; each push is ended by one popClip().
     void pushClip(const DrawState& state, const Rect& box);
     /// Keeps what falls on the triangles that `drawShape` draws or, inverted, what falls off them.
@@ -111,14 +118,44 @@ private:
         Rect bounds;  // all that its triangles may cover, in design coordinates
     };
 
+    /// A picture of a group's member, waiting for the group's end.
+    struct Held {
+        RefPtr<Texture> texture;
+        RefPtr<ShaderProgram> program;
+        Blend blend;
+        std::uint32_t first = 0;  // in m_heldVertices
+        std::uint32_t count = 0;  // 3 or 4
+        std::uint32_t kind = 0;   // in m_kinds
+        Rect bounds;
+    };
+    /// What held pictures may share a call, and how they stand in a round of releasing them.
+    struct Kind {
+        const Texture* texture = nullptr;
+        const ShaderProgram* program = nullptr;
+        Blend blend;
+        std::size_t left = 0;     // held
+        std::size_t leading = 0;  // of those, how many come next in their members
+        std::size_t leadingMembers = 0;
+        std::size_t firstMember = 0;
+    };
+
     static GpuVertex place(const Transform& transform, Vec2 position, Vec2 uv, Color4 premultiplied);
     static GpuVertex place(const DrawState& state, const Vertex& vertex);
     void appendQuad(Texture* texture, const Paint& paint, const std::array<GpuVertex, 4>& corners);
     bool isOutOfSight(const std::array<GpuVertex, 4>& corners) const;
     void drawBox(const DrawState& state, Texture* texture, const Rect& box, Vec2 lowerLeftUv, Vec2 upperRightUv,
                  const Paint& paint);
+    /// Into a batch, or held while a group is open. Null when held.
+    Batch* add(Texture* texture, const Paint& paint, std::span<const GpuVertex> corners);
+    /// A quad has 4 corners, a triangle 3.
+    Batch& put(Texture* texture, ShaderProgram* program, Blend blend, std::span<const GpuVertex> corners,
+               const Rect& bounds);
+    void hold(Texture* texture, ShaderProgram* program, Blend blend, std::span<const GpuVertex> corners,
+              const Rect& bounds);
+    /// Into batches, the group's like pictures together.
+    void releaseHeld();
     /// The batch that `count` more vertices over `bounds` go into.
-    Batch& prepare(Texture* texture, const Paint& paint, std::size_t count, const Rect& bounds);
+    Batch& prepare(Texture* texture, ShaderProgram* program, Blend blend, std::size_t count, const Rect& bounds);
     /// A program's own uniforms may be changed before the next picture.
     void flushIfCustom(const Batch& batch);
     void flush();
@@ -128,6 +165,13 @@ private:
 
     std::vector<Batch> m_batches;  // those from m_open on are kept only for their storage
     std::size_t m_open = 0;
+
+    int m_groupDepth = 0;
+    std::vector<Held> m_held;
+    std::vector<GpuVertex> m_heldVertices;
+    std::vector<Kind> m_kinds;
+    std::vector<std::size_t> m_memberStarts{0};  // into m_held
+    std::vector<std::size_t> m_cursors;
 
     RefPtr<Texture> m_white;
     const Texture* m_lastDrawn = nullptr;  // only compared, for the statistics

@@ -94,6 +94,11 @@ Rect Renderer::Surface::toPixels(const Rect& area) const {
 void Renderer::beginFrame(const Rect& viewport, Size designSize) {
     m_stats = {};
     m_lastDrawn = nullptr;
+    m_groupDepth = 0;
+    m_held.clear();
+    m_heldVertices.clear();
+    m_kinds.clear();
+    m_memberStarts.assign(1, 0);
     openSurface(viewport, designSize, colors::Black);
 }
 

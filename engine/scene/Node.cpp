@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -248,7 +249,16 @@ void Node::drawBranch(Renderer& renderer, const DrawState& own, const DrawState&
     std::size_t next = 0;
     for (; next < order.size() && order[next]->m_zOrder < 0; ++next) order[next]->visit(renderer, forChildren);
     draw(renderer, own);
-    for (; next < order.size(); ++next) order[next]->visit(renderer, forChildren);
+    if (!m_drawsChildrenTogether) {
+        for (; next < order.size(); ++next) order[next]->visit(renderer, forChildren);
+        return;
+    }
+    renderer.beginMembers();
+    for (; next < order.size(); ++next) {
+        renderer.nextMember();
+        order[next]->visit(renderer, forChildren);
+    }
+    renderer.endMembers();
 }
 
 }  // namespace engine

@@ -93,6 +93,10 @@ public:
     void setOpacity(int opacity) { m_tint.a = toByte(opacity); }
     /// Off: this node's own colour and opacity stop short of its children.
     void setTintsChildren(bool tints) { m_tintsChildren = tints; }
+    /// On: the children in front of this node are drawn as the members of a group (see Renderer::beginMembers), so
+    /// that a grid of like cells takes a call for each kind of picture in them rather than for each cell. For cells
+    /// that overlap at most at their rims; anything that must cover a cell belongs outside the group.
+    void setDrawsChildrenTogether(bool together) { m_drawsChildrenTogether = together; }
     /// Higher is drawn later; equal in the order added; negative behind the parent.
     int zOrder() const { return m_zOrder; }
     void setZOrder(int zOrder);
@@ -213,6 +217,7 @@ private:
     Color4 m_tint;
     bool m_visible = true;
     bool m_tintsChildren = true;
+    bool m_drawsChildrenTogether = false;
     int m_zOrder = 0;
 
     Node* m_parent = nullptr;

@@ -26,6 +26,14 @@ void bindClick(Widget* widget, Widget::Handler handler) {
     });
 }
 
+Layout* addCellGrid(Widget* parent) {
+    auto* grid = Layout::create();
+    grid->setName("cellGrid");
+    grid->setDrawsChildrenTogether(true);
+    parent->addChild(grid);
+    return grid;
+}
+
 void playClickSound() {
     playSound("sound_button");
 }

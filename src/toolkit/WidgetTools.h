@@ -18,6 +18,11 @@ void setWidgetText(Widget* widget, std::string text);
 void setWidgetImage(Widget* widget, const std::string& picture);
 void setWidgetPercent(Widget* widget, int percent);
 
+/// A layer in `parent`'s space for a grid of like cells, which it draws together: a call for each kind of picture in
+/// them. Where two cells overlap, what lies on one may show over the rim of the other. Whatever must cover a cell, such
+/// as a tick, goes beside the layer, not into it.
+Layout* addCellGrid(Widget* parent);
+
 /// Grows from a speck, a little too far, and settles, in 0.3 s.
 void popIn(Node* node, float fromScale = 0.1f);
 /// The motion of every tip: a pulse, a rise to `destination`, two seconds to read it, and a fade.

@@ -255,6 +255,64 @@ TEST_F(DrawingTest, APictureJoinsAnEarlierCallOnlyPastWhatItDoesNotOverlap) {
     expectPixels({{{5, 5}, Red}, {{15, 15}, Green}, {{27, 27}, Red}, {{12, 212}, Green}, {{17, 217}, Red}});
 }
 
+// Cells like those of an item grid: a frame, an icon, and a badge on the frame's rim, over the next cell's frame.
+TEST_F(DrawingTest, AGroupDrawsItsMembersKindByKindEachInItsOwnOrder) {
+    auto* frames = Texture::create(Image(40, 40, Red));
+    const std::array icons{Texture::create(Image(40, 40, Blue)), Texture::create(Image(40, 40, Green))};
+    auto* grid = onStage(make<Node>());
+    grid->setDrawsChildrenTogether(true);
+    for (int cell = 0; cell < 5; ++cell) {
+        auto* frame = cornerAt({cell * 36, 0}, Sprite::createWithTexture(frames));
+        auto* icon = cornerAt({10, 10}, Sprite::createWithTexture(icons[cell % 2]));
+        icon->setScale(0.5f);
+        auto* badge = cornerAt({30, 25}, Sprite::createWithTexture(frames));
+        badge->setScale(0.25f);
+        frame->addChild(icon);
+        frame->addChild(badge);
+        grid->addChild(frame);
+    }
+    grid->addChild(make<Node>());                                                      // a member with nothing to draw
+    onStage(cornerAt({150, 12}, Sprite::createWithTexture(frames)))->setScale(0.25f);  // after the group, over it
+    capture();
+    EXPECT_EQ(director().renderStats().drawCalls, 4);  // the frames, the blue icons, the green ones, the badges
+    EXPECT_EQ(director().renderStats().textureSwitches, 4);
+    expectPixels(
+        {{{5, 5}, Red}, {{15, 15}, Blue}, {{33, 28}, Red}, {{51, 15}, Green}, {{165, 15}, Blue}, {{157, 17}, Red}});
+
+    grid->setDrawsChildrenTogether(false);  // each badge overlaps the next frame, so the cells take turns
+    capture();
+    EXPECT_EQ(director().renderStats().drawCalls, 11);
+}
+
+// What cannot wait for the group's end: a clip, and a program whose uniforms are set for the one picture.
+TEST_F(DrawingTest, AMemberMayClipAndUseAProgramOfItsOwn) {
+    const RefPtr<ShaderProgram> shade = ShaderProgram::create("shade", R"(
+        attribute vec4 a_position; uniform mat4 u_projection;
+        void main() { gl_Position = u_projection * a_position; })",
+                                                              R"(
+        precision mediump float; uniform float time;
+        void main() { gl_FragColor = vec4(time, time, 0.0, 1.0); })");
+    auto* grid = onStage(make<Node>());
+    grid->setDrawsChildrenTogether(true);
+    grid->addChild(squareAt({0, 0}, Blue));
+    auto* clip = clipTo({50, 0, 20, 40});
+    clip->addChild(squareAt({40, 0}, Green));
+    grid->addChild(clip);
+    grid->addChild(make<Sketch>([=](Renderer& renderer, const DrawState& state) {
+        shade->setUniform("time", 1);
+        renderer.drawRect(state, {100, 0, 40, 40}, White);
+        renderer.drawTexture(state, nullptr, {0, 0, 1, 1}, {100, 0, 40, 40}, {.program = shade});
+        shade->setUniform("time", 0);
+    }));
+    grid->addChild(squareAt({120, 0}, Red));
+    expectPixels({{{20, 20}, Blue},
+                  {{45, 20}, Black},
+                  {{60, 20}, Green},
+                  {{75, 20}, Black},
+                  {{110, 20}, Yellow},
+                  {{130, 20}, Red}});
+}
+
 TEST_F(DrawingTest, MoreQuadsThanOneCallCanIndexAreAllDrawn) {
     onStage(make<Sketch>([](Renderer& renderer, const DrawState& state) {
         for (int i = 0; i < 20000; ++i) renderer.drawRect(state, {i % 200, i / 200, 1, 1}, Red);

@@ -14,6 +14,7 @@
 #include "resources/ResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNLabel.h"
+#include "toolkit/WidgetTools.h"
 
 namespace {
 
@@ -91,16 +92,18 @@ void EquipmentsBagUI::addCells() {
     m_backpackPanel = Layout::create();
     m_backpackPanel->setPosition(kFirstPagePosition);
     find("bagGround")->addChild(m_backpackPanel, kBackpackZ);
+    Widget* backpack = addCellGrid(m_backpackPanel);  // the boxes ticked for selling go over it
     for (int page = 0; page < kMostPages; ++page) {
         for (int cell = 0; cell < places::kCellsPerPage; ++cell) {
             const Vec2 offset{kPageWidth * page + kCellPitch * (cell % kColumns), -kCellPitch * (cell / kColumns)};
-            cells.push_back(addCell(m_backpackPanel, places::backpackCell(page, cell), kFirstCell + offset));
+            cells.push_back(addCell(backpack, places::backpackCell(page, cell), kFirstCell + offset));
         }
     }
     showCellsOf(m_page, true);
 
     Layout* wornPanel = Layout::create();
     wornPanel->setPosition(kWornPanelPosition);
+    wornPanel->setDrawsChildrenTogether(true);
     root()->addChild(wornPanel, kWornPanelZ);
     for (int stagePos = 0; stagePos < Hero::kStageSlots; ++stagePos) {
         for (int slot = 0; slot < places::kWornPerHero; ++slot) {

@@ -9,6 +9,7 @@
 #include "features/equipment/ui/TierAura.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneController.h"
+#include "toolkit/WidgetTools.h"
 
 namespace {
 
@@ -46,18 +47,19 @@ ForgeScreen::~ForgeScreen() {
 }
 
 void ForgeScreen::addCells(const Plan& plan) {
-    const auto addCell = [&](const char* parent, int number, Vec2 position) {
-        ImageView* frame = addImage(find(parent), "common_itemBackFrame.png", position);
+    const auto addCell = [&](Widget* grid, int number, Vec2 position) {
+        ImageView* frame = addImage(grid, "common_itemBackFrame.png", position);
         frame->setName(std::to_string(number));
         frame->addChild(m_icons.emplace_back(plan.makeIcon()));
     };
 
+    Widget* backpack = addCellGrid(find("packagePanel/background"));
     for (int cell = 0; cell < places::kCellsPerPage; ++cell) {
-        addCell("packagePanel/background", cell + 1,
-                kFirstCell + Vec2{cell % kColumns, -(cell / kColumns)} * kCellPitch);
+        addCell(backpack, cell + 1, kFirstCell + Vec2{cell % kColumns, -(cell / kColumns)} * kCellPitch);
     }
+    Widget* worn = addCellGrid(find("packagePanel/equipBg"));
     for (int slot = 0; slot < places::kWornPerHero; ++slot) {
-        addCell("packagePanel/equipBg", slot + 1, plan.firstWornCell + Vec2{kWornPitch * slot, 0});
+        addCell(worn, slot + 1, plan.firstWornCell + Vec2{kWornPitch * slot, 0});
     }
 }
 

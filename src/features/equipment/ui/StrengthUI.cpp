@@ -40,6 +40,7 @@ StrengthUI::StrengthUI() {
     observeEvents();
 
     addFixedLayout("res/EquipmentUI/EquipmentUI_1.ExportJson")->setPositionY(extraDisplayHeight() / 2);
+    find("PackagePanel/Panel")->setDrawsChildrenTogether(true);  // it holds only the backpack's cells
     const TextLook hint{.fontSize = 18, .colour = TextColour::getColour(TextColour::YELLOW), .anchor = anchors::Center};
     addLabel(find("TabPanel"), localized("Tips_strength"), {300, 320}, hint)->setZOrder(kHintZ);
     bindButtons();

@@ -63,6 +63,7 @@ std::vector<HeroCardFrame*> HeroCardFrame::addPages(VNPageView* pageView, int he
     std::vector<HeroCardFrame*> cards;
     for (int number = 0; number < pageCount; ++number) {
         auto* page = Layout::create(pageView->size());
+        page->setDrawsChildrenTogether(true);
         for (int place = 0; place < kCardsPerPage; ++place) {
             HeroCardFrame* card = cards.emplace_back(creat());
             card->setPosition(Vec2{left, kTopRowY} + Vec2{place % kColumns, -(place / kColumns)} * kPitch);
