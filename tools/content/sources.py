@@ -31,8 +31,9 @@ from pathlib import Path
 
 from . import glyphs, picture
 from .catalog import CATALOG
-from .errors import ROOT
+from .errors import ROOT, ContentError
 from .picture import digest
+from .typefaces import TYPEFACES
 
 _TOOLS = ("tools.", "content.kit")
 _DEFINITION = re.compile(rb"def_[0-9a-f]{12}")
@@ -46,6 +47,13 @@ def _is_source(name):
 def _path(name):
     path = ROOT.joinpath(*name.split("."))
     return path.with_suffix(".py") if path.with_suffix(".py").exists() else path / "__init__.py"
+
+
+def _typeface(face):
+    try:
+        return face.path
+    except ContentError:
+        return None  # what needs it says so
 
 
 def _state(module):
@@ -123,10 +131,11 @@ class Reader:
                 self.index = json.loads((folder / "index.json").read_bytes())
             except (OSError, ValueError):
                 pass
-            self.tools = digest(repr([sys.version, *((str(path), path.read_bytes()) for path in sorted(
-                [*(ROOT / "tools/content").glob("*.py"), *(ROOT / "content/kit").rglob("*.py"),
-                 ROOT / "content/package.json"]) if path.exists()),
-                                      glyphs.PACKAGE.exists() and glyphs.PACKAGE.stat().st_mtime_ns]))
+            code = sorted([*(ROOT / "tools/content").glob("*.py"), *(ROOT / "content/kit").rglob("*.py"),
+                           ROOT / "content/package.json"])
+            data = [glyphs.PACKAGE, *(_typeface(face) for face in TYPEFACES.values())]
+            self.tools = digest(repr([sys.version, *((str(path), path.read_bytes()) for path in code if path.exists()),
+                                      *((str(path), path.stat().st_mtime_ns) for path in data if path and path.exists())]))
         self._import = builtins.__import__
 
     # Watching imports
@@ -157,12 +166,13 @@ class Reader:
         frame = _Frame(name, self.folder is not None and name not in self.replayed)
         self.stack.append(frame)
         self.edges.setdefault(name, set())
-        muted, CATALOG.log, CATALOG.muted = CATALOG.muted, frame.log, name in self.replayed
+        outside = CATALOG.log, CATALOG.muted
+        CATALOG.log, CATALOG.muted = frame.log, name in self.replayed
         try:
             execute()
         finally:
             self.stack.pop()
-            CATALOG.log, CATALOG.muted = self.stack[-1].log if self.stack else None, muted
+            CATALOG.log, CATALOG.muted = outside
         module = sys.modules[name]
         for other in self._closure(name) - {name}:
             if other in self.states and self.states[other] != _state(sys.modules[other]):
@@ -226,11 +236,15 @@ class Reader:
         picture.definitions.update(definitions)
         log = pickle.loads(log)
         _name_items(log, key)
-        for method, arguments in log:
-            if method == "import":
-                self.load(*arguments)
-            else:
-                getattr(CATALOG, method)(*arguments)
+        try:
+            for method, arguments in log:
+                if method == "import":
+                    self.load(*arguments)
+                else:
+                    getattr(CATALOG, method)(*arguments)
+        except BaseException:
+            self.replayed.discard(name)  # as a failed import is tried again by the next source that imports it
+            raise
 
     def _save(self):
         from .output import write_whole
