@@ -9,9 +9,10 @@ import sys
 from pathlib import Path
 
 sys.path[0] = str(Path(__file__).resolve().parents[2])
-# The sources are compiled once, into the cache rather than the tree, even where the environment turns that off.
-sys.dont_write_bytecode = False
-sys.pycache_prefix = str(Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tarvel/content/bytecode")
+
+from tools.content import compiled
+
+compiled.install()  # before the rest of the builder is imported, so that it too is compiled only once
 
 from tools.content import code_scan, glyphs, output, pipeline
 from tools.content.catalog import CATALOG

@@ -18,7 +18,6 @@ import builtins
 import functools
 import importlib
 import importlib.abc
-import importlib.machinery
 import importlib.util
 import io
 import json
@@ -29,7 +28,7 @@ import sys
 import types
 from pathlib import Path
 
-from . import glyphs, picture
+from . import compiled, glyphs, picture
 from .catalog import CATALOG
 from .errors import ROOT, ContentError
 from .picture import digest
@@ -270,7 +269,7 @@ class _Finder(importlib.abc.MetaPathFinder):
     def find_spec(self, name, path, target=None):
         if not _is_source(name):
             return None
-        spec = importlib.machinery.PathFinder.find_spec(name, path)
+        spec = compiled.spec(name, path)
         if spec and spec.loader:
             spec.loader = _Loader(spec.loader, self.reader)
         return spec
