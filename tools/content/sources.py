@@ -133,7 +133,9 @@ class Reader:
             code = sorted([*(ROOT / "tools/content").glob("*.py"), *(ROOT / "content/kit").rglob("*.py"),
                            ROOT / "content/package.json"])
             data = [glyphs.PACKAGE, *(_typeface(face) for face in TYPEFACES.values())]
-            self.tools = digest(repr([sys.version, *((str(path), path.read_bytes()) for path in code if path.exists()),
+            # The tree's own place too, since a declaration may hold a path inside it, such as a file to copy.
+            self.tools = digest(repr([sys.version, str(ROOT),
+                                      *((str(path), path.read_bytes()) for path in code if path.exists()),
                                       *((str(path), path.stat().st_mtime_ns) for path in data if path and path.exists())]))
         self._import = builtins.__import__
 
