@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/support/ScreenTest.h"
 #include "toolkit/VNClippingSizeTo.h"
 #include "toolkit/VNNumberTo.h"
@@ -57,7 +59,10 @@ TEST_F(Tweens, ABarReportsEachLapAndItsEnd) {
     } fills[] = {{40, 2, 30, {"lap 1", "lap 2", "end 30"}},
                  {80, 0, 20, {"end 20"}},
                  {50, 1, 0, {"lap 1", "end 0"}},
-                 {50, 0, 50, {"end 50"}}};
+                 {50, 0, 50, {"end 50"}},
+                 // a server can send any number of levels at all
+                 {50, std::numeric_limits<int>::max(), 0, {"lap 1", "lap 2"}},
+                 {50, std::numeric_limits<int>::min(), 0, {}}};
     for (const auto& fill : fills) {
         LoadingBar* bar = add(LoadingBar::create());
         bar->setPercent(fill.from);
@@ -67,6 +72,7 @@ TEST_F(Tweens, ABarReportsEachLapAndItsEnd) {
         action->addProgressFinishEvent([&] { happened.push_back(formatText("end %d", bar->percent())); });
         bar->runAction(action);
         advance(2);
+        bar->stopAllActions();
         EXPECT_EQ(std::exchange(happened, {}), fill.reports);
     }
 }

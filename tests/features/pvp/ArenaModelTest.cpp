@@ -72,6 +72,7 @@ TEST_F(ArenaModel, AnExchangeEntryNeedsTheGradeThatTheServerCountsFromTheTop) {
     EXPECT_EQ(PrestigeAwardMsg::create(parse(R"({"limit_grade": 1})"))->getGrade(), 25);
     EXPECT_EQ(PrestigeAwardMsg::create(parse(R"({"limit_grade": 26})"))->getGrade(), 0);
     EXPECT_EQ(PrestigeAwardMsg::create(parse(R"({})"))->getGrade(), 0);
+    EXPECT_EQ(PrestigeAwardMsg::create(parse(R"({"limit_grade": -2147483648})"))->getGrade(), 2147483647);
     const auto* entry = PrestigeAwardMsg::create(json::object({{"item_type", 1}, {"item", item(Potion, 0, 2)}}));
     ASSERT_NE(entry->getItem(), nullptr);
     EXPECT_EQ(entry->getItem()->getId(), Potion);

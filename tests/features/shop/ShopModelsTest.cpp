@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "data/player/UserInfo.h"
@@ -7,6 +8,7 @@
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "features/shop/model/ShopModule.h"
+#include "net/Net.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::Contains;
@@ -84,6 +86,27 @@ TEST_F(ShopModels, AChargeWhoseAnswerCannotBeReadEndsAndOffersToReportAgain) {
     post(Command::ReportCharge, "not json");
     step(2);
     EXPECT_THAT(posted(), Not(Contains(Event::ChargeFailed))) << "no charge was waiting";
+}
+
+TEST_F(ShopModels, AChargeWaitingForARetryFailsWhenItsSessionEnds) {
+    ChargeConfigManager::getInstance()->loadingConfig();
+    const auto reports = [] {
+        return std::ranges::count(Net::getInstance()->queuedCommands(), int(Command::ReportCharge));
+    };
+    for (const Event ending : {Event::SessionInvalid, Event::Kicked}) {
+        shop().charge(ChargeConfigManager::getInstance()->getConfigArrary().front().ID, "order-1");
+        answer(Command::ReportCharge, {{"ret", 304}});
+        forgetPosts();
+
+        post(ending);
+        EXPECT_THAT(posted(), Contains(Event::ChargeFailed)) << "and the alert offers to report it again";
+        const auto before = reports();
+        step(6);
+        EXPECT_EQ(reports(), before) << "no retry goes out without a session";
+        forgetPosts();
+        post(ending);
+        EXPECT_THAT(posted(), Not(Contains(Event::ChargeFailed))) << "no charge was waiting";
+    }
 }
 
 TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {

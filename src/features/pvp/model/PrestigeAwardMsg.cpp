@@ -1,5 +1,7 @@
 #include "features/pvp/model/PrestigeAwardMsg.h"
 
+#include "base/Numbers.h"
+
 namespace {
 
 // The server counts grades from the top: its 1 is our top grade.
@@ -21,5 +23,6 @@ void PrestigeAwardMsg::read(const json::Value& record) {
     m_itemType = static_cast<StoreItemType>(json::getInt(record, "item_type"));
     m_item = ItemFactory::create(m_itemType);
     if (m_item) m_item->initWithJson(json::member(record, "item"));
-    if (json::has(record, "limit_grade")) m_grade = kServerGradeBase - json::getInt(record, "limit_grade");
+    if (json::has(record, "limit_grade"))
+        m_grade = clampedTo<int>(std::int64_t{kServerGradeBase} - json::getInt(record, "limit_grade"));
 }

@@ -47,6 +47,8 @@ ShopModule::ShopModule() {
     observe(Command::RefreshShop, [this](auto* payload) { netRefreshFinish(payload); });
     observe(Event::PaymentSucceeded, [this](auto* payload) { chargePaySuccess(payload); });
     observe(Event::PaymentAbandoned, [this](auto* payload) { chargePayQuit(payload); });
+    observe(Event::SessionInvalid, [this] { sessionEnded(); });
+    observe(Event::Kicked, [this] { sessionEnded(); });
 }
 
 const ShopItems& ShopModule::offers(StoreType store) const {

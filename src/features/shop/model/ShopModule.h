@@ -62,6 +62,7 @@ private:
     void failCharge(RetCode code);
     void endAttempt();
     void retry();
+    void sessionEnded();
     VNAlertView* ask(const char* textKey, VNAlertButtonType look, int tag);
     void alertViewClickOk(VNAlertView* alert);
     void alertViewClickCancel(VNAlertView* alert);

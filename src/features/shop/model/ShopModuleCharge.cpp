@@ -143,6 +143,15 @@ void ShopModule::netChargeFinish(engine::Object* payload) {
     engine::Scheduler::instance().scheduleOnce(this, "retry", kRetryDelaySeconds, [this] { retry(); });
 }
 
+// An ended session takes its queued requests with it, a report of this attempt among them, and a retry would go out
+// without a session: the attempt would wait, behind its ring, for an answer that never comes. It fails now instead,
+// and its alert offers to report the order again.
+void ShopModule::sessionEnded() {
+    if (!m_chargePending) return;
+    engine::Scheduler::instance().unscheduleAll(this);
+    failCharge(RetCode::E_FAIL);
+}
+
 void ShopModule::endAttempt() {
     m_chargePending = false;
     postAfterRequests(Event::ChargeAttemptEnded);
