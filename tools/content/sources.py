@@ -228,14 +228,14 @@ class Reader:
         key = self.folder and self._imports(name) is not None and self._key(name)
         try:
             definitions, log = pickle.loads((self.folder / "kept" / key).read_bytes()) if key else (None, None)
-        except (OSError, pickle.UnpicklingError, EOFError):
-            definitions = None
-        if definitions is None:
+            log = log and pickle.loads(log)
+        except Exception:  # noqa: BLE001 - what was kept cannot be used, so the source runs
+            log = None
+        if log is None:
             importlib.import_module(name)
             return
         self.replayed.add(name)
         picture.definitions.update(definitions)
-        log = pickle.loads(log)
         _name_items(log, key)
         try:
             for method, arguments in log:
