@@ -75,7 +75,10 @@ TEST_F(ColorLabel, EditsKeepTheColoursOfWhatStays) {
 }
 
 TEST_F(ColorLabel, AWholeParagraphIsOneDrawCall) {
-    add(VNLabel::create(std::string(100, 'x') + "The quick brown fox"), {320, 480})->setFitWidth(300);
+    // Appended rather than joined with +, which GCC 12 misreads as a write out of bounds when optimising.
+    std::string text(100, 'x');
+    text += "The quick brown fox";
+    add(VNLabel::create(text), {320, 480})->setFitWidth(300);
     capture();
     EXPECT_EQ(director().renderStats().drawCalls, 1);
 }
