@@ -88,6 +88,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills) {
     checkWhatWasKept();
     m_session.login();
     if (m_hostile) m_session.allowWarning("");
+    if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
 
     const auto isDone = [&] { return m_progress.steps >= steps && (!m_hostile || m_progress.faults >= spoiltAnswers); };
@@ -98,7 +99,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills) {
         if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
             spoilEveryCommand();
         }
-        if (m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) findWayHome();
+        if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
             killAtRandom();
             return false;
@@ -170,19 +171,29 @@ void Monkey::typeSomething() {
     m_session.typeText(text);
 }
 
-void Monkey::findWayHome() {
+bool Monkey::findWayHome() {
     setServerHostile(false);
     note("look for the way home");
     const auto isHome = [this] {
         return m_session.module() == ModuleName::MODULE_HOME_PAGE && m_session.canTap("maoxianBtn");
     };
     for (int tries = 0; !hasEnded() && !isHome(); ++tries) {
-        if (tries == kLongestWayHome) throw Failure("There is no way back to the home page");
+        if (tries == kLongestWayHome) {
+            // Once only: a game started again against a sound server must find its way.
+            if (!m_hostile || std::exchange(m_progress.lostTheWayHome, true)) {
+                throw Failure("There is no way back to the home page");
+            }
+            note("no way home after spoilt answers: start the game again");
+            ++m_progress.restarts;
+            return false;
+        }
         if (below(12) == 0) dragSomething();
         tapSomething(true);
         wait(0.5f);
     }
+    m_progress.lostTheWayHome = false;
     setServerHostile(true);
+    return true;
 }
 
 void Monkey::setServerHostile(bool hostile) {

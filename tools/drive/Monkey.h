@@ -30,6 +30,10 @@ public:
         int kills = 0;     // times that the server and the game were killed
         int checked = 0;   // of those, the times that nothing was awaiting an answer, so what was told could be checked
         json::Value told;  // what the game had been told before the kill that ended the last run, if checkable
+        // Spoilt answers can leave what the game knows so wrong that no tap leads home, where a player would start
+        // the game again: so does a hostile run, and the game started again must then find the way home.
+        int restarts = 0;
+        bool lostTheWayHome = false;
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -40,7 +44,8 @@ public:
     /// With `kills`, that many times spread over the steps, the server and then the game are killed at a random
     /// moment, and play() returns so that both can be started again on what they stored. The next run checks that
     /// the settings still parse and that the server still holds what the game had been told.
-    /// False when the game closed itself, or was killed, before the end.
+    /// When hostile and no way home is found, play() returns so that the game can be started again.
+    /// False when the game closed itself, was killed, or is to be started again, before the end.
     bool play(int steps, int spoiltAnswers = 0, int kills = 0);
 
     const Progress& progress() const { return m_progress; }
@@ -52,7 +57,8 @@ private:
     void tapSomething(bool towardsHome);
     void dragSomething();
     void typeSomething();
-    void findWayHome();
+    // False when there is none and the game is to be started again.
+    bool findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
     void killAtRandom();

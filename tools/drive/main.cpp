@@ -133,7 +133,9 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           {modules.begin(), modules.end()},
                           json::getInt(earlier, "kills"),
                           json::getInt(earlier, "checked"),
-                          json::member(earlier, "told")});
+                          json::member(earlier, "told"),
+                          json::getInt(earlier, "restarts"),
+                          json::getBool(earlier, "lostTheWayHome")});
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
         if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills)) {
@@ -142,7 +144,9 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"modules", json::array(progress.modules)},
                                              {"kills", progress.kills},
                                              {"checked", progress.checked},
-                                             {"told", progress.told}});
+                                             {"told", progress.told},
+                                             {"restarts", progress.restarts},
+                                             {"lostTheWayHome", progress.lostTheWayHome}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -153,6 +157,7 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
     fmt::print("{} steps, {} spoiled answers, {} modules entered", progress.steps, progress.faults,
                progress.modules.size());
     if (arguments.kills > 0) fmt::print(", {} kills, {} checked", progress.kills, progress.checked);
+    if (progress.restarts > 0) fmt::print(", {} started again to find the way home", progress.restarts);
     fmt::print("\n");
     return true;
 }
