@@ -1,5 +1,6 @@
 #include "engine/io/FrameCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
 
@@ -61,10 +62,36 @@ FrameCache& FrameCache::instance() {
 }
 
 bool FrameCache::addSheet(const std::string& plistName) {
+    Sheet* sheet = load(plistName);
+    if (sheet) sheet->forGood = true;
+    return sheet;
+}
+
+std::uint64_t FrameCache::holdSheet(const std::string& plistName) {
+    Sheet* sheet = load(plistName);
+    if (!sheet) return 0;
+    ++sheet->holds;
+    return sheet->serial;
+}
+
+void FrameCache::releaseSheet(const std::string& plistName, std::uint64_t hold) {
+    const auto sheet = m_sheets.find(files::resolve(plistName));
+    if (sheet == m_sheets.end() || sheet->second.serial != hold || sheet->second.holds == 0) return;
+    if (--sheet->second.holds > 0 || sheet->second.forGood) return;
+
+    const std::string picture = sheet->second.picture;
+    removeSheet(plistName);
+    // What still shows the picture owns it; the cache lets go, so that the pixels go with the last of them.
+    const bool shared =
+        std::ranges::any_of(m_sheets, [&](const auto& other) { return other.second.picture == picture; });
+    if (!shared) TextureCache::instance().remove(picture);
+}
+
+FrameCache::Sheet* FrameCache::load(const std::string& plistName) {
     const std::string path = files::resolve(plistName);
-    if (m_sheets.contains(path)) return true;
+    if (const auto loaded = m_sheets.find(path); loaded != m_sheets.end()) return &loaded->second;
     auto text = files::read(plistName);
-    if (!text) return false;
+    if (!text) return nullptr;
 
     pugi::xml_document document;
     const bool parsed = document.load_buffer_inplace(text->data(), text->size());
@@ -72,24 +99,25 @@ bool FrameCache::addSheet(const std::string& plistName) {
     const pugi::xml_node frames = valueOf(sheet, "frames");
     if (!parsed || !frames) {
         log::warn("The sheet {} is damaged", plistName);
-        return false;
+        return nullptr;
     }
     const std::string picture = pictureOf(plistName, sheet);
     Texture* texture = TextureCache::instance().load(picture);
-    if (!texture) return false;
+    if (!texture) return nullptr;
 
-    m_sheets[path].picture = picture;
-    auto& names = m_sheets[path].frameNames;
+    Sheet& loaded = m_sheets[path];
+    loaded.picture = picture;
+    loaded.serial = ++m_lastSerial;
     for (const pugi::xml_node key : frames.children("key")) {
         const std::string name = key.child_value();
         if (auto frame = parseFrame(key.next_sibling(), texture)) {
             m_frames[name].push_back({path, std::move(frame)});
-            names.push_back(name);
+            loaded.frameNames.push_back(name);
         } else {
             log::warn("The frame {} of the sheet {} is damaged", name, plistName);
         }
     }
-    return true;
+    return &loaded;
 }
 
 void FrameCache::removeSheet(const std::string& plistName) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/action/ActionManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -16,6 +20,14 @@ namespace {
 
 constexpr float kDefaultFrameInterval = 1.0f / 30;
 constexpr Size kDefaultSize{640, 960};
+
+// The C library keeps freed heap for later allocations, and after the pictures of a screen are freed that is most
+// of it. Its whole free pages go back to the system; it gives out fresh ones when it needs them again.
+void returnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -110,6 +122,7 @@ void Director::update(float seconds) {
     scheduler.update(seconds);
     ActionManager::instance().update(scaled);
     drainPool();
+    if (std::exchange(m_returnFreePages, false)) returnFreePages();
 }
 
 void Director::draw() {
@@ -135,6 +148,7 @@ void Director::contextCreated() {
 void Director::purgeCachedData() {
     TextureCache::instance().removeUnused();
     files::forgetResolvedPaths();
+    m_returnFreePages = true;  // once the frame has let go of what it holds too
 }
 
 // The window

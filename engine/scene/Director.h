@@ -70,7 +70,8 @@ public:
     const RenderStats& renderStats() const;
     /// A new GL context is current, the first or one that replaces a lost one. Everything is uploaded again as needed.
     void contextCreated();
-    /// Frees the textures that nothing shows and forgets resolved paths. Loaded frames stay usable.
+    /// Frees the textures that nothing shows and forgets resolved paths; at the end of the frame's update, the free
+    /// heap goes back to the system. Loaded frames stay usable.
     void purgeCachedData();
 
 private:
@@ -85,6 +86,7 @@ private:
     bool m_endRequested = false;
     bool m_ended = false;
     bool m_animating = true;
+    bool m_returnFreePages = false;
     float m_frameInterval;
     Size m_designSize;
     Size m_frameSize;

@@ -17,6 +17,27 @@ std::map<std::string, std::shared_ptr<const Json::Value>>& parsedFiles() {
     return files;
 }
 
+// Keeps a layout's sheets loaded while any widget built from it, or cloned from one, lives.
+class SheetHold : public Object {
+public:
+    explicit SheetHold(JsonView sheets) {
+        for (const JsonView sheet : sheets.elements()) {
+            if (const std::uint64_t hold = FrameCache::instance().holdSheet(sheet.text())) {
+                m_holds.emplace_back(sheet.text(), hold);
+            }
+        }
+    }
+
+    ~SheetHold() override {
+        for (const auto& [sheet, hold] : m_holds) FrameCache::instance().releaseSheet(sheet, hold);
+    }
+
+    bool holdsAny() const { return !m_holds.empty(); }
+
+private:
+    std::vector<std::pair<std::string, std::uint64_t>> m_holds;
+};
+
 std::optional<Insets> readInsets(JsonView json) {
     if (!json) return std::nullopt;
     return Insets{json.at(0).number(), json.at(1).number(), json.at(2).number(), json.at(3).number()};
@@ -166,13 +187,14 @@ void readCommonKeys(Widget& widget, JsonView json) {
     widget.setTouchable(json["touchable"].flag(widget.isTouchable()));
 }
 
-Widget* readTree(JsonView json, const std::string& path) {
+Widget* readTree(JsonView json, const std::string& path, SheetHold* sheets) {
     Widget* widget = readOwnKeys(json, path);
     readCommonKeys(*widget, json);
+    if (sheets) widget->keepAlive(sheets);
 
     auto* pageView = dynamic_cast<PageView*>(widget);
     for (const JsonView childJson : json["children"].elements()) {
-        Widget* child = readTree(childJson, path);
+        Widget* child = readTree(childJson, path, sheets);
         if (auto* page = pageView ? dynamic_cast<Layout*>(child) : nullptr) {
             pageView->addPage(page);
         } else {
@@ -194,8 +216,8 @@ Widget* loadLayout(const std::string& path) {
         log::warn("The layout \"{}\" has no root", path);
         return Layout::create();
     }
-    for (const JsonView sheet : file["sheets"].elements()) FrameCache::instance().addSheet(sheet.text());
-    return readTree(file["root"], path);
+    const auto sheets = makeRef<SheetHold>(file["sheets"]);
+    return readTree(file["root"], path, sheets->holdsAny() ? sheets.get() : nullptr);
 }
 
 void purgeLayoutCache() {

@@ -143,6 +143,7 @@ void Widget::copyFrom(const Widget& source) {
     m_enabled = source.m_enabled;
     m_bright = source.m_bright;
     m_touchable = source.m_touchable;
+    m_companion = source.m_companion;
 }
 
 void Widget::copyChildrenFrom(const Widget& source) {

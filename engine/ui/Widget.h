@@ -65,6 +65,9 @@ public:
     virtual void removeAllNodes();
     Widget* parentWidget() const;
 
+    /// Lives as long as this widget and its clones, such as the hold on the sheets of the layout it came from.
+    void keepAlive(Object* companion) { m_companion = companion; }
+
     /// The first widget of that name, depth first, starting with this one. "panel/button" looks for one inside the
     /// other. Never null: a missing widget, or one of another type, is logged, and an unseen one stands in for it.
     template <class T = Widget>
@@ -146,6 +149,7 @@ private:
     Handler m_onRelease;
     Handler m_onCancel;
     std::vector<RefPtr<Widget>> m_standIns;
+    RefPtr<Object> m_companion;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <cstdint>
+
 #include "engine/io/Files.h"
 #include "engine/io/FrameCache.h"
 #include "engine/io/TextureCache.h"
@@ -77,6 +79,33 @@ TEST_F(SheetsTest, ANameLastsAsLongAsAnySheetThatHoldsIt) {
     EXPECT_EQ(frames.get("plain")->texture()->path(), pathOf("b.png"));
     frames.removeSheet(pathOf("b.plist"));
     EXPECT_EQ(frames.get("plain")->texture()->path(), pathOf("a.png"));
+}
+
+TEST_F(SheetsTest, AHeldSheetGoesWithItsLastHoldUnlessItWasLoadedForGood) {
+    const std::string sheet = writeSheet("a", Red);
+    const std::uint64_t first = frames.holdSheet(sheet);
+    const std::uint64_t second = frames.holdSheet(sheet);
+    ASSERT_NE(first, 0u);
+    frames.releaseSheet(sheet, first);
+    EXPECT_TRUE(frames.hasSheet(sheet));
+    frames.releaseSheet(sheet, second);
+    EXPECT_FALSE(frames.hasSheet(sheet));
+    EXPECT_EQ(textures.find(pathOf("a.png")), nullptr);
+
+    // A hold taken before a removal does not let go of the sheet loaded again since.
+    const std::uint64_t stale = frames.holdSheet(sheet);
+    frames.removeSheet(sheet);
+    const std::uint64_t fresh = frames.holdSheet(sheet);
+    frames.releaseSheet(sheet, stale);
+    EXPECT_NE(frames.find("plain"), nullptr);
+    frames.releaseSheet(sheet, fresh);
+    EXPECT_EQ(frames.find("plain"), nullptr);
+
+    frames.addSheet(sheet);
+    frames.releaseSheet(sheet, frames.holdSheet(sheet));
+    EXPECT_NE(frames.find("plain"), nullptr);
+    const test::Warnings warnings;
+    EXPECT_EQ(frames.holdSheet(pathOf("absent.plist")), 0u);
 }
 
 TEST_F(SheetsTest, AJpegIsMeasuredAndDrawn) {

@@ -1,3 +1,4 @@
+#include "engine/io/TextureCache.h"
 #include "tests/engine/ui/WidgetFixture.h"
 #include "tests/support/Warnings.h"
 
@@ -65,6 +66,31 @@ TEST_F(LayoutFileTest, FileIsParsedOnceUntilPurged) {
     EXPECT_EQ(loadLayout("a.ExportJson")->name(), "");
     purgeLayoutCache();
     EXPECT_EQ(loadLayout("a.ExportJson")->name(), "changed");
+}
+
+TEST_F(LayoutFileTest, ItsSheetsLastAsLongAsAWidgetBuiltOrClonedFromIt) {
+    Image(8, 8, colors::Green).savePng(resources.path() + "/s.png");
+    resources.write("s.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>green</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict></dict></dict></plist>)");
+    resources.write("b.ExportJson", R"({"sheets": ["s.plist"], "root": {"type": "layout", "children": [
+        {"type": "image", "name": "dot", "picture": "green"}]}})");
+    auto& frames = FrameCache::instance();
+
+    RefPtr<Widget> dot = loadLayout("b.ExportJson")->find("dot");
+    RefPtr<Widget> copy = dot->clone();
+    dot = nullptr;
+    drainPool();
+    EXPECT_TRUE(frames.hasSheet("s.plist"));
+    copy = nullptr;
+    drainPool();
+    EXPECT_FALSE(frames.hasSheet("s.plist"));
+    EXPECT_EQ(TextureCache::instance().find("s.png"), nullptr);
+
+    frames.addSheet("s.plist");  // loaded for good by whoever needs it beyond the layout
+    loadLayout("b.ExportJson");
+    drainPool();
+    EXPECT_TRUE(frames.hasSheet("s.plist"));
+    frames.removeSheet("s.plist");
 }
 
 TEST_F(LayoutFileTest, DamageIsNamedAndSurvived) {
