@@ -94,7 +94,9 @@ void read(SkeletonData& data, const Json::Value& source, const std::string& fold
         const std::string name = entry.asString();
         const std::string sheet = name.starts_with("res/") ? name : folder + name;
         auto& frames = FrameCache::instance();
-        if (!frames.hasSheet(sheet) && frames.addSheet(sheet)) data.ownSheets.push_back(sheet);
+        // One that a layout holds is kept for good from now on, as the skeleton may outlive the layout.
+        const bool loaded = frames.hasSheet(sheet);
+        if (frames.addSheet(sheet) && !loaded) data.ownSheets.push_back(sheet);
     }
     for (const auto& bone : source["bones"]) data.bones.push_back(readBone(bone, data.bones));
     for (const auto& movement : source["movements"]) data.movements.push_back(readMovement(movement, data.bones));

@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <cstdint>
+
 #include "engine/io/FrameCache.h"
 #include "engine/skeleton/SkeletonCache.h"
 #include "tests/support/Paths.h"
@@ -81,6 +83,18 @@ TEST_F(SkeletonTest, ItKeepsItsPicturesWhenItsFileIsUnloaded) {
     EXPECT_FALSE(FrameCache::instance().find("blue.png"));
     EXPECT_EQ(pixelAt({400, 300}), colors::Blue);
     EXPECT_EQ(Skeleton::create("Wave")->movementCount(), 2) << "the name lasts while a file holds it";
+}
+
+TEST_F(SkeletonTest, ASheetThatALayoutHeldFirstOutlivesTheHold) {
+    auto& frames = FrameCache::instance();
+    const std::string sheet = m_folder.path() + "/Wave0.plist";
+    SkeletonCache::instance().removeFile(m_path);
+    const std::uint64_t hold = frames.holdSheet(sheet);
+    SkeletonCache::instance().addFile(m_path);
+    frames.releaseSheet(sheet, hold);
+    wave()->replaceDisplay("hand", "blue.png");
+    EXPECT_EQ(pixelAt({400, 300}), colors::Blue);
+    frames.removeSheet(sheet);
 }
 
 TEST_F(SkeletonTest, WhatIsMissingOrDamagedIsNamedInTheLog) {
