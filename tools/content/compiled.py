@@ -39,8 +39,8 @@ class Loader(importlib.machinery.SourceFileLoader):
         return code
 
 
-def spec(name, path):
-    """The spec of a module, loaded as above."""
+def locate(name, path):
+    """What the import system needs to find and load the module, with its code taken from the cache above."""
     found = importlib.machinery.PathFinder.find_spec(name, path)
     if found and type(found.loader) is importlib.machinery.SourceFileLoader:
         found.loader = Loader(found.loader.name, found.loader.path)
@@ -50,7 +50,7 @@ def spec(name, path):
 class _Finder:
     @staticmethod
     def find_spec(name, path, target=None):
-        return spec(name, path) if name.startswith(_PACKAGES) else None
+        return locate(name, path) if name.startswith(_PACKAGES) else None
 
 
 def install():

@@ -271,10 +271,10 @@ class _Finder(importlib.abc.MetaPathFinder):
     def find_spec(self, name, path, target=None):
         if not _is_source(name):
             return None
-        spec = compiled.spec(name, path)
-        if spec and spec.loader:
-            spec.loader = _Loader(spec.loader, self.reader)
-        return spec
+        found = compiled.locate(name, path)
+        if found and found.loader:
+            found.loader = _Loader(found.loader, self.reader)
+        return found
 
 
 class _Loader(importlib.abc.Loader):

@@ -25,24 +25,6 @@ void TavernRankedFigure::readFigure(const json::Value& entry) {
     setMyAvatar(json::member(entry, "avatar"));
 }
 
-TaskUser TaskUser::create(const json::Value& entry) {
-    return made<TaskUser>(entry);
-}
-
-void TaskUser::initWithJson(const json::Value& entry) {
-    readFigure(entry);
-    setTaskCount(json::getInt(entry, "task_count"));
-}
-
-PubUser PubUser::create(const json::Value& entry) {
-    return made<PubUser>(entry);
-}
-
-void PubUser::initWithJson(const json::Value& entry) {
-    readFigure(entry);
-    setPubConWinCount(json::getInt(entry, "pub_con_win_count"));
-}
-
 TaskUserRank TaskUserRank::create(const json::Value& answer) {
     return made<TaskUserRank>(answer);
 }

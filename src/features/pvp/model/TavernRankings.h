@@ -32,30 +32,39 @@ private:
     json::Value m_myAvatar;
 };
 
-// One entry of the task ranking.
-class TaskUser : public TavernRankedFigure {
+// An entry of a ranking that goes by one count, read from the entry's member `countKey`.
+template <class Entry, const char* countKey>
+class TavernCountedFigure : public TavernRankedFigure {
 public:
-    static TaskUser create(const json::Value& entry);
-    void initWithJson(const json::Value& entry);
+    static Entry create(const json::Value& entry) {
+        Entry made;
+        made.initWithJson(entry);
+        return made;
+    }
+    void initWithJson(const json::Value& entry) {
+        readFigure(entry);
+        m_count = json::getInt(entry, countKey);
+    }
 
-    int getTaskCount() const { return m_taskCount; }
-    void setTaskCount(int count) { m_taskCount = count; }
+protected:
+    int m_count = 0;
+};
 
-private:
-    int m_taskCount = 0;
+inline constexpr char kTaskCountKey[] = "task_count";
+inline constexpr char kWinStreakKey[] = "pub_con_win_count";
+
+// One entry of the task ranking.
+class TaskUser : public TavernCountedFigure<TaskUser, kTaskCountKey> {
+public:
+    int getTaskCount() const { return m_count; }
+    void setTaskCount(int count) { m_count = count; }
 };
 
 // One entry of the win-streak ranking.
-class PubUser : public TavernRankedFigure {
+class PubUser : public TavernCountedFigure<PubUser, kWinStreakKey> {
 public:
-    static PubUser create(const json::Value& entry);
-    void initWithJson(const json::Value& entry);
-
-    int getPubConWinCount() const { return m_pubConWinCount; }
-    void setPubConWinCount(int count) { m_pubConWinCount = count; }
-
-private:
-    int m_pubConWinCount = 0;
+    int getPubConWinCount() const { return m_count; }
+    void setPubConWinCount(int count) { m_count = count; }
 };
 
 // The task ranking, with the player's own place and tasks done.
