@@ -7,19 +7,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Png.h"
 
 namespace engine {
 namespace {
 
-// Larger than any GPU takes; a header that claims more is damaged.
-constexpr std::uint32_t kLargestSide = 16384;
 constexpr int kBitsPerPixel = 32;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 std::optional<Size> plausibleSize(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    constexpr auto kLargest = static_cast<std::uint32_t>(Image::kLargestSide);
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
     return Size{width, height};
 }
 
@@ -62,6 +62,11 @@ Image::Image(int width, int height, Color4 fill)
       m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, fill) {}
 
+Image::Image(int width, int height, std::vector<Color4> pixels)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(std::move(pixels)) {
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+}
+
 std::optional<Image> Image::load(const std::string& name) {
     const auto bytes = files::read(name);
     if (!bytes) return std::nullopt;
@@ -71,6 +76,9 @@ std::optional<Image> Image::load(const std::string& name) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    if (png::isPlain(bytes)) {
+        if (auto image = png::decode(bytes)) return image;
+    }
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!declaredSize(stream.get())) return std::nullopt;
     SDL_RWseek(stream.get(), 0, RW_SEEK_SET);

@@ -13,8 +13,13 @@ namespace engine {
 /// Pixels in memory, with straight alpha, top row first.
 class Image {
 public:
+    /// Larger than any GPU takes; a file that claims more is damaged.
+    static constexpr int kLargestSide = 16384;
+
     Image() = default;
     Image(int width, int height, Color4 fill = colors::Transparent);
+    /// Takes rows of `width` pixels with no padding; pixels past `height` rows are dropped.
+    Image(int width, int height, std::vector<Color4> pixels);
 
     /// Reads a PNG or JPEG through the file layer; warns when it is missing or damaged.
     static std::optional<Image> load(const std::string& name);

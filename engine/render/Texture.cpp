@@ -1,7 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,19 +21,49 @@ std::atomic<std::size_t> liveTextures = 0;
 std::vector<Color4> premultipliedRows(const Image& image, int first, int count) {
     const Color4* start = image.pixels().data() + first * image.width();
     std::vector<Color4> rows(start, start + count * image.width());
-    // SDL takes only this format, but the order of the three colours makes no difference to it.
-    const int pitch = image.width() * static_cast<int>(sizeof(Color4));
-    SDL_PremultiplyAlpha(image.width(), count, SDL_PIXELFORMAT_ARGB8888, rows.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
-                         rows.data(), pitch);
+    premultiplyAlpha(rows);
     return rows;
 }
 
-void uploadWhole(const Image& image) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultipliedRows(image, 0, image.height()).data());
+void uploadWhole(int width, int height, const Color4* premultiplied) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied);
+}
+
+// A picture read for the upload alone is premultiplied where it lies: a large sheet is not copied once more.
+void uploadRead(Image image) {
+    premultiplyAlpha(image.pixels());
+    uploadWhole(image.width(), image.height(), image.pixels().data());
 }
 
 }  // namespace
+
+// colour * alpha / 255, rounded down, is (colour * alpha + 1) * 257 / 65536 for every colour and alpha; a sheet has
+// millions of pixels, so they go four at a time where the CPU can.
+void premultiplyAlpha(std::span<Color4> pixels) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i scale = _mm_set1_epi16(257);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000U));  // the fourth byte of each pixel
+    const auto scaled = [&](__m128i twoPixels) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(twoPixels, 0xFF), 0xFF);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(twoPixels, alpha), one), scale);
+    };
+    for (; i + 4 <= pixels.size(); i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels.data() + i);
+        const __m128i four = _mm_loadu_si128(at);
+        const __m128i colours =
+            _mm_packus_epi16(scaled(_mm_unpacklo_epi8(four, zero)), scaled(_mm_unpackhi_epi8(four, zero)));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(alphas, four), _mm_andnot_si128(alphas, colours)));
+    }
+#endif
+    for (; i < pixels.size(); ++i) {
+        Color4& pixel = pixels[i];
+        const auto times = [alpha = pixel.a](std::uint8_t colour) { return static_cast<std::uint8_t>(colour * alpha / 255); };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
+}
 
 Texture* Texture::create(Image image) {
     return make<Texture>(std::move(image));
@@ -89,9 +122,9 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (m_path.empty()) {
-        uploadWhole(m_image);
+        uploadWhole(m_image.width(), m_image.height(), premultipliedRows(m_image, 0, m_image.height()).data());
     } else {
-        uploadWhole(Image::load(m_path).value_or(Image(1, 1)));
+        uploadRead(Image::load(m_path).value_or(Image(1, 1)));
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/io/Image.h"
 
 namespace engine {
+
+/// Scales each pixel's colour by its alpha, rounding down, as the GPU wants pictures.
+void premultiplyAlpha(std::span<Color4> pixels);
 
 /// A picture for the GPU. It is decoded and uploaded when first drawn, and again after a lost context.
 class Texture : public Object {

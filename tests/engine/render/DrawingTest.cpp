@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -345,3 +346,18 @@ TEST_F(DrawingTest, ParticlesStayBehindTheirEmitterAndDieOut) {
 }
 
 }  // namespace
+
+TEST(Premultiplying, ScalesEveryColourByEveryAlphaRoundingDown) {
+    // 65,536 pixels and three more, so that the pixels left after the groups of four are scaled too.
+    std::vector<Color4> pixels;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) pixels.emplace_back(colour, 255 - colour, colour / 2, alpha);
+    }
+    for (int extra = 0; extra < 3; ++extra) pixels.emplace_back(200, 100, 7, 128 + extra);
+    std::vector<Color4> expected;
+    for (const Color4& pixel : pixels) {
+        expected.emplace_back(pixel.r * pixel.a / 255, pixel.g * pixel.a / 255, pixel.b * pixel.a / 255, pixel.a);
+    }
+    premultiplyAlpha(pixels);
+    EXPECT_EQ(pixels, expected);
+}
