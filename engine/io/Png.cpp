@@ -48,8 +48,7 @@ std::optional<Chunk> nextChunk(std::string_view bytes, std::size_t& at) {
     const std::string_view typed = bytes.substr(at + 4, 4 + length);
     const std::uint32_t crc = bigEndian(bytes.data() + at + 8 + length);
     at += kChunkFrame + length;
-    return Chunk{typed.substr(0, 4), typed.substr(4),
-                 libdeflate_crc32(0, typed.data(), typed.size()) == crc};
+    return Chunk{typed.substr(0, 4), typed.substr(4), libdeflate_crc32(0, typed.data(), typed.size()) == crc};
 }
 
 struct Header {
@@ -123,9 +122,7 @@ template <std::size_t kBytes>
 bool unfilterRow(Byte filter, const Byte* in, Byte* row, const Byte* above, std::size_t length) {
     const __m128i zero = _mm_setzero_si128();
     switch (filter) {
-        case None:
-            std::memmove(row, in, length);
-            return true;
+        case None: std::memmove(row, in, length); return true;
         case Sub: {
             __m128i left = zero;
             for (std::size_t i = 0; i < length; i += kBytes) {
@@ -176,8 +173,7 @@ bool unfilterRow(Byte filter, const Byte* in, Byte* row, const Byte* above, std:
             }
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -194,13 +190,12 @@ int paethPredictor(int left, int above, int aboveLeft) {
 template <std::size_t kBytes>
 bool unfilterRow(Byte filter, const Byte* in, Byte* row, const Byte* above, std::size_t length) {
     switch (filter) {
-        case None:
-            std::memmove(row, in, length);
-            return true;
+        case None: std::memmove(row, in, length); return true;
         case Sub:
             for (std::size_t i = 0; i < kBytes; ++i) row[i] = in[i];
             for (std::size_t i = kBytes; i < length; i += kBytes) {
-                for (std::size_t k = 0; k < kBytes; ++k) row[i + k] = static_cast<Byte>(in[i + k] + row[i + k - kBytes]);
+                for (std::size_t k = 0; k < kBytes; ++k)
+                    row[i + k] = static_cast<Byte>(in[i + k] + row[i + k - kBytes]);
             }
             return true;
         case Up:
@@ -223,8 +218,7 @@ bool unfilterRow(Byte filter, const Byte* in, Byte* row, const Byte* above, std:
                 }
             }
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -236,9 +230,8 @@ struct Decompressor {
 
 bool inflate(std::string_view data, Byte* out, std::size_t size) {
     const std::unique_ptr<libdeflate_decompressor, Decompressor> decompressor(libdeflate_alloc_decompressor());
-    return decompressor &&
-           libdeflate_zlib_decompress(decompressor.get(), data.data(), data.size(), out, size, nullptr) ==
-               LIBDEFLATE_SUCCESS;
+    return decompressor && libdeflate_zlib_decompress(decompressor.get(), data.data(), data.size(), out, size,
+                                                      nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 // Four bytes a pixel: the filtered rows, each one byte longer, are inflated into the pixels themselves, and each

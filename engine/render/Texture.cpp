@@ -60,7 +60,9 @@ void premultiplyAlpha(std::span<Color4> pixels) {
 #endif
     for (; i < pixels.size(); ++i) {
         Color4& pixel = pixels[i];
-        const auto times = [alpha = pixel.a](std::uint8_t colour) { return static_cast<std::uint8_t>(colour * alpha / 255); };
+        const auto times = [alpha = pixel.a](std::uint8_t colour) {
+            return static_cast<std::uint8_t>(colour * alpha / 255);
+        };
         pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
     }
 }

@@ -35,8 +35,8 @@ std::string wrapped(std::string_view input) {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(1), libdeflate_free_compressor);
     std::string packed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()), '\0');
-    packed.resize(libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), packed.data(),
-                                           packed.size()));
+    packed.resize(
+        libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), packed.data(), packed.size()));
     const std::string header = bigEndian(width) + bigEndian(height) + std::string{8, rgba ? '\6' : '\2', 0, 0, 0};
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
 }

@@ -122,7 +122,8 @@ TEST(PngTest, EveryRowFilterOfRgbAndRgbaReadsAsSdlImageReadsIt) {
     for (const int channels : {3, 4}) {
         for (int filter = 0; filter <= 5; ++filter) {  // 5: each row its own filter
             SCOPED_TRACE(fmt::format("{} channels, filter {}", channels, filter));
-            const Encoding encoding{channels, [filter](int row) { return static_cast<Byte>(filter < 5 ? filter : row % 5); }};
+            const Encoding encoding{channels,
+                                    [filter](int row) { return static_cast<Byte>(filter < 5 ? filter : row % 5); }};
             const std::string file = encode(original, encoding);
             const Image expected = channels == 4 ? original : opaque(original);
             ASSERT_TRUE(png::isPlain(file));
@@ -150,7 +151,8 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
         std::string file;
     } damaged[] = {
         {"cut inside the picture data", sound.substr(0, data + 20)},
-        {"a wrong CRC on the picture data", [&] {
+        {"a wrong CRC on the picture data",
+         [&] {
              std::string file = sound;
              file[data + 5] ^= 0x10;
              return file;
@@ -169,8 +171,8 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
     EXPECT_FALSE(png::decode(tooLong));
     EXPECT_EQ(Image::decode(tooLong)->pixels(), original.pixels());
     // A few bytes cannot hold a large picture: it is refused before the pixels are made.
-    const std::string huge = "\x89PNG\r\n\x1a\n" + header(16000, 16000, 4) + chunk("IDAT", zlib("\0\0\0\0")) +
-                             chunk("IEND", "");
+    const std::string huge =
+        "\x89PNG\r\n\x1a\n" + header(16000, 16000, 4) + chunk("IDAT", zlib("\0\0\0\0")) + chunk("IEND", "");
     EXPECT_TRUE(png::isPlain(huge));
     EXPECT_FALSE(png::decode(huge));
 }
