@@ -2,37 +2,20 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
 
+#include "tests/support/PngFiles.h"
+
 using namespace engine;
+using namespace test::png;
 
 namespace {
 
 using Byte = std::uint8_t;
-
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string chunk(std::string_view type, std::string_view data) {
-    const std::string typed = std::string(type) + std::string(data);
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-           bigEndian(libdeflate_crc32(0, typed.data(), typed.size()));
-}
-
-std::string zlib(std::string_view data) {
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(6), libdeflate_free_compressor);
-    std::string packed(libdeflate_zlib_compress_bound(compressor.get(), data.size()), '\0');
-    packed.resize(libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), packed.data(), packed.size()));
-    return packed;
-}
 
 int paeth(int left, int above, int aboveLeft) {
     const int estimate = left + above - aboveLeft;
@@ -88,13 +71,9 @@ std::string filteredRows(const Image& image, const Encoding& encoding) {
     return rows;
 }
 
-std::string header(std::uint32_t width, std::uint32_t height, int channels) {
-    return chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0});
-}
-
 std::string encode(const Image& image, const Encoding& encoding = {}) {
     const std::string packed = zlib(filteredRows(image, encoding));
-    std::string file = "\x89PNG\r\n\x1a\n" + header(image.width(), image.height(), encoding.channels);
+    std::string file = std::string(kSignature) + header(image.width(), image.height(), encoding.channels);
     file += chunk("tEXt", std::string("Comment\0ignored", 15));
     const std::size_t piece = packed.size() / encoding.idatChunks + 1;
     for (std::size_t at = 0; at < packed.size(); at += piece) file += chunk("IDAT", packed.substr(at, piece));
@@ -103,17 +82,6 @@ std::string encode(const Image& image, const Encoding& encoding = {}) {
 
 Image opaque(Image image) {
     for (Color4& pixel : image.pixels()) pixel.a = 255;
-    return image;
-}
-
-std::optional<Image> readBySdlImage(const std::string& file) {
-    SDL_Surface* read = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
-    if (!read) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    Image image(rgba->w, rgba->h);
-    std::memcpy(image.pixels().data(), rgba->pixels, image.pixels().size() * sizeof(Color4));
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(read);
     return image;
 }
 
@@ -143,8 +111,7 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
     const auto withRows = [&](const std::function<void(std::string&)>& spoil) {
         std::string rows = filteredRows(original, {});
         spoil(rows);
-        const std::string packed = zlib(rows);
-        return "\x89PNG\r\n\x1a\n" + header(61, 40, 4) + chunk("IDAT", packed) + chunk("IEND", "");
+        return file(61, 40, 4, rows);
     };
     const struct {
         const char* what;
@@ -159,7 +126,7 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
          }()},
         {"an unknown filter", withRows([](std::string& rows) { rows[8 * (61 * 4 + 1)] = 5; })},
         {"a row too few", withRows([](std::string& rows) { rows.resize(rows.size() - (61 * 4 + 1)); })},
-        {"no picture data", "\x89PNG\r\n\x1a\n" + header(61, 40, 4) + chunk("IEND", "")},
+        {"no picture data", std::string(kSignature) + header(61, 40, 4) + chunk("IEND", "")},
     };
     for (const auto& [what, file] : damaged) {
         SCOPED_TRACE(what);
@@ -171,8 +138,7 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
     EXPECT_FALSE(png::decode(tooLong));
     EXPECT_EQ(Image::decode(tooLong)->pixels(), original.pixels());
     // A few bytes cannot hold a large picture: it is refused before the pixels are made.
-    const std::string huge =
-        "\x89PNG\r\n\x1a\n" + header(16000, 16000, 4) + chunk("IDAT", zlib("\0\0\0\0")) + chunk("IEND", "");
+    const std::string huge = file(16000, 16000, 4, std::string(40, '\0'));
     EXPECT_TRUE(png::isPlain(huge));
     EXPECT_FALSE(png::decode(huge));
 }
