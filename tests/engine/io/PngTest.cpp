@@ -1,6 +1,7 @@
 #include "engine/io/Png.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
