@@ -6,7 +6,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -92,8 +91,8 @@ std::optional<std::string> pictureData(std::string_view bytes) {
 }
 
 // Each filter guesses a byte from the byte of the pixel to its left, the one above and the one above-left, and
-// stores the difference. `unfilterRow` undoes one row of `length` bytes from `in` into `row`, which may lie up to
-// one pixel before `in` in the same buffer; `above` is the row above, already undone, or zeros. A row depends on
+// stores the difference. `unfilterRow` undoes one row of `length` bytes from `in` into `row`, which may be `in` or
+// lie anywhere before it in the same buffer; `above` is the row above, already undone, or zeros. A row depends on
 // the pixel to its left, so the work goes a pixel at a time, with the samples of a pixel side by side.
 #if defined(__SSE2__)
 
