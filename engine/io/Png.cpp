@@ -22,7 +22,7 @@ constexpr std::size_t kChunkFrame = 12;  // length, type and CRC
 constexpr std::size_t kHeaderLength = 13;
 constexpr int kRgb = 2;
 constexpr int kRgba = 6;
-// Deflate makes at most about 1032 bytes of one; a file that claims more pixels than its data can hold is damaged,
+// Deflate turns one byte into 1032 at the most. A file that claims more pixels than its data can hold is damaged,
 // and is refused before anything the size of the picture is allocated.
 constexpr std::size_t kMostInflation = 1032;
 
