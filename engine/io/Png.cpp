@@ -73,7 +73,15 @@ std::optional<Header> plainHeader(std::string_view bytes) {
     return Header{static_cast<int>(width), static_cast<int>(height), colour == kRgba ? 4 : 3};
 }
 
-// The one or more IDAT chunks joined; nothing when one is damaged or there is none.
+// A chunk that changes what the pixels are: a transparent colour, or one of a critical kind that this reader does
+// not know (its name starts with a capital). A palette beside RGB data is only a suggestion.
+bool changesThePixels(std::string_view type) {
+    const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+    return type == "tRNS" || (critical && type != "PLTE");
+}
+
+// The one or more IDAT chunks joined; nothing when one is damaged, when there is none, or when another chunk
+// changes the pixels.
 std::optional<std::string> pictureData(std::string_view bytes) {
     std::size_t at = kSignature.size();
     nextChunk(bytes, at);  // the header, already checked
@@ -82,7 +90,10 @@ std::optional<std::string> pictureData(std::string_view bytes) {
         const auto chunk = nextChunk(bytes, at);
         if (!chunk) return std::nullopt;
         if (chunk->type == "IEND") break;
-        if (chunk->type != "IDAT") continue;
+        if (chunk->type != "IDAT") {
+            if (changesThePixels(chunk->type)) return std::nullopt;
+            continue;
+        }
         if (!chunk->soundCrc) return std::nullopt;
         joined.append(chunk->data);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -19,12 +20,28 @@ std::string wrapped(std::string_view input) {
     return test::png::file(width, height, rgba ? 4 : 3, filtered);
 }
 
+// A sound header, then chunks of the input's own kinds, lengths and data, each with its CRC.
+std::string chunked(std::string_view input) {
+    if (input.size() < 3) return {};
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(input[at]); };
+    std::string file = std::string(test::png::kSignature) +
+                       test::png::header(1 + byte(0) % 16, 1 + byte(1) % 16, (byte(2) & 1) != 0 ? 4 : 3);
+    input.remove_prefix(3);
+    while (input.size() >= 5) {
+        const std::size_t length = std::min<std::size_t>(byte(4), input.size() - 5);
+        file += test::png::chunk(input.substr(0, 4), input.substr(5, length));
+        input.remove_prefix(5 + length);
+    }
+    return file;
+}
+
 }  // namespace
 
-// Any bytes are safe to read. A sound file of any rows reads as SDL_image reads it, or, when a filter byte is
-// unknown, is refused by both.
+// Any bytes, and any chunks after a sound header, are safe to read. A sound file of any rows reads as SDL_image reads
+// it, or, when a filter byte is unknown, is refused by both.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     engine::png::decode({data, size});
+    engine::png::decode(chunked({data, size}));
 
     const std::string file = wrapped({data, size});
     if (file.empty()) return 0;

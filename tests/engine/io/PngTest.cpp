@@ -144,7 +144,7 @@ TEST(PngTest, DamagedFilesAreRefusedHereAndLeftToSdlImage) {
     EXPECT_FALSE(png::decode(huge));
 }
 
-TEST(PngTest, OtherKindsOfPngAreLeftToSdlImage) {
+TEST(PngTest, OtherKindsOfPngAndTransparentColoursAreLeftToSdlImage) {
     SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 8, SDL_PIXELFORMAT_INDEX8);
     const SDL_Color palette[] = {{250, 10, 20, 255}, {5, 200, 90, 255}};
     SDL_SetPaletteColors(indexed->format->palette, palette, 0, 2);
@@ -161,6 +161,18 @@ TEST(PngTest, OtherKindsOfPngAreLeftToSdlImage) {
     SDL_RWclose(read);
 
     EXPECT_FALSE(png::isPlain(file));
+    // An RGB file with a transparent colour has that colour clear.
+    const std::string rows = std::string{0, 10, 20, 30, 40, 50, 60} + std::string{0, 10, 20, 30, 10, 20, 30};
+    const std::string keyed = std::string(kSignature) + header(2, 2, 3) +
+                              chunk("tRNS", std::string{0, 10, 0, 20, 0, 30}) + chunk("IDAT", zlib(rows)) +
+                              chunk("IEND", "");
+    EXPECT_FALSE(png::decode(keyed));
+    const auto clear = Image::decode(keyed);
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->at(0, 0).a, 0);
+    EXPECT_EQ(clear->at(1, 0), Color4(40, 50, 60, 255));
+    EXPECT_EQ(clear->at(1, 1).a, 0);
+
     const auto image = Image::decode(file);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->at(0, 0), Color4(250, 10, 20, 255));
