@@ -155,7 +155,8 @@ void BattleScene::heroMove(int place) {
 
 void BattleScene::sendOff(BattleCard* card) {
     ImageView* picture = card->getCard();
-    const RefPtr<Sprite> flash = vorn::VNShaderSprite::createWhiteSprite(picture->name());
+    // By its frame, not its name: a screen that closed during the battle may have taken the card's sheet along.
+    const RefPtr<Sprite> flash = vorn::VNShaderSprite::createColorSprite(picture->frame(), engine::colors::White);
     fitToStand(flash);
     flash->setFlippedX(picture->isFlippedX());
     picture->addChild(flash);
@@ -173,7 +174,8 @@ void BattleScene::changeHeroShadow(BattleCard* card) {
 
     for (int index = 1; index <= kAfterimages; ++index) {
         Screen* layer = addLayer(0);
-        ImageView* copy = addImage(layer, picture->name(), wingOf(card->getPlace(), kAfterimageDistance));
+        ImageView* copy = addImage(layer, {}, wingOf(card->getPlace(), kAfterimageDistance));
+        copy->setFrame(picture->frame());
         fitToStand(copy);
         copy->setAnchor(kFoot);
         copy->setFlippedX(picture->isFlippedX());

@@ -1,6 +1,8 @@
 #include "base/TextColour.h"
+#include "engine/io/FrameCache.h"
 #include "engine/io/Settings.h"
 #include "features/battle/sim/rules/BattleControl.h"
+#include "resources/ResourceManager.h"
 #include "tests/features/battle/view/BattleScreenTest.h"
 
 namespace test {
@@ -74,6 +76,20 @@ TEST_F(BattleLoop, ATapOnAHeadSwapsTheFighterAndTheDisplaysFollow) {
     mode.awaitHome();
     mode.start(heroes, monsters);
     EXPECT_FALSE(game.visible("TheBattleFor_HandAnimation"));
+}
+
+// Screens drop the lonely pictures they know of when they close, the battle's cards among them.
+TEST_F(BattleLoop, ASwapAfterTheCardSheetsWentShowsTheCardsItMoves) {
+    BattleScene* scene = mode.start(heroes, {{kWyvern, 900000, 1}});
+    game.advance(2.4f);
+    ResourceManager::getInstance()->rmAllLonelyPNG();
+    ASSERT_FALSE(engine::FrameCache::instance().find(scene->getCard(0)->getCard()->name()));
+
+    // The fighter that leaves flashes white, and the one that comes leaves afterimages: both made of its picture.
+    game.tap("heroSlot2/#1");
+    game.advance(0.9f);
+    shot("swap-unloaded");
+    game.waitUntil([&] { return scene->getActiveCard(0)->getPlace() == 1; }, "the swap", 2);
 }
 
 TEST_F(BattleLoop, ATeamWithAGapBringsInItsNextFighterAndTheFallenCannotReturn) {
