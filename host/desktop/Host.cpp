@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "net/Net.h"
+#include "resources/ResourceManager.h"
 #include "sandbox/launch/ChildServer.h"
 
 namespace desktop {
@@ -29,6 +30,9 @@ Host::~Host() {
     m_channel.finishAnswering();
     Net::getInstance()->stop();
     GameApplication::terminate();
+    // The engine's caches empty below; the registry of single pictures must not outlive them, or the next game in
+    // this process would believe their sheets loaded.
+    ResourceManager::getInstance()->rmAllLonelyPNG();
     engine::Director::instance().reset();
     AnyPluginHandler::getInstance()->unint();
 
