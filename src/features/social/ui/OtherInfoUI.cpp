@@ -113,9 +113,17 @@ OtherInfoUI::OtherInfoUI(UserId userId) : m_userId(userId) {
         OptionUI::create();
         playClickSound();
     });
-    onTap("signBtn", [this] { m_editBox->beginEditing(); });
-    onTap("setSignBtn", [this] { m_editBox->isEditing() ? m_editBox->endEditing() : endSignature(); });
+    // The edit box comes with the first drawing, which another player's profile waits for.
+    onTap("signBtn", [this] {
+        if (m_editBox) m_editBox->beginEditing();
+    });
+    onTap("setSignBtn", [this] {
+        if (m_editBox) m_editBox->isEditing() ? m_editBox->endEditing() : endSignature();
+    });
     onTap("delFriendBtn", [this] { askToUnfriend(); });
+    // Binding makes a button touchable; these two stay hidden and out of reach, as laid out, until then.
+    setShown("setSignBtn", false);
+    setShown("delFriendBtn", false);
     addSlots();
 
     auto* auraLayer = Layout::create();
