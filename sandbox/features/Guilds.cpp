@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "data/tables/GuildConfigManager.h"
 #include "data/tables/StopWordsConfigManager.h"
@@ -310,7 +311,7 @@ void listGuilds(Request& request, const std::vector<const Guild*>& shown) {
 // Both ends are included.
 void pageOfGuilds(Request& request) {
     const int start = std::max(0, request.number("start_pos"));
-    const int end = std::min(request.number("end_pos"), start + mostListed - 1);
+    const int end = std::min(request.number("end_pos"), clampedTo<int>(std::int64_t{start} + mostListed - 1));
     const auto ranked = rankedGuilds(request.world);
     std::vector<const Guild*> shown;
     for (int index = start; index <= end && index < std::ssize(ranked); ++index) shown.push_back(ranked[index]);

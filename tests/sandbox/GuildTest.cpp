@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "tests/sandbox/SandboxTest.h"
 
@@ -82,6 +83,33 @@ TEST_F(GuildTest, APageIncludesBothEnds) {
         order.push_back(ranking < 0 ? 1000 : ranking);
     }
     EXPECT_TRUE(std::ranges::is_sorted(order)) << json::write(page);
+}
+
+// Pages are asked for by numbers that the client chose; none of them may overflow or list more than is there.
+TEST_F(GuildTest, PagesHoldForAnyStartAndEnd) {
+    constexpr int most = INT_MAX, least = INT_MIN;
+    const auto shown = [&](Command command, int start, int end, const char* list) {
+        return ask(command, json::object({{"start_pos", start}, {"end_pos", end}}))[list].size();
+    };
+    const auto guilds = shown(Command::GuildList, 0, 49, "guild_info");
+    const auto brawlers = shown(Command::BrawlState, 0, 999, "brawl_user");
+    ASSERT_GT(guilds, 1u);
+
+    const struct {
+        Command command;
+        int start, end;
+        std::size_t listed;
+    } cases[] = {
+        {Command::GuildList, most, most, 0},    {Command::GuildList, most - 20, most, 0},
+        {Command::GuildList, 0, most, guilds},  {Command::GuildList, least, 1, 2},
+        {Command::GuildList, least, least, 0},  {Command::GuildList, 1, 0, 0},
+        {Command::BrawlState, most, most, 0},   {Command::BrawlState, least, most, brawlers},
+        {Command::BrawlState, least, least, 0},
+    };
+    for (const auto& [command, start, end, listed] : cases) {
+        EXPECT_EQ(shown(command, start, end, command == Command::GuildList ? "guild_info" : "brawl_user"), listed)
+            << static_cast<int>(command) << " from " << start << " to " << end;
+    }
 }
 
 TEST_F(GuildTest, ADonationAnswersWithNewTotalsOnceADay) {
