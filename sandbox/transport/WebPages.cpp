@@ -10,7 +10,6 @@ namespace {
 
 constexpr int notFound = 404;
 constexpr int unavailable = 503;
-constexpr int mostReportsKept = 1000;
 constexpr const char* shippedVersion = "20000";
 constexpr std::string_view filesFolder = "/cfg_data/files/";
 
@@ -58,13 +57,22 @@ WebPages::Page WebPages::post(const std::string& path, const std::string& body) 
     const std::lock_guard lock(m_mutex);
     if (m_down) return {unavailable};
     if (path != "/monitor/monitor.php") return {notFound};
-    if (json::size(m_reports) < mostReportsKept) m_reports.append(body);
+    auto& kept = m_reports.emplace_back(body.substr(0, longestReportKept));
+    m_reportBytes += kept.size();
+    while (m_reportBytes > mostReportBytesKept) {
+        m_reportBytes -= m_reports.front().size();
+        m_reports.pop_front();
+    }
     return {};
 }
 
 std::optional<json::Value> WebPages::control(const std::string& name, const json::Value& arguments) {
     const std::lock_guard lock(m_mutex);
-    if (name == "reports") return json::object({{"reports", m_reports}});
+    if (name == "reports") {
+        json::Value reports(Json::arrayValue);
+        for (const auto& report : m_reports) reports.append(report);
+        return json::object({{"reports", reports}});
+    }
     if (name == "web") {
         m_down = json::getBool(arguments, "down");
     } else if (name == "notice") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,9 +12,13 @@
 namespace sandbox {
 
 // What the client fetches over HTTP: table updates, the notice, and the address that takes its statistics.
-// Unless a control says otherwise there is no update and no notice. Safe to use from several threads.
+// Unless a control says otherwise there is no update and no notice. Anyone may post statistics, so what is kept of
+// them is bounded: each report is cut short, and the oldest go first. Safe to use from several threads.
 class WebPages {
 public:
+    static constexpr std::size_t longestReportKept = 4 << 10;
+    static constexpr std::size_t mostReportBytesKept = 4 << 20;
+
     struct Page {
         int status = 200;
         std::string body;
@@ -34,7 +40,8 @@ private:
     std::string m_offeredVersion;
     std::string m_package;
     std::map<std::string, std::string> m_files;
-    json::Value m_reports{Json::arrayValue};
+    std::deque<std::string> m_reports;
+    std::size_t m_reportBytes = 0;
 };
 
 }  // namespace sandbox
