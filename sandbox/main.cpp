@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -9,6 +10,7 @@
 #include "base/Deployment.h"
 #include "engine/core/Log.h"
 #include "sandbox/core/Tables.h"
+#include "sandbox/launch/ControlToken.h"
 #include "sandbox/transport/Gateway.h"
 #include "sandbox/transport/TcpServer.h"
 #include "sandbox/transport/WebServer.h"
@@ -26,7 +28,8 @@ A local stand-in for the game server and its web pages. It listens on 127.0.0.1 
   --veteran         a new account starts with every feature open
   --seed N          for the same luck every time
   --frozen-time N   the clock stands at this second until a control moves it
-  --controls        accept test controls on the HTTP port
+  --controls        accept test controls on the HTTP port, with the token in TARVEL_CONTROL_TOKEN; without
+                    one, the server makes a token and shows it on its first line
   --until-eof       stop when the standard input ends
   --verbose         log more
 )";
@@ -96,9 +99,13 @@ void serve(const Options& options) {
         tcp.call([&] { result = gateway->control(name, arguments); });
         return result;
     };
-    const sandbox::WebServer web(options.httpPort, options.controls ? control : sandbox::WebServer::Control());
+    // The token that whoever started us handed over, or else a new one, which the first line shows.
+    const char* handed = std::getenv(sandbox::controlTokenVariable);
+    const bool makesToken = options.controls && !(handed && *handed);
+    const std::string token = !options.controls ? "" : makesToken ? sandbox::newControlToken() : handed;
+    const sandbox::WebServer web(options.httpPort, options.controls ? control : sandbox::WebServer::Control(), token);
 
-    fmt::print("ready port={} http-port={}\n", tcp.port(), web.port());
+    fmt::print("ready port={} http-port={}{}\n", tcp.port(), web.port(), makesToken ? " control-token=" + token : "");
     std::fflush(stdout);
 
     try {

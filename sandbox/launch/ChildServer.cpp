@@ -13,7 +13,10 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include "sandbox/launch/ControlToken.h"
 
 namespace sandbox {
 namespace {
@@ -35,18 +38,35 @@ std::vector<std::string> commandLine(const ChildServer::Options& options) {
     return words;
 }
 
+// Ours, with the token in place of any that we were given.
+std::vector<std::string> environmentWith(const std::string& token) {
+    const auto name = std::string(controlTokenVariable) + "=";
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with(name)) variables.emplace_back(*variable);
+    }
+    if (!token.empty()) variables.push_back(name + token);
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (auto& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Returns 0 or an errno value.
-int spawn(std::vector<std::string> words, int input, int output, pid_t& process) {
-    std::vector<char*> arguments;
-    for (auto& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+int spawn(std::vector<std::string> words, std::vector<std::string> variables, int input, int output, pid_t& process) {
+    const auto arguments = pointersTo(words);
+    const auto environment = pointersTo(variables);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     return error;
 }
@@ -70,7 +90,8 @@ std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* text
 
 }  // namespace
 
-ChildServer::ChildServer(Options options) : m_options(std::move(options)) {
+ChildServer::ChildServer(Options options)
+    : m_options(std::move(options)), m_controlToken(m_options.controls ? newControlToken() : "") {
     start();
 }
 
@@ -94,7 +115,7 @@ void ChildServer::start() {
     }
     const auto words = commandLine(m_options);
     pid_t process;
-    const int error = spawn(words, input[0], output[1], process);
+    const int error = spawn(words, environmentWith(m_controlToken), input[0], output[1], process);
     close(input[0]);
     close(output[1]);
     if (error != 0) {
@@ -126,8 +147,10 @@ void ChildServer::kill() {
 
 Json::Value ChildServer::control(const std::string& name, const Json::Value& arguments) const {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const auto token = std::string(controlTokenHeader) + ": " + m_controlToken;
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+        curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), token.c_str()),
+        curl_slist_free_all);
     const auto url = webHost() + "/control/" + name;
     const auto body = arguments.toStyledString();
     std::string text;

@@ -35,7 +35,8 @@ public:
     std::string address() const;  // "127.0.0.1:port"
     std::string webHost() const;  // "http://127.0.0.1:port"
 
-    // Runs a test control (docs/local-server.md) and returns its result.
+    // Runs a test control (docs/local-server.md) and returns its result. Only this object knows the token that the
+    // child takes them with.
     Json::Value control(const std::string& name, const Json::Value& arguments = Json::objectValue) const;
 
     // Ends the server without warning, as a crash would. start() brings it back on the same ports.
@@ -47,6 +48,7 @@ private:
     void awaitReady(int output);
 
     Options m_options;
+    std::string m_controlToken;  // handed to the child, which takes no control without it
     int m_process = -1;
     int m_lifeline = -1;  // the child's standard input; it leaves when this closes
 };

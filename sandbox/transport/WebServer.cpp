@@ -4,13 +4,23 @@
 #include <httplib.h>
 
 #include "sandbox/core/JsonText.h"
+#include "sandbox/launch/ControlToken.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int badRequest = 400;
+constexpr int forbidden = 403;
 constexpr std::size_t largestBody = 16 << 20;
 constexpr const char* loopback = "127.0.0.1";
+
+// Takes as long whatever the offered token has in common with the right one.
+bool sameToken(const std::string& offered, const std::string& token) {
+    unsigned char difference = offered.size() == token.size() ? 0 : 1;
+    for (std::size_t i = 0; i < token.size(); ++i)
+        difference |= static_cast<unsigned char>(token[i] ^ (i < offered.size() ? offered[i] : '\0'));
+    return difference == 0;
+}
 
 void respond(httplib::Response& response, const WebPages::Page& page) {
     response.status = page.status;
@@ -19,10 +29,16 @@ void respond(httplib::Response& response, const WebPages::Page& page) {
 
 }  // namespace
 
-WebServer::WebServer(int port, Control control)
-    : m_control(std::move(control)), m_server(std::make_unique<httplib::Server>()) {
+WebServer::WebServer(int port, Control control, std::string controlToken)
+    : m_control(std::move(control)),
+      m_controlToken(std::move(controlToken)),
+      m_server(std::make_unique<httplib::Server>()) {
+    if (m_control && m_controlToken.empty()) throw std::invalid_argument("test controls need a token");
     if (m_control) {
         m_server->Post(R"(/control/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+            if (!sameToken(request.get_header_value(controlTokenHeader), m_controlToken)) {
+                return respond(response, {forbidden, "a control needs the token that this server was started with"});
+            }
             // A page in a browser cannot send this type to another origin.
             const bool isJson = request.get_header_value("Content-Type") == "application/json";
             respond(response, isJson ? runControl(request.matches[1], request.body)

@@ -18,8 +18,9 @@ class WebServer {
 public:
     using Control = std::function<json::Value(const std::string& name, const json::Value& arguments)>;
 
-    // Port 0 is any free one. Without `control` there are no controls at all. Throws when it cannot listen.
-    WebServer(int port, Control control);
+    // Port 0 is any free one. Without `control` there are no controls at all; with it, a control must carry
+    // `controlToken` (sandbox/launch/ControlToken.h). Throws when it cannot listen.
+    WebServer(int port, Control control, std::string controlToken = {});
     ~WebServer();
 
     int port() const { return m_port; }
@@ -30,6 +31,7 @@ private:
 
     WebPages m_pages;
     Control m_control;
+    std::string m_controlToken;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
     std::thread m_thread;
