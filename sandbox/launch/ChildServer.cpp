@@ -40,7 +40,9 @@ std::vector<std::string> commandLine(const ChildServer::Options& options) {
 
 // Ours, with the token in place of any that we were given.
 std::vector<std::string> environmentWith(const std::string& token) {
-    const auto name = std::string(controlTokenVariable) + "=";
+    // Appended rather than joined with +, which GCC 12 misreads as a write out of bounds when optimising.
+    std::string name = controlTokenVariable;
+    name += '=';
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
         if (!std::string_view(*variable).starts_with(name)) variables.emplace_back(*variable);
@@ -147,7 +149,9 @@ void ChildServer::kill() {
 
 Json::Value ChildServer::control(const std::string& name, const Json::Value& arguments) const {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    const auto token = std::string(controlTokenHeader) + ": " + m_controlToken;
+    std::string token = controlTokenHeader;
+    token += ": ";
+    token += m_controlToken;
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), token.c_str()),
         curl_slist_free_all);

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "sandbox/launch/ChildServer.h"
 #include "sandbox/launch/ControlToken.h"
@@ -17,6 +20,13 @@ namespace sandbox {
 namespace {
 
 // One POST over a fresh connection; returns the status code, or 0 when no answer came.
+// Appended piece by piece: GCC 12 misreads strings joined with + as writes out of bounds when optimising.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string whole;
+    for (const auto piece : pieces) whole += piece;
+    return whole;
+}
+
 int post(int port, const std::string& path, const std::string& headers, const std::string& body = "{}") {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -73,22 +83,20 @@ TEST(WebServerTest, AControlNeedsTheServersToken) {
         token);
     const auto json = "Content-Type: application/json\r\n";
     const auto host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
-    const auto tokenHeader = [](const std::string& value) {
-        return std::string(controlTokenHeader) + ": " + value + "\r\n";
-    };
+    const auto tokenHeader = [](std::string_view value) { return joined({controlTokenHeader, ": ", value, "\r\n"}); };
 
     const struct {
         const char* what;
         std::string headers;
         int status;
     } cases[] = {
-        {"no token, from a page whose name now points here", std::string(json) + "Host: rebound.example:80\r\n", 403},
-        {"no token", json + host, 403},
-        {"a wrong token", json + host + tokenHeader(std::string(token.size(), '0')), 403},
-        {"the token cut short", json + host + tokenHeader(token.substr(0, 8)), 403},
-        {"the token and more", json + host + tokenHeader(token + "0"), 403},
-        {"the token, but not JSON", "Content-Type: text/plain\r\n" + host + tokenHeader(token), 400},
-        {"the token", json + host + tokenHeader(token), 200},
+        {"no token, from a page whose name now points here", joined({json, "Host: rebound.example:80\r\n"}), 403},
+        {"no token", joined({json, host}), 403},
+        {"a wrong token", joined({json, host, tokenHeader(std::string(token.size(), '0'))}), 403},
+        {"the token cut short", joined({json, host, tokenHeader(token.substr(0, 8))}), 403},
+        {"the token and more", joined({json, host, tokenHeader(joined({token, "0"}))}), 403},
+        {"the token, but not JSON", joined({"Content-Type: text/plain\r\n", host, tokenHeader(token)}), 400},
+        {"the token", joined({json, host, tokenHeader(token)}), 200},
     };
     for (const auto& [what, headers, status] : cases) {
         EXPECT_EQ(post(server.port(), "/control/clock", headers), status) << what;
