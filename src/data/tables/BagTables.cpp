@@ -54,9 +54,11 @@ int quipDropRandomTableConfigManager::getCostByQuality(int quality, int powerUpL
 }
 
 int quipDropRandomTableConfigManager::getCostWithUpgrades(int itemId, int quality, int upLevel) const {
+    const auto* costs = EquipmentUpgradeCostConfigManager::getInstance();
     int paid = 0;
-    for (int level = 1; level < upLevel; ++level) {
-        if (const auto* cost = EquipmentUpgradeCostConfigManager::getInstance()->getCost(level, quality)) {
+    // The item's up level is the server's; levels past the table's last cost nothing.
+    for (int level = 1; level < upLevel && level <= costs->highestLevel(); ++level) {
+        if (const auto* cost = costs->getCost(level, quality)) {
             paid += cost->getCostValue();
         }
     }

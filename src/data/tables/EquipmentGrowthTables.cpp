@@ -1,5 +1,6 @@
 #include "data/tables/EquipmentGrowthTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/tables/PowerUpTables.h"
@@ -94,8 +95,10 @@ EquipmentUpgradeCostItem::EquipmentUpgradeCostItem(TableRow row)
 void EquipmentUpgradeCostConfigManager::loadingConfig() {
     readTable("EquipGrowUpCostToJson.json", [this](TableRow root) {
         m_byLevel.clear();
+        m_highestLevel = 0;
         for (const auto& [level, qualities] : root.numberedMembers()) {
             m_byLevel.put(level, qualities.numberedRecords<EquipmentUpgradeCostItem>());
+            m_highestLevel = std::max(m_highestLevel, level);
         }
     });
 }

@@ -84,7 +84,10 @@ public:
     const EquipmentUpgradeCostItem* getCost(int upLevel, int quality) const {
         return m_byLevel.orBlank(upLevel).find(quality);
     }
+    /// The highest up level that has a row, 0 when none has.
+    int highestLevel() const { return m_highestLevel; }
 
 private:
     IdTable<IdTable<EquipmentUpgradeCostItem>> m_byLevel;
+    int m_highestLevel = 0;
 };

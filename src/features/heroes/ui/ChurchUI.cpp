@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Counts.h"
 #include "base/Format.h"
 #include "base/Look.h"
+#include "base/Numbers.h"
 #include "data/items/CurrencyTexts.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
@@ -85,7 +87,9 @@ ChurchUI* ChurchUI::create() {
 ChurchUI::Totals ChurchUI::totalsOfBooks(int learnt) {
     Totals totals;
     int* fields[] = {&totals.life, &totals.attack, &totals.defence, &totals.speed};
-    for (int index = 1; index <= learnt; ++index) {
+    // The books are numbered 1 to N; a player said to know more than N has learnt them all.
+    const int books = countWithin(learnt, ChurchConfigManager::getInstance()->getConfig().count());
+    for (int index = 1; index <= books; ++index) {
         const ChurchItemStruct* learntBook = book(index);
         if (!learntBook) continue;
         for (std::size_t entry = 0; entry < std::size(kAttributes); ++entry) {
@@ -210,7 +214,8 @@ void ChurchUI::showTotals(int learnt, int /*books*/) {
 
 void ChurchUI::showBooks(int learnt) {
     for (int place = 0; place < 3; ++place) {
-        const ChurchItemStruct* shownBook = learnt + place > 0 ? book(learnt + place) : nullptr;
+        const int number = saturatingAdd(learnt, place);
+        const ChurchItemStruct* shownBook = number > 0 ? book(number) : nullptr;
         Widget* name = find(formatText("book%d/name", place + 1));
         setText(name, shownBook ? shownBook->getDescrip() : "");
         name->setVisible(shownBook);

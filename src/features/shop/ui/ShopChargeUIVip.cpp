@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Counts.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
@@ -79,7 +80,9 @@ void ShopChargeUI::reloadVipViewWithProgressBar(int level, bool setBar) {
 void ShopChargeUI::chargeDone(int levelsGained) {
     playSound("sound_chargeSuccess");
     const std::optional<int> target = percentThrough(playerVipLevel());
-    const int laps = !target && levelsGained > 0 ? levelsGained - 1 : levelsGained;
+    // The bar runs a lap a level, and never more laps than there are levels.
+    const int gained = countWithin(levelsGained, vipTable().getMaxVIPLevel());
+    const int laps = !target && gained > 0 ? gained - 1 : gained;
 
     auto* bar = find<LoadingBar>("vipProgressBar");
     auto* run = vorn::VNProgressTo::createWithUIloadingBar(bar, laps, target.value_or(kFull), kPercentPerSecond,
