@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/LayoutFile.h"
+#include "features/common/ui/AvatarBase.h"
 
 #undef tolua_isusertype
 
@@ -84,6 +85,14 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 
 }  // namespace script
 
+Color3 colourOfName(TextColour* /*self*/, const char* name) {
+    return TextColour::getColour(name);
+}
+
+Color3 namedColour(TextColour* /*self*/, TextColour::COLOR_NAME name) {
+    return TextColour::getColour(name);
+}
+
 Array* changedProps(userChangedInfo* self) {
     return script::arrayOf(self->getPropList());
 }
@@ -125,13 +134,26 @@ Array* dropList(DropListConfigManager* self, int id) {
     return drops ? script::arrayOf(*drops) : Array::create();
 }
 
-void showAwardItems(AwardPopUI* self, Array* items, Array* /*avatars*/) {
-    // Avatars reach the pop-up as JSON records, which no script can make, so that list is read as empty.
+// The pop-up keeps an outfit as the record that a figure is dressed from, so each figure gives its own.
+void showAwardItems(AwardPopUI* self, Array* items, Array* avatars) {
     std::vector<engine::RefPtr<BaseItem>> list;
     for (const auto& object : *items) {
         if (auto* item = dynamic_cast<BaseItem*>(object.get())) list.emplace_back(item);
     }
-    self->setItemList(list);
+    AwardPopUI::Avatars outfits;
+    for (const auto& object : *avatars) {
+        const auto* figure = dynamic_cast<const AvatarBase*>(object.get());
+        if (!figure) continue;
+        AvatarParts parts{};
+        parts[kAvatarHead] = figure->getHead();
+        parts[kAvatarClothes] = figure->getClothes();
+        parts[kAvatarPants] = figure->getTrouser();
+        parts[kAvatarShoes] = figure->getShoes();
+        json::Value record = AvatarLook::toJson(parts);
+        record["sex"] = figure->getSex();
+        outfits.push_back(std::move(record));
+    }
+    self->setItemList(list, std::move(outfits));
 }
 
 // The manager has no work of its own each frame; its sets load through CallbackLoadOneSource.
@@ -141,16 +163,12 @@ void loadOneResource(OrskoResourceManager* self, Object* /*sender*/) {
     self->CallbackLoadOneSource();
 }
 
-void switchScene(SceneController* self, ModuleName module, bool /*rebuild*/) {
+void switchScene(SceneController* self, ModuleName module, bool /*unused*/) {
     self->changToScene(module);
 }
 
-void switchModule(SceneController* self, ModuleName module, bool rebuild) {
-    if (rebuild) {
-        self->reopenModule(module);
-    } else {
-        self->changToModule(module);
-    }
+void switchModule(SceneController* self, ModuleName module, bool /*unused*/) {
+    self->changToModule(module);
 }
 
 int integerValue(Integer* self) {

@@ -114,6 +114,8 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 #define tolua_constant(state, name, value) tolua_constant(state, name, static_cast<lua_Number>(value))
 
 // Adapters: the first argument is the object that the script called the method on.
+Color3 colourOfName(TextColour* self, const char* name);
+Color3 namedColour(TextColour* self, TextColour::COLOR_NAME name);
 Array* changedProps(userChangedInfo* self);
 Array* changedHeroes(userChangedInfo* self);
 Array* changedPieces(userChangedInfo* self);
@@ -127,8 +129,8 @@ Array* dropList(DropListConfigManager* self, int id);
 void showAwardItems(AwardPopUI* self, Array* items, Array* avatars);
 void updateResources(OrskoResourceManager* self, float seconds);
 void loadOneResource(OrskoResourceManager* self, Object* sender);
-void switchScene(SceneController* self, ModuleName module, bool rebuild);
-void switchModule(SceneController* self, ModuleName module, bool rebuild);
+void switchScene(SceneController* self, ModuleName module, bool unused);
+void switchModule(SceneController* self, ModuleName module, bool unused);
 
 int integerValue(Integer* self);
 bool boolValue(Bool* self);

@@ -6,9 +6,13 @@
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/AvatarConfigManager.h"
 #include "data/tables/DropListConfigManager.h"
 #include "engine/core/Values.h"
 #include "engine/script/ScriptEngine.h"
+#include "features/common/ui/AvatarBase.h"
+#include "scene/AwardPopUI.h"
+#include "scene/SceneController.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -123,17 +127,21 @@ TEST_F(ScriptBindings, EveryConstantIsANumberWhereItIsRegistered) {
 }
 
 TEST_F(ScriptBindings, ANumberPicksTheNamedColourAndNeverTheQuality) {
-    const auto rgb = [](const std::string& argument) {
-        return value("(function() local c = TextColour:getColour(" + argument +
-                     ") return c.r .. ',' .. c.g .. ',' .. "
-                     "c.b end)()");
-    };
-    EXPECT_EQ(rgb("4"), "240,180,255");
-    const engine::Color3 quality = TextColour::getColour(4);
-    EXPECT_NE(rgb("4"), fmt::format("{},{},{}", quality.r, quality.g, quality.b));
-    const engine::Color3 named = TextColour::getColour("ORANGE");
-    EXPECT_EQ(rgb("'ORANGE'"), fmt::format("{},{},{}", named.r, named.g, named.b));
-    EXPECT_THAT(run("TextColour:getColour({})"), HasSubstr("error in function 'getColour'."));
+    // On the class table, as the shipped scripts call it, and on the instance.
+    for (const std::string table : {"TextColour", "TextColour:GetInstance()"}) {
+        const auto rgb = [&](const std::string& argument) {
+            return value("(function() local c = " + table + ":getColour(" + argument +
+                         ") return c.r .. ',' .. c.g .. ',' .. c.b end)()");
+        };
+        EXPECT_EQ(rgb("4"), "240,180,255") << table;
+        EXPECT_EQ(rgb("TextColour.GREEN"), "60,255,0") << table;
+        const engine::Color3 quality = TextColour::getColour(4);
+        EXPECT_NE(rgb("4"), fmt::format("{},{},{}", quality.r, quality.g, quality.b)) << table;
+        const engine::Color3 named = TextColour::getColour("ORANGE");
+        EXPECT_EQ(rgb("'ORANGE'"), fmt::format("{},{},{}", named.r, named.g, named.b)) << table;
+        EXPECT_EQ(rgb("nil"), "255,255,255") << table;
+        EXPECT_THAT(run(table + ":getColour({})"), HasSubstr("error in function 'getColour'.")) << table;
+    }
 
     // Deleting a copy that the script was given leaves it to the collector, which frees it once.
     EXPECT_EQ(
@@ -152,6 +160,51 @@ TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
         {"SoulBoxConfigManager:GetInstance().enableVipLevel = 'five'", "invalid type in variable assignment."},
     };
     for (const auto& [source, error] : misuses) EXPECT_THAT(run(source), HasSubstr(error)) << source;
+}
+
+TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
+    const int clothes = 710201;  // the boy's first clothes
+    const engine::RefPtr<AvatarBase> figure =
+        AvatarFactory::createAvatar(json::object({{"sex", 1}, {"head_decoration", 710101}, {"clothes", clothes}}));
+    tolua_pushusertype(state(), static_cast<engine::ui::Widget*>(figure.get()), "Widget");
+    lua_setglobal(state(), "figure");
+    ASSERT_EQ(run(R"(
+        shown = AwardPopUI:create()
+        downcast(runningScene(), "VNScene"):addLayer(shown, POPUP_LAYER)
+        local avatars = Array:create()
+        avatars:addObject(figure)
+        shown:setItemList(Array:create(), avatars)
+        figure = nil
+    )"),
+              "");
+    auto* popup = object<AwardPopUI>("shown");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->find("avatarBackground")->isShown());
+    EXPECT_FALSE(popup->find("background")->isShown());
+    const auto* shownFigure = dynamic_cast<AvatarBase*>(popup->find("avatarBackground/avatar")->widgets().at(0));
+    ASSERT_NE(shownFigure, nullptr);
+    EXPECT_EQ(shownFigure->getClothes(), clothes);
+    EXPECT_EQ(shownFigure->getSex(), 1);
+    EXPECT_EQ(popup->find("Label_76")->text(), AvatarConfigManager::getInstance()->getAvatarByID(clothes)->suitName);
+    EXPECT_NE(popup->find("Label_76")->text(), "");
+    run("shown = nil");
+}
+
+TEST_F(ScriptBindings, TheModuleFlagChangesNothing) {
+    game.settle();
+    auto* controller = SceneController::getInstance();
+    ModuleName shown = controller->getCurrentModule();
+    ASSERT_EQ(shown, ModuleName::MODULE_HOME_PAGE);
+    const engine::WeakPtr<engine::Layer> screen = controller->getModuleLayer();
+    ASSERT_TRUE(screen);
+
+    tolua_pushusertype(state(), &shown, "ModuleName");
+    lua_setglobal(state(), "shown");
+    ASSERT_EQ(run("SceneController:getInstance():changToModule(shown, true) shown = nil"), "");
+    game.settle();
+    EXPECT_EQ(controller->getCurrentModule(), ModuleName::MODULE_HOME_PAGE);
+    EXPECT_TRUE(screen) << "the screen on show stays";
+    EXPECT_EQ(controller->getModuleLayer(), screen.get());
 }
 
 TEST_F(ScriptBindings, OnlyJsonTextIsSentOrApplied) {

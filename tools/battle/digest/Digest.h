@@ -3,7 +3,7 @@
 #include "tools/battle/digest/GeneratedBattles.h"
 
 /// What digestOfGeneratedBattles() must give. It changes only when the rules do, and then the server's must as well.
-constexpr std::uint64_t kRecordedBattleDigest = 0x83409DAE31F30FA9;
+constexpr std::uint64_t kRecordedBattleDigest = 0x147D446833BF07E5;
 
 /// One number for every record, hp value and seed of two thousand battles.
 inline std::uint64_t digestOfGeneratedBattles() {

@@ -19,8 +19,16 @@ TEST(BattleDigest, IsTheRecordedOne) {
 }
 
 TEST(BattleValues, Conversions) {
-    for (const auto& [speed, interval] :
-         {std::pair{0, 999999}, {100, 961}, {5000, 333}, {10000, 272}, {-2000, 5000}, {-2500, 999999}}) {
+    for (const auto& [speed, interval] : {std::pair{0, 999999},
+                                          {100, 961},
+                                          {5000, 333},
+                                          {10000, 272},
+                                          {-2000, 5000},
+                                          {-2499, 2500000},
+                                          {-2500, 999999},
+                                          {-2501, -2500000},
+                                          {-2599, -25252},
+                                          {std::numeric_limits<int>::min(), 0}}) {
         EXPECT_EQ(BattleControl::getSkillAttackInterval(speed), interval) << speed;
     }
     for (const auto& [code, value] : {std::pair{150, 15}, {1201, 12}, {1202, 6}, {-1201, -12}, {-25, 0}}) {

@@ -11,7 +11,8 @@ using namespace exact;
 namespace {
 
 constexpr int kStandstillInterval = 999999;
-// At this speed the formula would divide by zero.
+// At this speed alone the formula would divide by zero. Below it the interval is negative: such a fighter is overdue
+// and acts at once.
 constexpr int kStandstillSpeed = -2500;
 // Above it, more speed brings less and less.
 constexpr int kSpeedKnee = 5000;
@@ -30,7 +31,7 @@ int BattleControl::draw() {
 }
 
 int BattleControl::getSkillAttackInterval(int speed) {
-    if (speed == 0 || speed <= kStandstillSpeed) return kStandstillInterval;
+    if (speed == 0 || speed == kStandstillSpeed) return kStandstillInterval;
     const float value = toFloat(speed);
     if (speed > kSpeedKnee) return toInt(1000 * (1 / (value / (value + kSpeedKnee) * 4 + 1)));
     // The one step of the rules that is in double precision.
