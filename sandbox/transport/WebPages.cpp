@@ -57,10 +57,9 @@ WebPages::Page WebPages::post(const std::string& path, const std::string& body) 
     const std::lock_guard lock(m_mutex);
     if (m_down) return {unavailable};
     if (path != "/monitor/monitor.php") return {notFound};
-    auto& kept = m_reports.emplace_back(body.substr(0, longestReportKept));
-    m_reportBytes += kept.size();
+    m_reportBytes += reportBytes(m_reports.emplace_back(body.substr(0, longestReportKept)));
     while (m_reportBytes > mostReportBytesKept) {
-        m_reportBytes -= m_reports.front().size();
+        m_reportBytes -= reportBytes(m_reports.front());
         m_reports.pop_front();
     }
     return {};

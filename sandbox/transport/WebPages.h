@@ -18,6 +18,8 @@ class WebPages {
 public:
     static constexpr std::size_t longestReportKept = 4 << 10;
     static constexpr std::size_t mostReportBytesKept = 4 << 20;
+    // What one kept report costs: its text and the string that holds it, so that empty posts count too.
+    static constexpr std::size_t reportBytes(const std::string& report) { return sizeof report + report.size(); }
 
     struct Page {
         int status = 200;

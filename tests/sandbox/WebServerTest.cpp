@@ -52,17 +52,26 @@ TEST(WebPagesTest, StatisticsKeptStayBoundedAndTheNewestStay) {
     const auto kept = [&] { return json::getStrings(pages.control("reports", json::object()).value(), "reports"); };
     const auto bytesOf = [](const std::vector<std::string>& reports) {
         std::size_t total = 0;
-        for (const auto& report : reports) total += report.size();
+        for (const auto& report : reports) total += WebPages::reportBytes(report);
         return total;
     };
 
-    const std::string large(256 << 10, 'x');
-    for (int post = 0; post < 100; ++post) pages.post("/monitor/monitor.php", std::to_string(post) + large);
+    // Twice what may be kept, once each is cut short: the oldest go.
+    const std::string large(64 << 10, 'x');
+    for (int post = 0; post < 2000; ++post) pages.post("/monitor/monitor.php", std::to_string(post) + large);
     auto reports = kept();
     EXPECT_LE(bytesOf(reports), WebPages::mostReportBytesKept);
-    ASSERT_FALSE(reports.empty());
+    EXPECT_GT(bytesOf(reports), WebPages::mostReportBytesKept - WebPages::longestReportKept - 64);
     EXPECT_LE(std::ranges::max(reports, {}, &std::string::size).size(), WebPages::longestReportKept);
-    EXPECT_THAT(reports.back(), testing::StartsWith("99x"));
+    EXPECT_THAT(reports.front(), testing::Not(testing::StartsWith("0x")));
+    EXPECT_THAT(reports.back(), testing::StartsWith("1999x"));
+
+    // Empty ones cost their keeping too.
+    for (int post = 0; post < 200'000; ++post) pages.post("/monitor/monitor.php", "");
+    reports = kept();
+    EXPECT_LE(bytesOf(reports), WebPages::mostReportBytesKept);
+    EXPECT_LE(reports.size(), WebPages::mostReportBytesKept / sizeof(std::string));
+    EXPECT_EQ(reports.front(), "");
 
     // Small ones as the game sends them: the last stay, whatever came before.
     for (int post = 0; post < 3000; ++post) pages.post("/monitor/monitor.php", "cmd=3&n=" + std::to_string(post));
