@@ -34,6 +34,14 @@ std::size_t BlockCompressionCodecSnappy::worstCaseLength(std::size_t inputLength
     return snappy::MaxCompressedLength(inputLength);
 }
 
+std::optional<std::size_t> BlockCompressionCodecSnappy::inflatedLength(std::string_view block) {
+    std::size_t length = 0;
+    if (!snappy::GetUncompressedLength(block.data(), block.size(), &length) ||
+        !snappy::IsValidCompressedBuffer(block.data(), block.size()))
+        return std::nullopt;
+    return length;
+}
+
 int BlockCompressionCodecSnappy::DoDeflate(std::string_view input, char* output, std::size_t* outputLength) {
     if (*outputLength >= worstCaseLength(input.size())) {
         snappy::RawCompress(input.data(), input.size(), output, outputLength);

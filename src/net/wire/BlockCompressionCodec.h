@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace tarvel {
@@ -45,6 +46,9 @@ private:
 class BlockCompressionCodecSnappy final : public BlockCompressionCodec {
 public:
     static std::size_t worstCaseLength(std::size_t inputLength);
+    // The length that the block inflates to, read from the block and checked by decoding it without output; none when
+    // it cannot be decoded. This is how a caller learns what to allocate without trusting a length from elsewhere.
+    static std::optional<std::size_t> inflatedLength(std::string_view block);
 
     int GetType() const override { return kSnappy; }
 

@@ -43,6 +43,9 @@ std::optional<std::string> DecryptPacket(std::string_view key, std::string_view 
 
     std::string compressed(content.substr(kPrefixSize));
     applyRc4(key, compressed.data(), compressed.size());
+    // The ratio alone still lets a 2 MB frame claim 200 MB. The block states its own length, and only a block that
+    // decodes whole to the stated plain length gets its buffer.
+    if (BlockCompressionCodecSnappy::inflatedLength(compressed) != plainLength) return std::nullopt;
 
     BlockCompressionCodecSnappy codec;
     std::string package(plainLength, '\0');
