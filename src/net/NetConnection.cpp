@@ -47,6 +47,8 @@ void Net::start() {
     m_socket_driver = std::make_unique<tarvel::StreamSocketDriver>();
     m_socket_driver->Init(NewPermanentClosure(this, &Net::detectPacketSize),
                           NewPermanentClosure(this, &Net::onReceived), NewPermanentClosure(this, &Net::onError));
+    // A server that sends faster than the game reads waits on the connection, instead of filling the memory.
+    m_socket_driver->SetReceiveBudget(&TarvelNotificationQueue::sharedNotificationQueue()->handOverBudget());
     onConnected(m_socket_driver->Connect(*address, kConnectTimeoutMilliseconds));
 }
 

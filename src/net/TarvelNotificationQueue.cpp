@@ -30,8 +30,10 @@ std::vector<Entry> take(std::vector<Entry>& list, pthread_mutex_t* lock) {
 }  // namespace
 
 void TarvelNotificationQueue::postNotification(NotificationId id, std::optional<std::string> text) {
+    const std::size_t bytes = sizeof(NotificationArgs) + (text ? text->capacity() : 0);
     const LifeCircleMutexLocker locked(&sharedNotificationQueueInLock);
-    m_inbound.push_back({id, std::move(text)});
+    m_inbound.push_back({id, std::move(text), bytes});
+    m_budget.add(bytes);
 }
 
 void TarvelNotificationQueue::event(std::string name, AnalyticsAttributes parameters, int value) {
@@ -61,7 +63,10 @@ void TarvelNotificationQueue::unschedule() {
 }
 
 void TarvelNotificationQueue::postNotifications() {
-    for (auto& entry : take(m_outbound, &sharedNotificationQueueOutLock)) {
+    auto entries = take(m_outbound, &sharedNotificationQueueOutLock);
+    std::size_t bytes = 0;
+    for (auto& entry : entries) {
+        bytes += entry.bytes;
         engine::RefPtr<engine::String> payload;
         if (entry.text) {
             payload = engine::makeRef<engine::String>(std::move(*entry.text));
@@ -69,6 +74,7 @@ void TarvelNotificationQueue::postNotifications() {
         }
         post(entry.id, payload);
     }
+    m_budget.release(bytes);
 }
 
 void TarvelNotificationQueue::notificationMove() {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/AnalyticsSdk.h"
 #include "base/Notifications.h"
+#include "net/thread/ByteBudget.h"
 
 // The one way from any thread into the main thread. What is posted is delivered in order, one or two ticks of 1/30 s
-// later. An entry with text is delivered twice: as Event::AnswerReceived, then under its own id.
+// later. An entry with text is delivered twice: as Event::AnswerReceived, then under its own id. What it holds is
+// counted against a budget, which the receive thread waits on before it hands over a frame; nobody else waits.
 class TarvelNotificationQueue : public engine::Object, public Singleton<TarvelNotificationQueue> {
 public:
     static TarvelNotificationQueue* sharedNotificationQueue() { return getInstance(); }
@@ -17,6 +20,7 @@ public:
     void postNotification(NotificationId id, std::optional<std::string> text = std::nullopt);
     void event(std::string name, AnalyticsAttributes parameters, int value);
     bool isEmpty() const;
+    ByteBudget& handOverBudget() { return m_budget; }
 
     // Starts and ends the three periodic tasks below. Net does this.
     void schedule();
@@ -26,6 +30,9 @@ public:
     void notificationMove();
     void sendOutEvents();
 
+    // Enough for any burst of honest answers; a single larger one still passes.
+    static constexpr std::size_t kHandOverLimit = 4 << 20;
+
 private:
     friend Singleton;
     TarvelNotificationQueue() = default;
@@ -33,6 +40,7 @@ private:
     struct NotificationArgs {
         NotificationId id;
         std::optional<std::string> text;
+        std::size_t bytes;  // what it counts against the budget
     };
 
     struct analyzeStruct {
@@ -44,6 +52,7 @@ private:
     std::vector<NotificationArgs> m_inbound;
     std::vector<NotificationArgs> m_outbound;
     std::vector<analyzeStruct> m_events;
+    ByteBudget m_budget{kHandOverLimit};
 };
 
 // Any thread.

@@ -528,6 +528,78 @@ TEST_F(NetTest, AnOversizeFrameRestartsTheConnection) {
     EXPECT_THAT(alerts, IsEmpty());
 }
 
+// Pushes of 1 MB each, faster than the game takes them out, while a request waits for its answer.
+class FloodTest : public NetTest {
+protected:
+    static constexpr int kPushes = 24;
+    static constexpr std::size_t kPushSize = 1 << 20;
+
+    ~FloodTest() override {
+        net.stop();  // so that a server still writing fails, and ends
+        if (m_server.joinable()) m_server.join();
+    }
+
+    static ByteBudget& budget() { return TarvelNotificationQueue::getInstance()->handOverBudget(); }
+
+    static std::string pushText(int index) { return std::to_string(index) + std::string(kPushSize, 'a'); }
+
+    // The pushes, then the answer, from a thread of the server's own. Without a tick, this returns once the receive
+    // thread waits for room or has handed over the whole flood.
+    void floodWithoutTaking(const std::string& answer = "{}") {
+        connect();
+        send(kMail);
+        nextRequest();
+        budget().takePeak();
+        m_server = std::jthread([this, answer] {
+            for (int index = 0; index <= kPushes; ++index) {
+                const tarvel::AnswerMessage message =
+                    index < kPushes ? tarvel::AnswerMessage{Command::BeingBattledPush, RetCode::OK, {}, pushText(index)}
+                                    : tarvel::AnswerMessage{kMail, RetCode::OK, {}, answer};
+                const auto frame = tarvel::packAnswer(message, peer.sessionKey);
+                if (!peer.line().SendAll(frame.data(), frame.size())) return;  // the game has hung up
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + ScriptedPeer::kPatience;
+        while (!budget().isWaiting() && budget().held() < kPushes * kPushSize &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    std::jthread m_server;
+};
+
+TEST_F(FloodTest, TheReceiveThreadWaitsOnTheConnectionAndEveryAnswerComes) {
+    const std::string answer(2 * budget().limit(), 'b');  // larger than the whole budget, it passes all the same
+    floodWithoutTaking(answer);
+    EXPECT_TRUE(budget().isWaiting());
+    EXPECT_LE(budget().takePeak(), budget().limit() + 2 * kPushSize);
+
+    awaitPost(kMail);
+    EXPECT_THAT(textsOf(kMail), ElementsAre(answer));
+    const auto pushes = textsOf(Command::BeingBattledPush);
+    ASSERT_EQ(pushes.size(), std::size_t{kPushes});
+    for (int index = 0; index < kPushes; ++index) EXPECT_TRUE(pushes[index] == pushText(index)) << index;
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
+    EXPECT_EQ(budget().held(), 0U);
+}
+
+TEST_F(FloodTest, StoppingWakesAReceiveThreadThatWaitsForRoom) {
+    floodWithoutTaking();
+    ASSERT_TRUE(budget().isWaiting());
+    net.stop();
+    EXPECT_FALSE(budget().isWaiting());
+    m_server.join();
+    settle();
+    posted.clear();
+
+    net.checkReconnect();
+    acceptNext();
+    serve(Command::Resume, R"({"ret":0})");
+    serve(kMail);
+    awaitIdle();
+    EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
+}
+
 TEST_F(NetTest, TheServerCannotPostEventsOrReplaceTheKey) {
     connect();
     send(kMail);

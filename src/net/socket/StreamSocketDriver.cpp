@@ -22,7 +22,8 @@ bool StreamSocketDriver::Init(std::unique_ptr<FrameBuffer::SizeClosure>&& size,
                               std::unique_ptr<ErrorClosure>&& error) {
     if (size->IsSelfDelete() || receive->IsSelfDelete() || error->IsSelfDelete()) return false;
 
-    m_frames.emplace(kMaxFrameSize, std::move(size), std::move(receive));
+    m_onFrame = std::move(receive);
+    m_frames.emplace(kMaxFrameSize, std::move(size), NewPermanentClosure(this, &StreamSocketDriver::handOver));
     m_onError = std::move(error);
     m_socket.Create(AF_INET);
     m_receiveThread.Initialize(NewPermanentClosure(this, &StreamSocketDriver::Routine));
@@ -32,11 +33,13 @@ bool StreamSocketDriver::Init(std::unique_ptr<FrameBuffer::SizeClosure>&& size,
 void StreamSocketDriver::Uninit() {
     m_receiveThread.SendStopRequest();
     m_socket.Shutdown();  // wakes the threads, so that a reconnection does not stall a frame
+    if (m_budget) m_budget->wake();
     m_connectThread.reset();
     m_receiveThread.StopAndWaitForExit();
 
     m_socket.Close();
     m_frames.reset();
+    m_onFrame.reset();
     m_onError.reset();
 }
 
@@ -84,6 +87,12 @@ int StreamSocketDriver::receiveSome() {
 
     m_frames->commit(received);
     return m_frames->SplitAndIndicatePackets() == FrameBuffer::kOversize ? kFrameTooLarge : 0;
+}
+
+void StreamSocketDriver::handOver(const char* frame, unsigned length) {
+    const auto stopRequested = [this] { return m_receiveThread.IsStopRequested(); };
+    if (m_budget) m_budget->waitForRoom(stopRequested);
+    if (!stopRequested()) m_onFrame->Run(frame, length);
 }
 
 }  // namespace tarvel

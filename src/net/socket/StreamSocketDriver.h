@@ -7,6 +7,7 @@
 
 #include "net/socket/FrameBuffer.h"
 #include "net/socket/StreamSocket.h"
+#include "net/thread/ByteBudget.h"
 #include "net/thread/Thread.h"
 
 namespace tarvel {
@@ -33,6 +34,9 @@ public:
               std::unique_ptr<ErrorClosure>&& error);
     // Not from the receive thread. No closure runs after it returns.
     void Uninit();
+    // Before Run(). The receive thread hands over no frame while the budget is full, and so stops reading: the peer
+    // then waits on the connection. Uninit() wakes it.
+    void SetReceiveBudget(ByteBudget* budget) { m_budget = budget; }
 
     // The address is "a.b.c.d:port".
     bool Connect(const std::string& address, int milliseconds);
@@ -48,10 +52,13 @@ private:
     void Routine();
     // 0, or the error that ends the connection.
     int receiveSome();
+    void handOver(const char* frame, unsigned length);
 
     StreamSocket m_socket;
     std::optional<FrameBuffer> m_frames;
+    std::unique_ptr<FrameBuffer::FrameClosure> m_onFrame;
     std::unique_ptr<ErrorClosure> m_onError;
+    ByteBudget* m_budget = nullptr;
     Thread m_receiveThread;
     std::optional<Thread> m_connectThread;
 };
