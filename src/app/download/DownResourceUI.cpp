@@ -4,6 +4,7 @@
 #include "app/download/LoadPercent.h"
 #include "app/download/UpdateTexts.h"
 #include "base/Deployment.h"
+#include "base/Numbers.h"
 #include "engine/io/Files.h"
 
 using engine::UpdateManager;
@@ -65,7 +66,7 @@ void DownResourceUI::onSuccess() {
 
 void DownResourceUI::updateBar(const LoadPercent* progress) {
     if (!progress || progress->total <= 0) return;
-    setPercent("LoadingBar", static_cast<int>(100.0 * progress->done / progress->total));
+    setPercent("LoadingBar", clampedWhole<int>(100.0 * progress->done / progress->total));
     if (progress->done != progress->total) return;
 
     scheduleOnce("finish", kFinishDelay, [this] { updateOver(); });

@@ -200,7 +200,7 @@ void UserInfo::CallbackBuySword(engine::Object* payload) {
 
 void UserInfo::payAsAnswered(const Json::Value& answer) {
     const auto currency = static_cast<CurrencyType>(json::getInt(answer, "currency"));
-    addCost(currency, json::getInt64(answer, "remain_val") - getBalance(currency));
+    addCost(currency, saturatingSub(json::getInt64(answer, "remain_val"), getBalance(currency)));
 }
 
 void UserInfo::CallBackGetTableData(engine::Object* payload) {

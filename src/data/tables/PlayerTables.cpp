@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/TableRow.h"
 
 namespace {
@@ -39,8 +40,8 @@ void BaseCostConfigManager::loadingConfig() {
         maxgiftnum = root.i32("maxgiftnum");
         arena_regex = root.text("arena_regex");
         cleanup_cost = root.i32("cleanup_cost");
-        STAMINA_RECOVER = stamina_resume * kSecondsPerMinute;
-        ENERGY_RECOVER = energy_resume * kSecondsPerMinute;
+        STAMINA_RECOVER = saturatingMul(stamina_resume, kSecondsPerMinute);
+        ENERGY_RECOVER = saturatingMul(energy_resume, kSecondsPerMinute);
     });
 }
 

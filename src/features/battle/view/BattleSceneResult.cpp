@@ -1,6 +1,7 @@
 // The win and lose panels, and leaving the battle.
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/Statistics.h"
 #include "data/player/UserInfo.h"
@@ -193,8 +194,8 @@ void BattleScene::showExperience() {
 
     auto* bar = m_resultLayer->find<LoadingBar>("LoadingBar");
     bar->setPercent(gains->getPreExp());
-    auto* fill = vorn::VNProgressTo::createWithUIloadingBar(bar, gains->getNowLevel() - gains->getPreLevel(),
-                                                            gains->getNowExp(), kExpPercentPerSecond, true);
+    auto* fill = vorn::VNProgressTo::createWithUIloadingBar(
+        bar, saturatingSub(gains->getNowLevel(), gains->getPreLevel()), gains->getNowExp(), kExpPercentPerSecond, true);
     fill->addProgressFullEvent([] { playerUpgrade(); });
     bar->runAction(fill);
 }

@@ -1,12 +1,14 @@
 #include "features/campaign/model/CampaignRecords.h"
 
+#include "base/Numbers.h"
+
 TopStarRankUser TopStarRankUser::create(const json::Value& record) {
     return {
         .Level = json::getInt(record, "level"),
         .NickName = json::getString(record, "nick_name"),
         .UserAvatar = json::member(record, "avatar"),
         .StarCount = json::getInt(record, "star_count"),
-        .Ranking = static_cast<int>(json::getUInt(record, "ranking") + 1),
+        .Ranking = clampedTo<int>(std::int64_t{json::getUInt(record, "ranking")} + 1),
     };
 }
 
@@ -16,7 +18,7 @@ TopStarRankStruct TopStarRankStruct::create(const json::Value& answer) {
         ranking.TopStarList.push_back(TopStarRankUser::create(record));
     }
     ranking.MyStarCount = json::getInt(answer, "star_count");
-    ranking.MyRank = static_cast<int>(json::getUInt(answer, "ranking") + 1);
+    ranking.MyRank = clampedTo<int>(std::int64_t{json::getUInt(answer, "ranking")} + 1);
     return ranking;
 }
 

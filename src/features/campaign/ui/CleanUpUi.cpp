@@ -1,5 +1,6 @@
 #include "features/campaign/ui/CleanUpUi.h"
 
+#include "base/Numbers.h"
 #include "data/player/SkillMes.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -95,8 +96,8 @@ void CleanUpUi::CallbackCleanup(int times) {
     const VIPConfigManager& vip = *VIPConfigManager::getInstance();
     if (times > vip.getCleanupTimesByVipLevel(UserInfo::getInstance()->getVipLevel())) {
         showTip(localized("cleanup_cleantips", times, vip.getVipLevelByCleanupTimes(times)));
-    } else if (const int missing = times - ticketCount(); missing > 0) {
-        const int price = missing * BaseCostConfigManager::getInstance()->cleanup_cost;
+    } else if (const int missing = saturatingSub(times, ticketCount()); missing > 0) {
+        const int price = saturatingMul(missing, BaseCostConfigManager::getInstance()->cleanup_cost);
         confirm(
             localized("cleanup_needcost", price), [this, times] { sendSweep(times); }, VNAlertButtonType::Ok);
     } else {

@@ -262,7 +262,7 @@ void listEquipmentDetails(ScrollView* view, const PropMes& item, const Equipment
 }
 
 void listPropDetails(ScrollView* view, const PropMes& item, const EquipmentsConfig& config) {
-    const std::int64_t seconds = std::int64_t{item.getNum() - 1} * config.timeDuration + item.duration;
+    const std::int64_t seconds = (std::int64_t{item.getNum()} - 1) * config.timeDuration + item.duration;
     const std::string timeLeft = config.timeDuration != 0 ? localized("shop_fishDuration", seconds) : "";
     stack(view, {textBlock(timeLeft, colour(BLUE), kNoteTextWidth, kNoteWidth), descriptionBlock(config)}, 470, 110);
 }

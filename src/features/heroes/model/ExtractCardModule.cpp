@@ -1,6 +1,7 @@
 #include "features/heroes/model/ExtractCardModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "net/Net.h"
@@ -24,7 +25,8 @@ constexpr TermKeys kTermKeys[] = {
 
 void reportPurchase(Altar altar, bool tenCall, int singleCost) {
     const std::string item = altar == Altar::Equipment ? "equip_call_" : "hero_call_";
-    VNAnalyze::buy(item + (tenCall ? "ten" : "once"), 1, tenCall ? kCardsInTenDraw * singleCost : singleCost);
+    VNAnalyze::buy(item + (tenCall ? "ten" : "once"), 1,
+                   tenCall ? saturatingMul(kCardsInTenDraw, singleCost) : singleCost);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/SkillConfigManager.h"
 
 namespace skill_growth {
@@ -27,7 +28,7 @@ int skillIdForExp(int skillId, int totalExp) {
     // A table that loops must not hang the caller.
     for (int step = 0; step < kLevelCap; ++step) {
         const SkillConfig* row = rowOf(skillId);
-        if (isAtCap(row) || totalExp < row->totalCostExp + row->upNeedExp) break;
+        if (isAtCap(row) || totalExp < saturatingAdd(row->totalCostExp, row->upNeedExp)) break;
         skillId = row->nextSkillID;
     }
     return skillId;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/Hero.h"
 #include "data/tables/LocalizedStrings.h"
@@ -109,7 +110,7 @@ void SkillUpgradeUI::setID(int skillId, int heroPos) {
 
     m_shownId = m_targetId = skillId;
     m_available = m_loadedPool = SkillModule::getInstance()->getTotalPotionNum();
-    m_expInRow = std::max(0, (record ? record->m_exp : 0) - (row ? row->totalCostExp : 0));
+    m_expInRow = std::max(0, saturatingSub(record ? record->m_exp : 0, row ? row->totalCostExp : 0));
     m_needExp = row ? row->upNeedExp : 0;
     m_level = row ? row->level : 0;
     m_poured = 0;
@@ -196,7 +197,7 @@ void SkillUpgradeUI::pour() {
     m_targetId = pour.targetId;
     if (m_targetId == m_shownId) {
         setText("expLoadingLabel", formatText("%d / %d", m_poured, m_needExp));
-        m_targetPercent = (m_expInRow + m_poured) * 100 / m_needExp;
+        m_targetPercent = clampedTo<int>((std::int64_t{m_expInRow} + m_poured) * 100 / m_needExp);
     } else {
         setText("expLoadingLabel", formatText("0 / %d", m_needExp));
         if (isAtCap(rowOf(m_targetId))) {

@@ -1,6 +1,7 @@
 #include "features/home/ui/UpgradeUI.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
@@ -49,7 +50,7 @@ void UpgradeUI::showProgress() {
     const userChangedInfo* change = UserInfo::getInstance()->getChangedInfo();
     if (!change) return;
 
-    const int levelsGained = change->getNowLevel() - change->getPreLevel();
+    const int levelsGained = saturatingSub(change->getNowLevel(), change->getPreLevel());
     auto* bar = find<LoadingBar>("LoadingBar");
     bar->setPercent(change->getPreExp());
     bar->runAction(

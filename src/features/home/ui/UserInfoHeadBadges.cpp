@@ -1,5 +1,6 @@
 // What draws the eye to the header's buttons: counts of new things, and the effects of new features.
 
+#include "base/Numbers.h"
 #include "features/home/ui/UserInfoHeadUI.h"
 
 #include "data/player/UserInfo.h"
@@ -52,7 +53,7 @@ void UserInfoHeadUI::refreshBagBadges() {
     bag->removeAllChildren();
     if (Widget* old = tryFind("newTips")) old->removeFromParent();
 
-    const int count = m_newItemNum + PieceCollectionModule::getInstance()->hasCompletedPiece();
+    const int count = saturatingAdd(m_newItemNum, PieceCollectionModule::getInstance()->hasCompletedPiece());
     if (count <= 0) return;
 
     addBadge(bag, count, {20, 20});

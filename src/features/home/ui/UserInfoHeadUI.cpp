@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "engine/action/Actions.h"
@@ -133,7 +134,9 @@ void UserInfoHeadUI::refreshMeter(const std::string& name, int current, int tota
 void UserInfoHeadUI::refreshExperience() {
     const auto gained = static_cast<std::int64_t>(user().getCurLevelExp());
     const std::int64_t span = user().getTotalExp();
-    setPercent("exp/progress", span > 0 && gained < span ? static_cast<int>(gained * 100 / span) : 100);
+    setPercent("exp/progress", span > 0 && gained < span
+                                   ? clampedWhole<int>(100.0 * static_cast<double>(gained) / static_cast<double>(span))
+                                   : 100);
     setText("exp/progress/value", formatText("%d/%d", gained, span));
 }
 

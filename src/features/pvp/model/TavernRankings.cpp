@@ -1,5 +1,7 @@
 #include "features/pvp/model/TavernRankings.h"
 
+#include "base/Numbers.h"
+
 namespace {
 
 template <class Entry>
@@ -21,7 +23,7 @@ std::vector<Entry> entries(const json::Value& answer, std::string_view key) {
 void TavernRankedFigure::readFigure(const json::Value& entry) {
     setLevel(json::getInt(entry, "level"));
     setNickName(json::getString(entry, "nick_name"));
-    setRanking(json::getInt(entry, "ranking") + 1);
+    setRanking(saturatingAdd(json::getInt(entry, "ranking"), 1));
     setMyAvatar(json::member(entry, "avatar"));
 }
 
@@ -31,7 +33,7 @@ TaskUserRank TaskUserRank::create(const json::Value& answer) {
 
 void TaskUserRank::initWithJson(const json::Value& answer) {
     setUserArra(entries<TaskUser>(answer, "top_task_user"));
-    setRanking(json::getInt(answer, "ranking") + 1);
+    setRanking(saturatingAdd(json::getInt(answer, "ranking"), 1));
     setFinishedTasks(json::getInt(answer, "finished_tasks"));
 }
 
@@ -41,6 +43,6 @@ PubUserRank PubUserRank::create(const json::Value& answer) {
 
 void PubUserRank::initWithJson(const json::Value& answer) {
     setTopPubUser(entries<PubUser>(answer, "top_pub_user"));
-    setRanking(json::getInt(answer, "ranking") + 1);
+    setRanking(saturatingAdd(json::getInt(answer, "ranking"), 1));
     setPubConWin(json::getInt(answer, "pub_con_win"));
 }

@@ -6,6 +6,7 @@
 #include "base/ArenaGrade.h"
 #include "base/Format.h"
 #include "base/Look.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
@@ -585,7 +586,7 @@ void ArenaUI::showSelfInfo() {
     const unsigned battles = me.getPlayArenaGradeTimes();
     const int rate =
         battles == 0 ? kFullPercent
-                     : static_cast<int>(static_cast<double>(me.getPlayArenaGradeWinTimes()) / battles * kFullPercent);
+                     : clampedWhole<int>(static_cast<double>(me.getPlayArenaGradeWinTimes()) / battles * kFullPercent);
     setText("headInfo/VP", formatText("%d%%", rate));
     setText("headInfo/reputation", std::to_string(static_cast<std::uint64_t>(me.getPrestige())));
 

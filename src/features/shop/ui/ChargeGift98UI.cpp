@@ -1,6 +1,7 @@
 #include "features/shop/ui/ChargeGift98UI.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
@@ -34,7 +35,7 @@ ChargeGift98UI::ChargeGift98UI() : ActivityPopup("res/Module/ActivitieReward/Gif
 void ChargeGift98UI::showProgress() {
     const int remaining = activities().m_gift98RemainAmount;
     const std::int64_t charged = std::int64_t{kGoal} - remaining;
-    setPercent("progressBar", static_cast<int>(charged * 100 / kGoal));
+    setPercent("progressBar", clampedTo<int>(charged * 100 / kGoal));
     setText("progressNumLabel", formatText("%d/%d", charged, kGoal));
     setText("remainNumLabel", remaining);
     setShown("chargeBtn", remaining > 0);

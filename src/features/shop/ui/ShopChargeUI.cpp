@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
@@ -132,7 +133,8 @@ void ShopChargeUI::refreshCells() {
         Panel* cell = m_packCells[row];
         if (Widget* tag = cell->tryFind("tag3x")) tag->setVisible(isTripled(row));
         if (Widget* gift = cell->tryFind("giftImage")) gift->setVisible(!isTripled(row));
-        cell->setText("gainLabel", isTripled(row) ? packs()[row].diamond : packs()[row].price * kDiamondsPerCoin);
+        cell->setText("gainLabel",
+                      isTripled(row) ? packs()[row].diamond : saturatingMul(packs()[row].price, kDiamondsPerCoin));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Counts.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
@@ -37,7 +38,7 @@ std::optional<int> percentThrough(int level) {
     const VIPConfig* current = level > 0 ? vipTable().getVIPConfigByLevel(level) : nullptr;
     const int base = current ? current->needDiamond : 0;
     const double charged = UserInfo::getInstance()->getChargedDiamond();
-    return static_cast<int>((charged - base) * kFull / std::max(1, next->needDiamond - base));
+    return clampedWhole<int>((charged - base) * kFull / std::max(1, saturatingSub(next->needDiamond, base)));
 }
 
 Vec2 boardPlace(int index) {
@@ -73,7 +74,7 @@ void ShopChargeUI::reloadVipViewWithProgressBar(int level, bool setBar) {
         return;
     }
     if (setBar) setPercent("vipProgressBar", std::clamp(*percentThrough(level), 0, kFull));
-    const int missing = next->needDiamond - UserInfo::getInstance()->getChargedDiamond();
+    const int missing = saturatingSub(next->needDiamond, UserInfo::getInstance()->getChargedDiamond());
     setText("vipInfoLabel", localized("shop_vipLevelUp", missing, level + 1));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
@@ -50,7 +51,7 @@ std::string FishModule::getFisheryName(FisheryType fishery) {
 
 int FishModule::rodTimeLeft(const PropMes& rod) {
     const int each = EquipmentsConfigManager::getInstance()->getTimeDurationByID(rod.getId());
-    return static_cast<int>(rod.duration) + (rod.getNum() - 1) * each;
+    return clampedTo<int>(std::int64_t{rod.duration} + (std::int64_t{rod.getNum()} - 1) * each);
 }
 
 FishingPosition* FishModule::seatAt(int pos) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
@@ -100,7 +101,8 @@ void FishAwardUI::showWithJson(const std::string& text) {
             icon->setPosition(place);
             panel->addChild(icon);
 
-            const int gained = json::getInt(record, "overlap_count") - countAt(json::getInt(record, "pos"));
+            const int gained =
+                saturatingSub(json::getInt(record, "overlap_count"), countAt(json::getInt(record, "pos")));
             auto* label = Label::create(formatText("%s *%d", items->getNameByID(id), gained), 20);
             label->setAnchor({0, 0.5f});
             label->setPosition(place + Vec2{30, 0});

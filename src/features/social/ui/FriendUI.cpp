@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Client.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/TextColour.h"
 #include "data/player/TipsModule.h"
@@ -208,7 +209,7 @@ void FriendUI::drawStaminaPage() {
     const bool disabled = friends().isReceivingDisabled();
     for (const auto& record : friends().getStaminaGivers()) {
         auto* row = addRow(m_givers, record, FriendCellType::Giver);
-        setText({row, "signature"}, localized("Friend_giftStamina", record.donatedCount * perGift));
+        setText({row, "signature"}, localized("Friend_giftStamina", saturatingMul(record.donatedCount, perGift)));
         row->addreceiveStaminaBtnCall([this](FriendCell* tapped) { receiveGift(tapped); });
         setUsable(row->getReceiveButton(), !disabled);
     }
