@@ -14,6 +14,7 @@
 #include "data/tables/PlayerTables.h"
 #include "engine/ui/LoadingBar.h"
 #include "features/heroes/ui/ChurchUI.h"
+#include "features/home/ui/UpgradeUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
@@ -69,6 +70,17 @@ const OutsideCount kCases[] = {
          game.advance(static_cast<float>(VIPConfigManager::getInstance()->getMaxVIPLevel()) + 2);
          EXPECT_EQ(game.get("vipProgressBar")->runningActionCount(), 0);
          EXPECT_NE(game.text("vipInfoLabel"), "") << "the run's end shows the level reached";
+     }},
+    {"PlayerLevelsBeyondTheTable",
+     [](drive::Session& game) {
+         auto* change = userChangedInfo::create();
+         change->setPreLevel(1);
+         change->setNowLevel(INT_MAX);
+         UserInfo::getInstance()->setChangedInfo(change);
+         UpgradeUI::create();
+         // A lap a level at 100 percent a second: every level the table holds, and a little more.
+         game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
+         EXPECT_EQ(game.get(":UpgradeUI/LoadingBar")->runningActionCount(), 0);
      }},
 };
 

@@ -1,10 +1,12 @@
 // The win and lose panels, and leaving the battle.
 
+#include "base/Counts.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/Statistics.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/PlayerTables.h"
 #include "data/tables/TextTables.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
@@ -194,8 +196,11 @@ void BattleScene::showExperience() {
 
     auto* bar = m_resultLayer->find<LoadingBar>("LoadingBar");
     bar->setPercent(gains->getPreExp());
-    auto* fill = vorn::VNProgressTo::createWithUIloadingBar(
-        bar, saturatingSub(gains->getNowLevel(), gains->getPreLevel()), gains->getNowExp(), kExpPercentPerSecond, true);
+    // A lap of the bar a level, and never more laps than there are levels.
+    const int levelsGained = countWithin(saturatingSub(gains->getNowLevel(), gains->getPreLevel()),
+                                         UserGrowUpConfigManager::getInstance()->getConfig().count());
+    auto* fill =
+        vorn::VNProgressTo::createWithUIloadingBar(bar, levelsGained, gains->getNowExp(), kExpPercentPerSecond, true);
     fill->addProgressFullEvent([] { playerUpgrade(); });
     bar->runAction(fill);
 }

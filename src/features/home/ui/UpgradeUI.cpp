@@ -1,8 +1,10 @@
 #include "features/home/ui/UpgradeUI.h"
 
+#include "base/Counts.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/PlayerTables.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "features/heroes/model/SkillModule.h"
@@ -50,7 +52,9 @@ void UpgradeUI::showProgress() {
     const userChangedInfo* change = UserInfo::getInstance()->getChangedInfo();
     if (!change) return;
 
-    const int levelsGained = saturatingSub(change->getNowLevel(), change->getPreLevel());
+    // A lap of the bar a level, and never more laps than there are levels.
+    const int levelsGained = countWithin(saturatingSub(change->getNowLevel(), change->getPreLevel()),
+                                         UserGrowUpConfigManager::getInstance()->getConfig().count());
     auto* bar = find<LoadingBar>("LoadingBar");
     bar->setPercent(change->getPreExp());
     bar->runAction(
