@@ -151,6 +151,7 @@ void showAwardItems(AwardPopUI* self, Array* items, Array* avatars) {
         parts[kAvatarShoes] = figure->getShoes();
         json::Value record = AvatarLook::toJson(parts);
         record["sex"] = figure->getSex();
+        record["weapon"] = figure->getWeapon();
         outfits.push_back(std::move(record));
     }
     self->setItemList(list, std::move(outfits));

@@ -19,7 +19,6 @@
 namespace sandbox {
 namespace {
 
-// One POST over a fresh connection; returns the status code, or 0 when no answer came.
 // Appended piece by piece: GCC 12 misreads strings joined with + as writes out of bounds when optimising.
 std::string joined(std::initializer_list<std::string_view> pieces) {
     std::string whole;
@@ -27,6 +26,7 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
     return whole;
 }
 
+// One POST over a fresh connection; returns the status code, or 0 when no answer came.
 int post(int port, const std::string& path, const std::string& headers, const std::string& body = "{}") {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
