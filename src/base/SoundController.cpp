@@ -30,7 +30,9 @@ void SoundController::unloadEffect(std::string_view key) {
 
 unsigned SoundController::playEffect(std::string_view key, bool loop) {
     const auto file = fileOf(key);
-    return isEffectSoundEnabled() && engine::files::exists(file) ? engine::audio::playEffect(file, loop) : 0;
+    if (!isEffectSoundEnabled() || !engine::files::exists(file)) return 0;
+    if (m_effectMonitor) m_effectMonitor(key);
+    return engine::audio::playEffect(file, loop);
 }
 
 void SoundController::stopEffect(unsigned id) {

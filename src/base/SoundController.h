@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "base/Singleton.h"
 
@@ -37,4 +39,11 @@ public:
     // Turning music on starts the home music, whatever played before.
     void setBackgroundMusicEnable(bool on);
     void setEffectSoundEnable(bool on);
+
+    // Hears the key of every effect that sounds, whether a device plays it or not.
+    using EffectMonitor = std::function<void(std::string_view key)>;
+    void setEffectMonitor(EffectMonitor monitor) { m_effectMonitor = std::move(monitor); }
+
+private:
+    EffectMonitor m_effectMonitor;
 };

@@ -201,6 +201,11 @@ void Journey::defineWorld() {
     define("analytics", [](Arguments) {
         return engine::files::read(engine::files::writablePath() + desktop::Host::kAnalyticsFile).value_or("");
     });
+    define("sounds", [this](Arguments) {
+        json::Value keys(Json::arrayValue);
+        for (const std::string& key : m_session.sounds()) keys.append(key);
+        return keys;
+    });
     define("config", [](Arguments a) {
         return json::parse(engine::files::read("res/Config/" + textAt(a, 0) + ".json").value_or(""))
             .value_or(json::Value());

@@ -9,6 +9,7 @@
 
 #include "app/platform/GameApplication.h"
 #include "base/Deployment.h"
+#include "base/SoundController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -86,6 +87,7 @@ Session::~Session() {
     m_host.reset();
     Net::getInstance()->setSendMonitor(nullptr);
     engine::NotificationCenter::instance().setMonitor(nullptr);
+    SoundController::GetInstance()->setEffectMonitor(nullptr);
     engine::log::setSink(m_previousSink);
     m_server.reset();
 
@@ -247,6 +249,7 @@ void Session::watchTraffic() {
         ++posts.count;
         posts.lastPayload = plainValue(payload);
     });
+    SoundController::GetInstance()->setEffectMonitor([this](std::string_view key) { m_sounds.emplace_back(key); });
 }
 
 void Session::awaitOutsideWorld() {

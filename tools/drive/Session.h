@@ -99,6 +99,8 @@ public:
 
     // What went on
     const std::vector<Command>& sent() const { return m_sent; }
+    /// The keys of the sound effects played, in order.
+    const std::vector<std::string>& sounds() const { return m_sounds; }
     /// The body last sent, or received, under that command; null when there was none.
     json::Value request(Command command) const;
     json::Value answer(Command command) const;
@@ -142,6 +144,7 @@ private:
     std::vector<Command> m_sent;
     std::map<Command, std::string> m_requests;
     std::map<std::string, Posts, std::less<>> m_posts;
+    std::vector<std::string> m_sounds;
     bool m_awaitsAnswers = true;
 
     std::mutex m_warningsMutex;
