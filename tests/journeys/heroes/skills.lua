@@ -92,4 +92,15 @@ elseif run() == 3 then
     expect(count ":VNAlertView", 0, "questions at the second refresh")
     advance(3)
     expect(times_sent(REFRESH), 2)
+
+    -- The close button clicks once, and not at all while leaving is forbidden.
+    post(17025)
+    local heard = #sounds()
+    tap ":SkillUI/closeBtn"
+    expect({unpack(sounds(), heard + 1)}, {}, "sounds of a forbidden close")
+    expect(module(), 5)
+    post(17026)
+    tap ":SkillUI/closeBtn"
+    expect({unpack(sounds(), heard + 1)}, {"sound_button"}, "sounds of the close")
+    expect(module(), 33)
 end

@@ -6,12 +6,16 @@ expect(visible "onstageHint", true)
 expect(state("onstageHint").x, state("heroImage2").x, "the hint stands over the free place")
 
 local IN_HUBS = {evolution = true, alchemy = true, forge = true, gem_workshop = true}
+-- The guild sounds before it looks at its lock; these doors only show their alert.
+local SILENT = {tavern = true, arena = true, fishing = true}
 for feature, id in pairs {tavern = 6, arena = 7, fishing = 11, guild = 27, evolution = 4, alchemy = 22, forge = 5,
                           gem_workshop = 16, skills = 1} do
+    local heard = #sounds()
     home.open(feature)
     for _, rule in ipairs(config "FunctionUnlockConfig") do
         if rule.ID == id then wait("=" .. rule.lockedAlert) end
     end
+    if SILENT[feature] then expect({unpack(sounds(), heard + 1)}, {}, "sounds of the locked " .. feature) end
     if feature == "evolution" then
         advance(0.5)
         shot "home-locked"

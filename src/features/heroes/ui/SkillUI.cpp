@@ -86,7 +86,7 @@ SkillUI::~SkillUI() {
 void SkillUI::build() {
     useResource("res/Module/Skill/SkillStrengthenUI0.plist");
     m_root = addLayout("res/Module/Skill/SkillStrengthenUI_1.ExportJson");
-    onClick("closeBtn", [this] { closeBtnCall(); });
+    onTap("closeBtn", [this] { closeBtnCall(); });  // it clicks only when it may close
     if (UserInfo::getInstance()->getLevel() <= kTopRefreshLevel) {
         onTap("refreshBtn", [this] { refreshBtnCall(); });
     } else {

@@ -49,17 +49,18 @@ bool ownsHeroForChurch() {
 
 }  // namespace
 
-// The layout's names do not all follow the features: see the guild, the church and the arena.
+// The layout's names do not all follow the features: see the guild, the church and the arena. A door behind a lock
+// sounds only once the lock lets the player by; a locked one shows its alert and nothing more.
 void HomePageUI::setUpFeatureButtons() {
     onClick("maoxianBtn", [this] { adventureBtnCall(); });
     onTap("jiuguanBtn", [this] { tavernBtnCall(); });
-    onClick("yuchangBtn", [this] { fishBtnCall(); });
+    onTap("yuchangBtn", [this] { fishBtnCall(); });
     onClick("duanzaoBtn", [this] { strengthBtnCall(); });
     onClick("yanjiuBtn", [this] { researchBtnCall(); });
     onClick("shangdianBtn", [this] { shopBtnCall(); });
     onTap("jingjiBtn", [this] { guildBtnCall(); });
-    onClick("feedHeroBtn", [this] { churchBtnCall(); });
-    onClick("guildBtn", [this] { singlePVPBtnCall(); });
+    onTap("feedHeroBtn", [this] { churchBtnCall(); });
+    onTap("guildBtn", [this] { singlePVPBtnCall(); });
     onTap("playerBtn", [this] { changHeroOnstage(); });
 
     Widget* mail = onClick("emalBtn", [this] { mailBoxBtn(); });
@@ -123,9 +124,9 @@ void HomePageUI::adventureBtnCall() {
 }
 
 void HomePageUI::tavernBtnCall() {
-    playSound("sound_jiuguan");
     if (!unlocks().admits(Feature::Tavern)) return;
 
+    playSound("sound_jiuguan");
     visitModule(MODULE_TAVERN, "tavern_btn");
     post(Event::GuideNextStep);
 }
@@ -133,6 +134,7 @@ void HomePageUI::tavernBtnCall() {
 void HomePageUI::fishBtnCall() {
     if (!unlocks().admits(Feature::Fishing)) return;
 
+    playClickSound();
     VNAnalyze::event("fish_btn");
     WorldMapModule::getInstance()->setHasFishAward(false);
     FishModule::getInstance()->m_fgIdx = chooseFishery();
@@ -152,11 +154,17 @@ void HomePageUI::shopBtnCall() {
 }
 
 void HomePageUI::singlePVPBtnCall() {
-    if (unlocks().admits(Feature::Arena)) visitModule(MODULE_ARENA, "arean_btn");
+    if (!unlocks().admits(Feature::Arena)) return;
+
+    playClickSound();
+    visitModule(MODULE_ARENA, "arean_btn");
 }
 
 void HomePageUI::churchBtnCall() {
-    if (unlocks().admits(Feature::Church)) visitModule(MODULE_CHURCH, "knowledge_btn");
+    if (!unlocks().admits(Feature::Church)) return;
+
+    playClickSound();
+    visitModule(MODULE_CHURCH, "knowledge_btn");
 }
 
 void HomePageUI::mailBoxBtn() {
@@ -185,8 +193,10 @@ void HomePageUI::changHeroOnstage() {
 }
 
 void HomePageUI::feedHero() {
+    if (!unlocks().admits(Feature::HeroFeeding)) return;
+
     playClickSound();
-    if (unlocks().admits(Feature::HeroFeeding)) visitModule(MODULE_FEED_HERO, "feed_btn");
+    visitModule(MODULE_FEED_HERO, "feed_btn");
 }
 
 void HomePageUI::diamondWork() {
