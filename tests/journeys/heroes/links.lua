@@ -26,7 +26,15 @@ tap "selectBtn"
 advance(1.2)
 expect(answer(40).hero.pro_id, ELDERHART)
 
-tap "linkBtn"
+-- The line-up slides away over the link screen, and says it closed once it has gone.
+local closed = posted(16019)
+local link = position "linkBtn"
+tap_at(link.x, link.y)
+advance(0.7)
+expect({posted(16019), visible "mainBackImage"}, {closed, true}, "the line-up 0.7 s after the tap")
+shot "line-up-leaving"
+advance(0.2)
+expect({posted(16019), visible "mainBackImage"}, {closed + 1, false}, "the line-up 0.9 s after the tap")
 wait "addBtn_1"
 advance(0.5)
 shot "links"

@@ -293,9 +293,7 @@ void HeroOnStageUI::gotoHeroLinkUI() {
         return;
     }
     goToModule(ModuleName::MODULE_HERO_LINK);
-    // The screen changes under it, so there is nothing to see leave.
-    m_closing = true;
-    hideAnimDone();
+    close();  // it slides away over the link screen
 }
 
 void HeroOnStageUI::close() {
