@@ -19,21 +19,23 @@ protected:
 
     BattleModule& battles() { return *BattleModule::getInstance(); }
 
-    // A simulated player of the lowest level fights the player's line-up; the push arrives.
-    std::uint64_t attack() {
+    // A simulated player of the lowest level, or of the highest, fights the player's line-up; the push arrives.
+    // Whether the attacker won is kept in `attackerWon`.
+    std::uint64_t attack(bool strongest = false) {
         const json::Value players = game.control("players")["players"];
-        std::uint64_t weakest = 0;
-        int lowest = 1000;
+        std::uint64_t chosen = 0;
+        int best = strongest ? -1 : 1000;
         for (const auto& player : players) {
-            if (!json::getBool(player, "simulated") || json::getInt(player, "level") >= lowest) continue;
-            lowest = json::getInt(player, "level");
-            weakest = json::getUInt64(player, "user_id");
+            const int level = json::getInt(player, "level");
+            if (!json::getBool(player, "simulated") || (strongest ? level <= best : level >= best)) continue;
+            best = level;
+            chosen = json::getUInt64(player, "user_id");
         }
         const int pushes = game.posted(Event::BeingBattled);
-        game.control("attack", json::object({{"attacker", json::decimal(weakest)}}));
+        attackerWon = json::getBool(game.control("attack", json::object({{"attacker", json::decimal(chosen)}})), "won");
         game.waitUntil([&] { return game.posted(Event::BeingBattled) > pushes; }, "the push of the attack");
         game.settle();
-        return weakest;
+        return chosen;
     }
 
     void openList() {
@@ -41,14 +43,18 @@ protected:
         game.settle();
     }
 
-    // Plays the battle that is under way to its result panel, and taps through it back to the home scene.
-    std::string playBattle() {
+    // Plays the battle that is under way to its result panel, and taps through it back to the home scene. With
+    // TARVEL_SHOTS set, a named panel is saved there.
+    std::string playBattle(const std::string& shot = "") {
         game.wait(":BattleScene");
         game.waitUntil(
             [&] { return game.visible("winPanel") || game.visible("losePanel") || game.visible(":BattlePVPWin"); },
             "a result panel", kLongestBattle);
         const std::string outcome = game.visible("losePanel") ? "lose" : "win";
         game.advance(1.5f);
+        if (const char* folder = std::getenv("TARVEL_SHOTS"); folder && !shot.empty()) {
+            game.shot(std::string(folder) + "/" + shot + ".png");
+        }
         game.waitUntil(
             [&] {
                 if (!game.visible(":BattleScene")) return true;
@@ -69,6 +75,7 @@ protected:
     }
 
     drive::Session game{{.veteran = true}};
+    bool attackerWon = false;
 };
 
 TEST_F(AttackHistory, KeepsTheLastThreeAttacksInTheirSlots) {
@@ -107,6 +114,18 @@ TEST_F(AttackHistory, AReplaySendsNothingAndEndsWithItsResult) {
         return command == Command::ChallengeBattleResult || command == Command::ArenaBattleResult ||
                command == Command::StageBattleResult || command == Command::MatchBattleResult;
     }));
+}
+
+// The attacker fights from the left, as in the record; whoever wins, the panel is the battle's own outcome.
+TEST_F(AttackHistory, AReplayEndsOnThePanelOfItsOutcome) {
+    for (int row = 1; const bool strongest : {true, false}) {
+        attack(strongest);
+        ASSERT_EQ(attackerWon, strongest) << "the strongest player is meant to win, and the weakest to lose";
+        openList();
+        game.tap(":BeBattledCell[" + std::to_string(row++) + "]/seeBackBtn");
+        const std::string outcome = strongest ? "win" : "lose";
+        EXPECT_EQ(playBattle("replay-" + outcome), outcome);
+    }
 }
 
 TEST_F(AttackHistory, AWonRevengeMarksTheAttackForTheNextOpening) {

@@ -91,8 +91,9 @@ void BattleScene::finishBattle(const BattleOneAttack& step) {
 
 void BattleScene::reportOutcome(bool isWin) {
     m_stopped = true;
+    // A replay has no mode to tell, and still ends on the panel of its own outcome.
+    battle().setIsWin(isWin);
     if (BattleDelegate* mode = delegate()) {
-        battle().setIsWin(isWin);
         mode->sendBattleOver(isWin, battle().getRandomFactor());
     } else {
         battle().UIBattleOver();
