@@ -8,6 +8,7 @@ class TopStarRankCell : public RankingRow {
 public:
     static TopStarRankCell* create() { return engine::make<TopStarRankCell>(); }
     static TopStarRankCell* create(const TopStarRankUser& user);
+    TopStarRankCell() { stopHiding(); }
 
     void initWithTopStarRankUser(const TopStarRankUser& user);
 };

@@ -13,7 +13,8 @@ constexpr bool hasMedal(int rank) {
 }
 
 /// One player in a top list: place, head, level and name. A tap on the head opens the player's profile.
-/// In a scroll view it hides itself while it is out of sight. Each list derives from it to add its own score.
+/// In a scroll view it hides itself while it is out of sight, unless its list says otherwise. Each list derives from it
+/// to add its own score.
 class RankingRow : public Panel {
 public:
     static constexpr const char* kLayout = "res/Module/WorldMap/WorldMap_5.ExportJson";
@@ -31,6 +32,8 @@ public:
 protected:
     /// How far its foot may sink below the view before it is hidden, in rows; a half at first.
     void setLowerMargin(float rows) { m_lowerMargin = rows; }
+    /// Stays shown wherever it lies, for a list that leaves it to the view to clip.
+    void stopHiding() { unscheduleUpdate(); }
     void CallbackshowDetailInfo() const;
 
     void update(float seconds) override;
