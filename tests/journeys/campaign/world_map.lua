@@ -58,6 +58,8 @@ advance(0.3)
 shot "campaign-ranking"
 expect({text "myrankvalue", text "mystarnum"}, {tostring(answer(RANKING).ranking + 1), "138"})
 expect(text ":TopStarRankCell/name", answer(RANKING).top_dungeon_user[1].nick_name)
+-- The list clips its rows, and hides none of them.
+expect(count ":TopStarRankCell", #answer(RANKING).top_dungeon_user)
 
 home.back "closeBtn"
 campaign.enter(4)
