@@ -24,6 +24,7 @@
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/social/model/MailModule.h"
+#include "features/social/ui/GuildExamineUI.h"
 #include "tests/support/PlayerTest.h"
 #include "toolkit/Popups.h"
 #include "tools/drive/Session.h"
@@ -238,6 +239,16 @@ const ShownNumber kShown[] = {
          game.settle();
          EXPECT_EQ(static_cast<LoadingBar*>(game.get("expLoadingBar"))->percent(), 100);
          EXPECT_THAT(game.text("expLoadingLabel"), testing::StartsWith(std::to_string(Int::max()) + " / "));
+     }},
+    {"TheLastGuildRanking",
+     [](drive::Session&) {
+         engine::RefPtr<GuildExamineCell> row = GuildExamineCell::create();
+         row->setRank(Int::max());
+         EXPECT_EQ(row->find("rankAtlas")->text(), std::to_string(Int::max()));
+         EXPECT_FALSE(row->find("rankImage")->isVisible());
+         row->setRank(0);
+         EXPECT_EQ(row->find("rankAtlas")->text(), "1");
+         EXPECT_TRUE(row->find("rankImage")->isVisible());
      }},
 };
 
