@@ -9,14 +9,25 @@
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
+#include "data/tables/LocalizedStrings.h"
 #include "data/tables/PlayerTables.h"
 #include "data/tables/SkillConfigManager.h"
 #include "engine/io/Files.h"
+#include "engine/ui/LoadingBar.h"
 #include "features/campaign/model/CampaignRecords.h"
+#include "features/equipment/model/DiamondWorkshopModule.h"
+#include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/heroes/model/SkillGrowth.h"
+#include "features/heroes/ui/SkillUpgradeUI.h"
+#include "features/pvp/model/PVPUser.h"
 #include "features/pvp/model/TavernRankings.h"
+#include "features/shop/ui/ShopChargeUI.h"
 #include "features/sidegames/model/FishModule.h"
+#include "features/social/model/MailModule.h"
+#include "features/social/ui/GuildExamineUI.h"
 #include "tests/support/PlayerTest.h"
+#include "toolkit/Popups.h"
+#include "tools/drive/Session.h"
 
 namespace {
 
@@ -97,7 +108,48 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::int64_t{skill_growth::skillIdForExp(1101, experience)};
         };
     };
+    // The gold that an answer leaves after an unlocked page or a gem taken out, against 1000 before.
+    const auto goldAfter = [](Command command, std::int64_t total) {
+        return [=](ServerNumbers& test) {
+            EquipmentsBagModule::getInstance();
+            DiamondWorkshopModule::getInstance();
+            user().setUserGold(1000);
+            test.answer(command, {{"currency", CURRENCY_TYPE_GOLD}, {"cur_val", total}});
+            return user().getUserGold();
+        };
+    };
+    const auto arenaRank = [](std::int64_t ranking) {
+        return [=](ServerNumbers&) {
+            return std::int64_t{PVPUser::create(json::object({{"ranking", ranking}}))->getRank()};
+        };
+    };
+    // The experience that an award brings to a player who had 1000.
+    const auto expGained = [](std::int64_t total) {
+        return [=](ServerNumbers&) {
+            user().setUserExp(1000);
+            user().addAwardInfo(json::object({{"exp", total}}));
+            return std::int64_t{user().getChangedInfo()->getExp().value_or(0)};
+        };
+    };
+    // The gold after a mail's attachment of 5 is taken, which adds to what there was.
+    const auto goldFromMail = [](std::int64_t before) {
+        return [=](ServerNumbers& test) {
+            MailModule::getInstance();
+            user().setUserGold(before);
+            test.answer(Command::ProcessSystemMail, {{"op", 2}, {"award", json::object({{"gold", 5}})}});
+            return user().getUserGold();
+        };
+    };
     const Case cases[] = {
+        {"gold from a mail, sound", goldFromMail(1000), 1005},
+        {"gold from a mail, at the top", goldFromMail(Int64::max() - 1), Int64::max()},
+        {"gold after a page, sound", goldAfter(Command::UnlockBagPage, 400), 400},
+        {"gold after a page, below everything", goldAfter(Command::UnlockBagPage, Int64::min()), Int64::min()},
+        {"gold after a gem, below everything", goldAfter(Command::RemoveGem, Int64::min()), Int64::min()},
+        {"an arena place, sound", arenaRank(6), 7},
+        {"an arena place, the last", arenaRank(Int64::max()), Int::max()},
+        {"experience gained, sound", expGained(1500), 500},
+        {"experience gained, below everything", expGained(Int64::min()), Int::min()},
         {"a rod's time, sound", rods(3, 100), 100 + 2 * kSecondsPerRod},
         {"a rod's time, many rods", rods(Int::max(), 100), Int::max()},
         {"a rod's time, a stack below nothing", rods(Int::min(), 100), Int::min()},
@@ -127,5 +179,88 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         EXPECT_EQ(each.worked(*this), each.expected);
     }
 }
+
+// The same on the screens that show such numbers: the real game, with the number as a server might send it.
+struct ShownNumber {
+    const char* name;
+    std::function<void(drive::Session&)> play;
+};
+
+void PrintTo(const ShownNumber& number, std::ostream* out) {
+    *out << number.name;
+}
+
+void answerWith(Command command, json::Value body) {
+    body["ret"] = 0;
+    post(command, json::write(body));
+}
+
+constexpr int kIcePrison = 120201;
+
+const ShownNumber kShown[] = {
+    {"TheLastVipLevel",
+     [](drive::Session& game) {
+         post(Event::VipUpgraded, Int::max());
+         openPopup(ShopChargeUI::create());
+         game.settle();
+         EXPECT_EQ(game.text("vipInfoLabel"), localized("shop_vipLevelMax"));
+         EXPECT_EQ(static_cast<LoadingBar*>(game.get("vipProgressBar"))->percent(), 100);
+
+         // A charge that says three levels were gained runs its laps, then shows the top level's gifts.
+         post(Event::ChargeCompleted, 3);
+         game.advance(5);
+         EXPECT_EQ(game.text("vipInfoLabel"), localized("shop_vipLevelMax"));
+         const int top = VIPConfigManager::getInstance()->getMaxVIPLevel();
+         EXPECT_EQ(game.text("vipAwardTitleLabel"), formatText("VIP %d", top));
+     }},
+    {"BackpackPagesWithoutEnd",
+     [](drive::Session& game) {
+         game.open(ModuleName::MODULE_EQUIPMENTS_BAG);
+         answerWith(Command::UnlockBagPage, json::object({{"cur_backpack_count", Int::max()}}));
+         game.settle();
+         EXPECT_EQ(game.text("page"), "1/10") << "every page there is, and no more";
+         EXPECT_FALSE(game.visible("bagLockBg"));
+
+         // No page is left to buy.
+         EquipmentsBagModule::getInstance()->sendMesUnLock();
+         game.settle();
+         EXPECT_TRUE(game.request(Command::UnlockBagPage).isNull());
+     }},
+    {"SkillExperienceBeyondItsLevel",
+     [](drive::Session& game) {
+         json::Value skill = json::object(
+             {{"skill_id", kIcePrison}, {"status", 2}, {"pos", 0}, {"bp_pos", 7}, {"exp", std::to_string(Int::max())}});
+         json::Value skills(Json::arrayValue);
+         skills.append(skill);
+         answerWith(Command::SkillList, json::object({{"skill", skills}, {"skill_potion", "80"}}));
+         auto* popup = SkillUpgradeUI::create();
+         openPopup(popup);
+         popup->setID(kIcePrison, SkillUpgradeUI::kBackpackSkill);
+         game.settle();
+         EXPECT_EQ(static_cast<LoadingBar*>(game.get("expLoadingBar"))->percent(), 100);
+         EXPECT_THAT(game.text("expLoadingLabel"), testing::StartsWith(std::to_string(Int::max()) + " / "));
+     }},
+    {"TheLastGuildRanking",
+     [](drive::Session&) {
+         engine::RefPtr<GuildExamineCell> row = GuildExamineCell::create();
+         row->setRank(Int::max());
+         EXPECT_EQ(row->find("rankAtlas")->text(), std::to_string(Int::max()));
+         EXPECT_FALSE(row->find("rankImage")->isVisible());
+         row->setRank(0);
+         EXPECT_EQ(row->find("rankAtlas")->text(), "1");
+         EXPECT_TRUE(row->find("rankImage")->isVisible());
+     }},
+};
+
+class ServerNumbersOnScreen : public testing::TestWithParam<ShownNumber> {};
+
+TEST_P(ServerNumbersOnScreen, StopAtTheEndsOfTheirType) {
+    drive::Session game({.veteran = true});
+    game.login();
+    GetParam().play(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServerNumbersOnScreen, testing::ValuesIn(kShown),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

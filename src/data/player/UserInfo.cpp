@@ -111,7 +111,7 @@ std::int64_t UserInfo::getBalance(CurrencyType currency) const {
 
 std::uint64_t UserInfo::getCurLevelExp() const {
     const auto* row = UserGrowUpConfigManager::getInstance()->getConfigByLeveL(m_level);
-    return m_level < 2 || !row ? m_userExp : m_userExp - row->getTotalExp();
+    return m_level < 2 || !row ? m_userExp : saturatingSub(m_userExp, row->getTotalExp());
 }
 
 int UserInfo::getFighting(int stagePos) const {

@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Notifications.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/DataHooks.h"
 #include "data/player/UserInfo.h"
@@ -181,14 +182,14 @@ void UserInfo::applyExperience(const Json::Value& award, userChangedInfo& change
     changes.setPreExp(levelPercent());
     if (names(award, "exp")) {
         const std::int64_t exp = json::getInt64(award, "exp");
-        changes.setExp(static_cast<int>(exp - m_userExp));
+        changes.setExp(clampedTo<int>(saturatingSub(exp, m_userExp)));
         setUserExp(exp);
     }
 
     for (; m_level < kMaxLevel; ++m_level) {
         const auto* row = levelRow(m_level);
         const auto* next = levelRow(m_level + 1);
-        if (!row || !next || m_userExp < row->getTotalExp() + row->getNeedExp()) break;
+        if (!row || !next || m_userExp < saturatingAdd(row->getTotalExp(), row->getNeedExp())) break;
         m_totalExp = next->getNeedExp();
     }
     changes.setNowLevel(m_level);
@@ -198,5 +199,6 @@ void UserInfo::applyExperience(const Json::Value& award, userChangedInfo& change
 int UserInfo::levelPercent() const {
     const auto* row = levelRow(m_level);
     if (!row || row->getNeedExp() == 0) return 100;
-    return static_cast<int>((m_userExp - row->getTotalExp()) * 100 / row->getNeedExp());
+    return clampedTo<int>(saturatingMul(saturatingSub(m_userExp, row->getTotalExp()), std::int64_t{100}) /
+                          row->getNeedExp());
 }

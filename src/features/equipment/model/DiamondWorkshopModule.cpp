@@ -1,6 +1,7 @@
 #include "features/equipment/model/DiamondWorkshopModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -19,7 +20,8 @@ void pay(const json::Value& answer, const char* label) {
     const int currency = json::getInt(answer, "currency");
     const std::int64_t total = json::getInt64(answer, "cur_val");
     if (currency == CURRENCY_TYPE_DIAMOND) VNAnalyze::buy(label, 1, static_cast<double>(total) - user->getDiamond());
-    if (currency == CURRENCY_TYPE_GOLD) VNAnalyze::use("gold", static_cast<int>(total - user->getUserGold()), 0);
+    if (currency == CURRENCY_TYPE_GOLD)
+        VNAnalyze::use("gold", clampedTo<int>(saturatingSub(total, user->getUserGold())), 0);
     storeNewBalance(answer);
 }
 

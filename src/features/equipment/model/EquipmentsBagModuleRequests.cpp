@@ -1,6 +1,7 @@
 // The bag's requests, each followed by the handler of its answer.
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/BagTables.h"
@@ -131,7 +132,7 @@ void EquipmentsBagModule::propSaleCall(engine::Object* payload) {
 
     auto* user = UserInfo::getInstance();
     if (const std::int64_t gold = json::getInt64(*answer, "cur_gold"); gold > user->getUserGold()) {
-        showChange("getGold", gold - user->getUserGold());
+        showChange("getGold", saturatingSub(gold, user->getUserGold()));
         user->setUserGold(gold);
     }
 
@@ -216,7 +217,7 @@ void EquipmentsBagModule::useGiftCallBack(engine::Object* payload) {
 }
 
 void EquipmentsBagModule::sendMesUnLock() {
-    const int page = m_totalPage + 1;
+    const int page = saturatingAdd(m_totalPage, 1);
     const auto* offer = EquipBagSellingConfigManager::getInstance()->getConfigByPage(page);
     if (!offer) return;
 
@@ -236,7 +237,7 @@ void EquipmentsBagModule::unLockMesCallBack(engine::Object* payload) {
     const bool paidGold = json::getInt(*answer, "currency") == CURRENCY_TYPE_GOLD;
     const CurrencyType currency = paidGold ? CURRENCY_TYPE_GOLD : CURRENCY_TYPE_DIAMOND;
     const std::int64_t total = json::getInt64(*answer, "cur_val");
-    const std::int64_t change = total - user->getBalance(currency);
+    const std::int64_t change = saturatingSub(total, user->getBalance(currency));
     user->setCost(currency, total);
     showChange(paidGold ? "common_gold" : "common_diamond", change);
 

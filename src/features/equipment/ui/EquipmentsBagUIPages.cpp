@@ -1,6 +1,7 @@
 // Turning and buying the pages of the backpack.
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/BagTables.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
@@ -23,7 +24,7 @@ engine::Action* slideTo(Vec2 position) {
 
 // The first locked page is shown too, under its cover.
 int EquipmentsBagUI::shownPageCount() const {
-    return std::min(m_unlockedPages + 1, kMostPages);
+    return std::min(saturatingAdd(m_unlockedPages, 1), kMostPages);
 }
 
 void EquipmentsBagUI::upPageBtnCallBack() {
@@ -75,7 +76,7 @@ void EquipmentsBagUI::updatePaging() {
 }
 
 void EquipmentsBagUI::showWarningUnLock() {
-    const auto* offer = EquipBagSellingConfigManager::getInstance()->getConfigByPage(m_unlockedPages + 1);
+    const auto* offer = EquipBagSellingConfigManager::getInstance()->getConfigByPage(saturatingAdd(m_unlockedPages, 1));
     if (offer)
         confirm(
             localized("equipBagBuyBag", offer->price), [this] { unlockBtnBagCall(); }, VNAlertButtonType::Buy);

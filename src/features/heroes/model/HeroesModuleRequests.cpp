@@ -1,6 +1,7 @@
 // The hero requests, each followed by the handler of its answer.
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
@@ -72,8 +73,8 @@ void payForEvolution(const Json::Value& answer, const char* purchase) {
     auto* user = UserInfo::getInstance();
     const std::int64_t gold = json::getInt64(answer, "cur_gold");
     const int diamonds = json::getInt(answer, "cur_diamond");
-    if (gold < user->getUserGold()) VNAnalyze::use("gold", static_cast<int>(user->getUserGold() - gold), 0);
-    if (diamonds < user->getDiamond()) VNAnalyze::buy(purchase, 1, user->getDiamond() - diamonds);
+    if (gold < user->getUserGold()) VNAnalyze::use("gold", clampedTo<int>(saturatingSub(user->getUserGold(), gold)), 0);
+    if (diamonds < user->getDiamond()) VNAnalyze::buy(purchase, 1, saturatingSub(user->getDiamond(), diamonds));
     user->setUserGold(gold);
     user->setDiamond(diamonds);
 }

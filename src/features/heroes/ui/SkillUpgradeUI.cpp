@@ -125,7 +125,9 @@ void SkillUpgradeUI::setID(int skillId, int heroPos) {
     const bool atCap = isAtCap(row);
     setText("expLoadingLabel", formatText("%d / %d", m_expInRow, m_needExp));
     setVisible("expLoadingLabel", !atCap);
-    m_percent = atCap ? 100 : static_cast<float>(m_expInRow * 100 / m_needExp);
+    // More than the level needs, as a server may say, fills the bar and no more.
+    m_percent =
+        atCap ? 100 : static_cast<float>(std::min<std::int64_t>(std::int64_t{m_expInRow} * 100 / m_needExp, 100));
     setPercent("expLoadingBar", static_cast<int>(m_percent));
     updateSkillAll();
 }
@@ -135,7 +137,7 @@ void SkillUpgradeUI::updateSkillAll() {
     if (!row) return;
 
     setText("skillNameText", localized("SkillUI_nameLv", row->name, row->level));
-    const int missing = m_needExp - m_expInRow;
+    const int missing = saturatingSub(m_needExp, m_expInRow);
     if (!isAtCap(row)) {
         setText("upgradeNeedExp", localized("SkillUI_Describe", row->level + 1, missing));
         setVisible("needExoLabel", true);
@@ -197,7 +199,8 @@ void SkillUpgradeUI::pour() {
     m_targetId = pour.targetId;
     if (m_targetId == m_shownId) {
         setText("expLoadingLabel", formatText("%d / %d", m_poured, m_needExp));
-        m_targetPercent = clampedTo<int>((std::int64_t{m_expInRow} + m_poured) * 100 / m_needExp);
+        m_targetPercent =
+            static_cast<int>(std::min<std::int64_t>((std::int64_t{m_expInRow} + m_poured) * 100 / m_needExp, 100));
     } else {
         setText("expLoadingLabel", formatText("0 / %d", m_needExp));
         if (isAtCap(rowOf(m_targetId))) {

@@ -15,7 +15,7 @@ void PVPUser::read(const json::Value& record) {
     const bool hasBeatFlag = json::has(record, "beat_flag");
     // Opponents carry their grade here; plain lists count their places from 0.
     if (json::has(record, "ranking")) {
-        m_rank = clampedTo<int>(json::getInt64(record, "ranking") + (hasBeatFlag ? 0 : 1));
+        m_rank = clampedTo<int>(saturatingAdd(json::getInt64(record, "ranking"), std::int64_t{hasBeatFlag ? 0 : 1}));
     }
     m_name = json::getString(record, "nick_name");
     m_level = json::getInt(record, "level");

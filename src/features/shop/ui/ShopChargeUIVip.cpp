@@ -30,9 +30,14 @@ int playerVipLevel() {
     return UserInfo::getInstance()->getVipLevel();
 }
 
+// The level after this one; past the last level a server can send there is none in the table either.
+int levelAfter(int level) {
+    return saturatingAdd(level, 1);
+}
+
 // How far the player is from this level to the next; nothing at the top level.
 std::optional<int> percentThrough(int level) {
-    const VIPConfig* next = vipTable().getVIPConfigByLevel(level + 1);
+    const VIPConfig* next = vipTable().getVIPConfigByLevel(levelAfter(level));
     if (!next) return std::nullopt;
 
     const VIPConfig* current = level > 0 ? vipTable().getVIPConfigByLevel(level) : nullptr;
@@ -67,7 +72,7 @@ void showItemGift(ShopItemFrame* frame, const PromisedReward& gift) {
 
 void ShopChargeUI::reloadVipViewWithProgressBar(int level, bool setBar) {
     setText("VIPNum", level);
-    const VIPConfig* next = vipTable().getVIPConfigByLevel(level + 1);
+    const VIPConfig* next = vipTable().getVIPConfigByLevel(levelAfter(level));
     if (!next) {
         setPercent("vipProgressBar", kFull);
         setText("vipInfoLabel", localized("shop_vipLevelMax"));
@@ -75,7 +80,7 @@ void ShopChargeUI::reloadVipViewWithProgressBar(int level, bool setBar) {
     }
     if (setBar) setPercent("vipProgressBar", std::clamp(*percentThrough(level), 0, kFull));
     const int missing = saturatingSub(next->needDiamond, UserInfo::getInstance()->getChargedDiamond());
-    setText("vipInfoLabel", localized("shop_vipLevelUp", missing, level + 1));
+    setText("vipInfoLabel", localized("shop_vipLevelUp", missing, levelAfter(level)));
 }
 
 void ShopChargeUI::chargeDone(int levelsGained) {
@@ -98,7 +103,7 @@ void ShopChargeUI::chargeDone(int levelsGained) {
 }
 
 void ShopChargeUI::progressFullCall(int laps) {
-    setText("VIPNum", std::min(m_vipLevelBeforeCharge + laps, vipTable().getMaxVIPLevel()));
+    setText("VIPNum", std::min(saturatingAdd(m_vipLevelBeforeCharge, laps), vipTable().getMaxVIPLevel()));
 }
 
 void ShopChargeUI::progressFinishCall() {
@@ -107,7 +112,7 @@ void ShopChargeUI::progressFinishCall() {
 }
 
 void ShopChargeUI::showNextGifts() {
-    vipAwardUpdate(std::min(playerVipLevel() + 1, vipTable().getMaxVIPLevel()));
+    vipAwardUpdate(std::min(levelAfter(playerVipLevel()), vipTable().getMaxVIPLevel()));
 }
 
 Skeleton* ShopChargeUI::getVipBgAni() {

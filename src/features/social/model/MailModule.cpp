@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
@@ -29,18 +30,17 @@ void addCurrencies(const json::Value& award) {
         }
         add(amount);
     };
-    const auto sum = [](int total, int amount) {
-        return static_cast<int>(std::min<std::int64_t>(std::int64_t{total} + amount, INT32_MAX));
-    };
-
-    receive("gold", "gold", [&](int amount) { user.setUserGold(user.getUserGold() + amount); });
-    receive("diamond", nullptr, [&](int amount) { user.setDiamond(sum(user.getDiamond(), amount)); });
-    receive("prestige", "exploit", [&](int amount) { user.setPrestige(user.getPrestige() + amount); });
-    receive("sword", "sword", [&](int amount) { user.setSword(sum(user.getSword(), amount)); });
-    receive("jade", "jade", [&](int amount) { user.setJade(user.getJade() + amount); });
-    receive("exp_potion", "hero_exp_point", [&](int amount) { user.setExpPotion(user.getExpPotion() + amount); });
+    receive("gold", "gold",
+            [&](int amount) { user.setUserGold(saturatingAdd<std::int64_t>(user.getUserGold(), amount)); });
+    receive("diamond", nullptr, [&](int amount) { user.setDiamond(saturatingAdd(user.getDiamond(), amount)); });
+    receive("prestige", "exploit",
+            [&](int amount) { user.setPrestige(saturatingAdd<std::int64_t>(user.getPrestige(), amount)); });
+    receive("sword", "sword", [&](int amount) { user.setSword(saturatingAdd(user.getSword(), amount)); });
+    receive("jade", "jade", [&](int amount) { user.setJade(saturatingAdd<std::int64_t>(user.getJade(), amount)); });
+    receive("exp_potion", "hero_exp_point",
+            [&](int amount) { user.setExpPotion(saturatingAdd<std::int64_t>(user.getExpPotion(), amount)); });
     receive("skill_potion", "skill_potion",
-            [&](int amount) { skills.addTotalPotionNum(sum(skills.getTotalPotionNum(), amount)); });
+            [&](int amount) { skills.addTotalPotionNum(saturatingAdd(skills.getTotalPotionNum(), amount)); });
 }
 
 void addGoods(const json::Value& award) {

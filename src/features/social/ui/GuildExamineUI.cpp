@@ -1,6 +1,7 @@
 #include "features/social/ui/GuildExamineUI.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "features/home/model/FunctionUnlockModule.h"
 #include "features/social/model/GuildModule.h"
@@ -153,7 +154,7 @@ void GuildExamineCell::setRank(int ranking) {
         for (const char* name : {"noImage", "rankAtlas", "rankImage"}) setVisible(name, false);
         return;
     }
-    const int place = ranking + 1;
+    const int place = saturatingAdd(ranking, 1);
     find("rankAtlas")->setScale(place > 99 ? kLargeRankScale : 1.0f);
     setText("rankAtlas", place);
     const bool headed = place >= 1 && place <= kHeadedPlaces;
