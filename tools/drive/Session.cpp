@@ -81,9 +81,12 @@ Session::Session(Options options) : m_options(std::move(options)), m_serverTime(
     watchLog();
     m_host = std::make_unique<desktop::Host>(engine::Director::instance().frameSize(), "journey");
     watchTraffic();
+    m_watchdog = std::make_unique<Watchdog>(kLongestFrame,
+                                            m_options.repeatLine.empty() ? "" : "To repeat: " + m_options.repeatLine);
 }
 
 Session::~Session() {
+    m_watchdog.reset();
     m_host.reset();
     Net::getInstance()->setSendMonitor(nullptr);
     engine::NotificationCenter::instance().setMonitor(nullptr);
@@ -96,6 +99,7 @@ Session::~Session() {
 }
 
 void Session::frame() {
+    m_watchdog->pet();
     engine::clock::advance(kFrame);
     keepServerTime();
     engine::Director::instance().update(kFrame);
@@ -108,6 +112,7 @@ void Session::frame() {
         std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     }
     checkWarnings();
+    m_watchdog->pet();
 }
 
 void Session::advance(float seconds) {
@@ -262,6 +267,7 @@ void Session::awaitOutsideWorld() {
                 fmt::format("The server does not answer {}", m_sent.empty() ? 0 : static_cast<int>(m_sent.back())));
         }
         std::this_thread::sleep_for(100us);
+        m_watchdog->pet();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "host/desktop/Host.h"
 #include "sandbox/launch/ChildServer.h"
+#include "tools/drive/Watchdog.h"
 
 namespace engine {
 class Window;
@@ -39,6 +41,8 @@ struct Options {
     bool show = false;
     /// Wednesday 10 June 2026, 10:00 UTC.
     std::int64_t startTime = 1'781'085'600;
+    /// The command line that plays this again, printed when a frame does not end.
+    std::string repeatLine;
 };
 
 /// The real game against its own local server, on a clock that only frames move. Answers take no game time: a frame
@@ -48,6 +52,8 @@ class Session {
 public:
     static constexpr float kFrame = 1.0f / 30;
     static constexpr float kPatience = 15;
+    /// Real time. A frame, or anything else that the game does for the driver, that takes longer ends the process.
+    static constexpr std::chrono::seconds kLongestFrame{20};
 
     explicit Session(Options options = {});
     ~Session();
@@ -140,6 +146,7 @@ private:
     std::unique_ptr<sandbox::ChildServer> m_server;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<desktop::Host> m_host;
+    std::unique_ptr<Watchdog> m_watchdog;
 
     std::vector<Command> m_sent;
     std::map<Command, std::string> m_requests;

@@ -109,18 +109,25 @@ bool asksForVeteran(const std::string& journey) {
     throw drive::Failure("Cannot restart");
 }
 
+// The words that play this run again from its start.
+std::string repeatLine(const Arguments& arguments) {
+    std::string what = arguments.journey;
+    if (what.empty()) {
+        what = fmt::format("--monkey {}", arguments.monkeySteps);
+        if (arguments.hostile) what += " --hostile";
+        if (arguments.spoiltAnswers > 0) what += fmt::format(" --answers {}", arguments.spoiltAnswers);
+        if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
+    }
+    return fmt::format("tarvel-drive --size {} --account {} --seed {} {}", arguments.size,
+                       arguments.session.veteran ? "veteran" : "new", arguments.session.seed, what);
+}
+
 void reportFailure(drive::Session& session, const Arguments& arguments, const std::string& error) {
-    const bool isJourney = !arguments.journey.empty();
-    const std::string name = isJourney ? fs::path(arguments.journey).stem() : "monkey";
-    const std::string what =
-        isJourney ? arguments.journey
-                  : fmt::format("--monkey {}{}", arguments.monkeySteps, arguments.hostile ? " --hostile" : "");
+    const std::string name = arguments.journey.empty() ? "monkey" : fs::path(arguments.journey).stem();
     const fs::path picture = fs::temp_directory_path() / fmt::format("tarvel-{}-{}.png", name, getpid());
     session.shot(picture);
-    fmt::print(stderr,
-               "On screen:\n{}\n{}\n\nPicture: {}\nTo repeat: tarvel-drive --size {} --account {} --seed {} {}\n",
-               drive::describeScene(), error, picture.string(), arguments.size,
-               arguments.session.veteran ? "veteran" : "new", arguments.session.seed, what);
+    fmt::print(stderr, "On screen:\n{}\n{}\n\nPicture: {}\nTo repeat: {}\n", drive::describeScene(), error,
+               picture.string(), arguments.session.repeatLine);
 }
 
 bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine) {
@@ -192,6 +199,7 @@ int main(int argc, char** argv) {
     arguments.session.size = *desktop::parseSize(arguments.size);
     arguments.session.veteran =
         arguments.account.empty() ? asksForVeteran(arguments.journey) : arguments.account == "veteran";
+    arguments.session.repeatLine = repeatLine(arguments);
     bool passed = false;
     try {
         if (!arguments.shotsDir.empty()) fs::create_directories(arguments.shotsDir);

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Plays monkeys on fresh random seeds until the time is up, and prints one summary.
+
+Hostile monkeys, sound ones and kill runs, over both accounts and both sizes, on the release and the ASan builds by
+turns, several at once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
+it, and its log is kept; the logs of the runs that pass are not.
+"""
+import argparse
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+
+BUILDS = ("release", "asan")
+# Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
+# watchdog much sooner, so this only catches what that cannot see.
+LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
+
+
+@dataclass
+class Run:
+    build: str
+    kind: str
+    arguments: list
+    started: float = 0
+    process: subprocess.Popen = None
+    log: Path = None
+
+    def command(self):
+        return [f"build/{self.build}/bin/tarvel-drive", *self.arguments]
+
+    def repeat_line(self):
+        return " ".join(self.command())
+
+
+@dataclass
+class Totals:
+    runs: dict = field(default_factory=lambda: {"hostile": 0, "sound": 0, "kills": 0})
+    steps: int = 0
+    spoilt: int = 0
+    kills: int = 0
+    checked: int = 0
+    restarts: int = 0
+    failures: list = field(default_factory=list)
+
+
+def choose_run(chooser, number):
+    """The runs take turns at the builds and the kinds; the seed, the account, the size and the length are random."""
+    build = BUILDS[number % len(BUILDS)]
+    kind = ("hostile", "hostile", "sound", "kills")[number // len(BUILDS) % 4]
+    seed = chooser.randrange(10_000, 2**31 - 1)
+    arguments = ["--size", chooser.choice(("640x960", "640x1136")), "--account", chooser.choice(("new", "veteran")),
+                 "--seed", str(seed)]
+    if kind == "hostile":
+        arguments += ["--monkey", str(chooser.randrange(1000, 2001, 100)), "--hostile"]
+    elif kind == "sound":
+        arguments += ["--monkey", str(chooser.randrange(2000, 4001, 500))]
+    else:
+        arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
+    return Run(build, kind, arguments)
+
+
+def start(run, folder):
+    run.log = folder / f"{run.build}-{run.kind}-{run.arguments[run.arguments.index('--seed') + 1]}.log"
+    run.started = time.monotonic()
+    with open(run.log, "wb") as log:
+        # A group of its own, so that a run that outlasts its bound is stopped with the server that it started.
+        run.process = subprocess.Popen(run.command(), stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
+                                       env={**os.environ, "LP_NUM_THREADS": "1"})
+
+
+def stop(run):
+    try:
+        os.killpg(run.process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    run.process.wait()
+
+
+# The driver's last line when a monkey has played to its end.
+SUMMARY = re.compile(r"^(\d+) steps, (\d+) spoiled answers, \d+ modules entered"
+                     r"(?:, (\d+) kills, (\d+) checked)?(?:, (\d+) started again)?")
+
+
+def finish(run, totals, overdue):
+    totals.runs[run.kind] += 1
+    text = run.log.read_text(errors="replace")
+    last = text.rstrip().rsplit("\n", 1)[-1]
+    found = SUMMARY.match(last)
+    if run.process.returncode == 0 and found and not overdue:
+        steps, spoilt, kills, checked, restarts = (int(number or 0) for number in found.groups())
+        totals.steps += steps
+        totals.spoilt += spoilt
+        totals.kills += kills
+        totals.checked += checked
+        totals.restarts += restarts
+        run.log.unlink()
+        return
+    if overdue:
+        why = f"still playing after {LONGEST_RUN[run.build] // 60} minutes"
+    elif run.process.returncode < 0:
+        why = f"ended by {signal.Signals(-run.process.returncode).name}"
+    else:
+        why = f"exited {run.process.returncode}"
+    totals.failures.append((run, why))
+    print(f"Failed ({why}): {run.repeat_line()}\n  log: {run.log}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("minutes", nargs="?", type=float, default=10, help="how long to start runs for (default 10)")
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
+                        help="runs at once (default: half the cores)")
+    parser.add_argument("--logs", type=Path, default=Path("build/soak"), help="where failing logs stay")
+    options = parser.parse_args()
+
+    folder = options.logs / time.strftime("%Y%m%d-%H%M%S")
+    folder.mkdir(parents=True, exist_ok=True)
+    chooser = random.SystemRandom()
+    deadline = time.monotonic() + options.minutes * 60
+    totals = Totals()
+    running = []
+    number = 0
+    print(f"Soaking for {options.minutes:g} minutes, {options.jobs} runs at once; failing logs stay in {folder}",
+          flush=True)
+    try:
+        while running or time.monotonic() < deadline:
+            while len(running) < options.jobs and time.monotonic() < deadline:
+                run = choose_run(chooser, number)
+                number += 1
+                start(run, folder)
+                running.append(run)
+            time.sleep(0.5)
+            for run in list(running):
+                overdue = time.monotonic() - run.started > LONGEST_RUN[run.build]
+                if overdue:
+                    stop(run)
+                elif run.process.poll() is None:
+                    continue
+                running.remove(run)
+                finish(run, totals, overdue)
+    except KeyboardInterrupt:
+        for run in running:
+            stop(run)
+        print("Stopped: the runs still playing are not counted")
+
+    runs = sum(totals.runs.values())
+    kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
+    print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
+          f"{totals.kills} kills ({totals.checked} checked), {totals.restarts} started again, "
+          f"{len(totals.failures)} failed")
+    for run, why in totals.failures:
+        print(f"  {why}: {run.repeat_line()}\n    log: {run.log}")
+    if not any(folder.iterdir()):
+        folder.rmdir()
+    return 1 if totals.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace drive {
+
+/// Ends the process when the thread that made it stops coming back to the driver: a frame, a tap or a word of a
+/// journey that runs for longer than `limit` of real time. It prints where that thread is, what is on screen and
+/// `lastWords`, and exits with status 1. Real time only: the game's clock is left alone. One at a time.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds limit, std::string lastWords);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    /// The watched thread has come back.
+    void pet();
+
+private:
+    void watch();
+
+    std::chrono::seconds m_limit;
+    std::string m_lastWords;
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+}  // namespace drive
