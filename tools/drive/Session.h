@@ -136,6 +136,7 @@ private:
         json::Value lastPayload;
     };
 
+    void chooseAnOpenRealm();
     void watchLog();
     void watchTraffic();
     void keepServerTime();

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/login/LoginModule.h"
+#include "app/login/selectServerWidget.h"
+#include "data/tables/LocalizedStrings.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/WidgetLayer.h"
 #include "tools/drive/Screen.h"
@@ -27,11 +30,23 @@ bool reaches(const engine::Node* taker, const engine::Node* target) {
     return !isControl && target->isDescendantOf(taker);
 }
 
+bool isOpen(const CServerInfo& server) {
+    switch (server.getStatus()) {
+        case SERVER_STATE_IDLE:
+        case SERVER_STATE_NORMAL:
+        case SERVER_STATE_BUSY:
+        case SERVER_STATE_HOT:
+        case SERVER_STATE_NEW: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void Session::login() {
     constexpr float kStartUpSeconds = 30;
     wait("selectedServer", kStartUpSeconds);
+    chooseAnOpenRealm();
     tap("login");
     waitUntil([this] { return canTap("createButton") || module() == ModuleName::MODULE_HOME_PAGE; }, "the login");
     // A name that another role took is refused, and the screen stays: roll the die for another, as a player would.
@@ -44,6 +59,20 @@ void Session::login() {
     }
     waitUntil([this] { return module() == ModuleName::MODULE_HOME_PAGE; }, "the home page");
     settle();
+}
+
+// The realm of the last login is chosen again even when it has closed since, and the game refuses it: a player opens
+// the list and picks the last realm that is open, the one that a first start chooses.
+void Session::chooseAnOpenRealm() {
+    const auto* chooser = dynamic_cast<selectServerWidget*>(get(":selectServerWidget"));
+    const CServerInfo* chosen = chooser->getSelected();
+    if (!chosen || chosen->getStatus() != SERVER_STATE_MAINTAIN) return;
+    const auto& servers = LoginModule::getInstance()->getServerList();
+    const auto open =
+        std::ranges::find_if(servers.rbegin(), servers.rend(), [](const auto& server) { return isOpen(*server); });
+    if (open == servers.rend()) throw Failure("Every realm is closed");
+    tap("selectedServer");
+    tap("selectserver/list/=" + localized("login_showserver", (*open)->getIndex(), (*open)->getName()));
 }
 
 engine::Node* Session::tappable(const std::string& path) const {

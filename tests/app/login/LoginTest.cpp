@@ -147,6 +147,20 @@ TEST(Login, TheTablesCanLoadOneAFrame) {
     EXPECT_EQ(game.posted(Event::TablesLoaded), 1);
 }
 
+// The realm of the last login is chosen again even when it has closed since, and the game refuses it; a player, and
+// so the driver's login, then picks one that is open.
+TEST(Login, APlayerWhoseRealmHasClosedPicksAnOpenOne) {
+    drive::Session game;
+    constexpr int kClosedRealm = 2;  // of the local server
+    engine::Settings::instance().setInt("LoginedServerID", kClosedRealm);
+
+    game.login();
+
+    EXPECT_EQ(game.module(), ModuleName::MODULE_HOME_PAGE);
+    EXPECT_NE(UserInfo::getInstance()->getServerID(), kClosedRealm);
+    EXPECT_NE(engine::Settings::instance().getInt("LoginedServerID"), kClosedRealm);
+}
+
 TEST(ServerChooser, PlacesServersByIdAndFallsBackOnTheLast) {
     drive::Session game;
     auto* chooser = dynamic_cast<selectServerWidget*>(game.wait(":selectServerWidget"));
