@@ -84,7 +84,12 @@ void report(int /*signal*/) {
     } else {
         say("  (the rest cannot be read)\n");
     }
-    say(fmt::format("On screen:\n{}\n", describeScene()));
+    // The scene may be half changed where the thread stopped.
+    if (sigsetjmp(unreadable, 1) == 0) {
+        say(fmt::format("On screen:\n{}\n", describeScene()));
+    } else {
+        say("(what is on screen cannot be read)\n");
+    }
     say(*lastWords + '\n');
     _exit(1);
 }
