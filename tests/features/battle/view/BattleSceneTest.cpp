@@ -191,7 +191,8 @@ TEST_F(BattleLoop, AReplayReportsNothingToTheLastMode) {
     battle().setIsSeeBack(true);
     battle().setBattleQueueMessage(json::object({{"winner", 0}}));
     mode.enter();
-    game.wait("losePanel");
+    // The panel is that of the replay's own last step, which the heroes win.
+    game.wait("winPanel");
 
     EXPECT_THAT(mode.outcomes, testing::IsEmpty());
     game.tapAt({320, 12});
