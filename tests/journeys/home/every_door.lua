@@ -12,9 +12,13 @@ local BUTTONS = {
     adventure = "maoxianBtn", tavern = "jiuguanBtn", fishing = "yuchangBtn", forge = "duanzaoBtn",
     research = "yanjiuBtn", shop = "shangdianBtn", arena = "guildBtn", church = "feedHeroBtn", mail = "emalBtn",
 }
+-- The doors behind a lock sound once, when the lock lets the player by.
+local SOUNDS = {tavern = "sound_jiuguan", fishing = "sound_button", arena = "sound_button", church = "sound_button"}
 for _, feature in ipairs {"adventure", "tavern", "fishing", "forge", "research", "shop", "arena", "church", "mail",
                           "heroes", "bag", "skills"} do
+    local heard = #sounds()
     if BUTTONS[feature] then tap(BUTTONS[feature]) else home.open(feature) end
+    if SOUNDS[feature] then expect({unpack(sounds(), heard + 1)}, {SOUNDS[feature]}, "sounds of the " .. feature) end
     wait_until(function() return module() == MODULES[feature] end)
     settle()
     advance(0.5)

@@ -59,12 +59,13 @@ function home.dismiss_notices()
     end
 end
 
--- Logs a new player in past the introduction: {level = 5, finish_guides = {...}} and the like are set first. The
--- journey starts over for that, so this is its first step.
+-- Logs a new player in past the introduction: {level = 5, finish_guides = {...}} and the like are set first, or what
+-- a function makes of the saved form. The journey starts over for that, so this is its first step.
 function home.login_as_newcomer(state)
     login()
     if run() > 1 then return end
     server("player", {finish_guides = {21, 59, 60}})
+    if type(state) == "function" then state = state(server("player", {})) end
     if state then server("player", state) end
     restart()
 end
