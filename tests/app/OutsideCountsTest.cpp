@@ -16,6 +16,8 @@
 #include "features/heroes/ui/ChurchUI.h"
 #include "features/home/ui/UpgradeUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
+#include "tests/features/battle/view/StagedBattle.h"
+#include "tests/support/Paths.h"
 #include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
 
@@ -81,6 +83,21 @@ const OutsideCount kCases[] = {
          // A lap a level at 100 percent a second: every level the table holds, and a little more.
          game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
          EXPECT_EQ(game.get(":UpgradeUI/LoadingBar")->runningActionCount(), 0);
+     }},
+    {"BattleLevelsBeyondTheTable",
+     [](drive::Session& game) {
+         auto* change = userChangedInfo::create();
+         change->setPreLevel(1);
+         change->setNowLevel(INT_MAX);
+         UserInfo::getInstance()->setChangedInfo(change);
+         test::StagedBattle mode(game, test::buildFolder());
+         mode.start({{.id = test::kBrenna, .hp = 90000, .attack = 9000}},
+                    {{.id = test::kSlime, .hp = 10, .attack = 1}});
+         mode.awaitOutcome();
+         game.wait("winPanel/LoadingBar");
+         // The won battle's bar, a lap a level at 100 percent a second: every level the table holds, and a little more.
+         game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
+         EXPECT_EQ(game.get("winPanel/LoadingBar")->runningActionCount(), 0);
      }},
 };
 
