@@ -16,9 +16,17 @@ if run() == 2 then
     restart()
 end
 
+-- The link sign moves in before the line-up has come down, and takes no tap until it has.
+local heard = #sounds()
+local opener = position "playerBtn"
+tap_at(opener.x, opener.y)
+advance(0.7)
+local sign = position "linkBtn"
+tap_at(sign.x, sign.y)
+advance(0.2)
+expect({module(), {unpack(sounds(), heard + 1)}}, {33, {"sound_showLinkSkillPop"}}, "a tap on the sign at 0.7 s")
+
 -- Elderhart takes the first place.
-home.open "line_up"
-advance(1)
 tap "heroFrameImage0"
 advance(0.5)
 tap "heroCardFrame[2]"

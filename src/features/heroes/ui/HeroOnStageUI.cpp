@@ -286,7 +286,11 @@ void HeroOnStageUI::refreshZhandouli() {
     m_places[m_slot].power->setText(std::to_string(UserInfo::getInstance()->getFighting(m_slot)));
 }
 
+// The link button moves in before the entrance is over, and close() would not yet let the line-up go: it takes a tap
+// only while the line-up may close, or the line-up would stay over the link screen.
 void HeroOnStageUI::gotoHeroLinkUI() {
+    if (!m_canClose || m_closing) return;
+
     playClickSound();
     if (!unlocks().functionEnable(Feature::HeroLink)) {
         unlocks().showFunctionDisableAlert(Feature::HeroLink);
