@@ -48,6 +48,14 @@ shot "soul-box-opened"
 tap ":AwardPopUI"
 wait_gone ":AwardPopUI"
 
+-- Closed in the same moment as it is opened, the box waits for the answer, whose diamonds are the server's.
+before = player().diamond
+for _, button in ipairs {"buyButton", "closeButton"} do tap_at(position(button).x, position(button).y) end
+wait ":AwardPopUI"
+expect(player().diamond, before - price)
+tap ":AwardPopUI"
+wait_gone ":AwardPopUI"
+
 -- A refusal shows its tip.
 server("fault", {command = OPEN, refuse = 309})
 local tips = posted(10108)

@@ -14,7 +14,8 @@ shot "star-watch"
 advance(61)
 expect({state("claimButton").touchable, visible "timerPanel/:VNTimerLabel"}, {true, false})
 local before = player().diamond
-tap "claimButton"
+-- Closed in the same moment as it claims, the window waits for the gift.
+for _, button in ipairs {"claimButton", "closeButton"} do tap_at(position(button).x, position(button).y) end
 wait ":AwardPopUI"
 expect(player().diamond, before + 50)
 shot "star-watch-claimed"

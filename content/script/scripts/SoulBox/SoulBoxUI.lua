@@ -20,8 +20,11 @@ layer:addChild(root)
 local buyButton = downcast(root:find("buyButton"), "Button")
 local price = 0
 local timer = nil
+-- Only this box hears the answer to an opening, and that answer carries the diamonds spent: it stays until then.
+local opening = false
 
 local function close()
+    if opening then return end
     scene:removeLayer(layer, POPUP_LAYER)
 end
 
@@ -95,6 +98,7 @@ local function buy()
         showCharge()
         return
     end
+    opening = true
     net:sendLuaMessage(OPEN, "{}")
 end
 
@@ -111,6 +115,7 @@ layer:observe(tostring(STATE), function(text)
 end)
 
 layer:observe(tostring(OPEN), function(text)
+    opening = false
     local answer = decodeJson(text or "")
     if not answer then return end
     if answer.ret == RetCode_E_NOT_ENOUGH_DIAMOND then

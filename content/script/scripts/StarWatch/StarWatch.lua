@@ -15,6 +15,8 @@ layer:addChild(root)
 
 local claimButton = root:find("claimButton")
 local timer = nil
+-- Only this window hears the answer to a claim, and that answer carries the gift: it stays until then.
+local claiming = false
 
 local function setClaimable(claimable)
     claimButton:setBright(claimable)
@@ -47,6 +49,7 @@ layer:observe(tostring(STATE), function(text)
 end)
 
 layer:observe(tostring(CLAIM), function(text)
+    claiming = false
     local answer = decodeJson(text or "")
     if not answer then return end
     if answer.ret ~= 0 then
@@ -61,8 +64,13 @@ layer:observe(tostring(CLAIM), function(text)
     scene:addLayer(award, POPUP_LAYER)
 end)
 
-root:find("closeButton"):onTap(function() scene:removeLayer(layer, POPUP_LAYER) end)
-claimButton:onTap(function() net:sendLuaMessage(CLAIM, "{}") end)
+root:find("closeButton"):onTap(function()
+    if not claiming then scene:removeLayer(layer, POPUP_LAYER) end
+end)
+claimButton:onTap(function()
+    claiming = true
+    net:sendLuaMessage(CLAIM, "{}")
+end)
 setClaimable(false)
 scene:addLayer(layer, POPUP_LAYER)
 net:sendLuaMessage(STATE, "{}")
