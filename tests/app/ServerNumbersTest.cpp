@@ -6,6 +6,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "data/items/CurrencyTexts.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -15,18 +16,24 @@
 #include "engine/io/Files.h"
 #include "engine/ui/LoadingBar.h"
 #include "features/campaign/model/CampaignRecords.h"
+#include "features/campaign/model/InstanceStars.h"
 #include "features/equipment/model/DiamondWorkshopModule.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
+#include "features/equipment/model/PieceCollectionModule.h"
+#include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillGrowth.h"
+#include "features/heroes/ui/ChurchBreakInfoUI.h"
 #include "features/heroes/ui/SkillUpgradeUI.h"
 #include "features/pvp/model/PVPUser.h"
 #include "features/pvp/model/TavernRankings.h"
+#include "features/pvp/ui/PVPTavernActUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/ui/GuildExamineUI.h"
 #include "tests/support/PlayerTest.h"
 #include "toolkit/Popups.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -42,6 +49,8 @@ constexpr int kSecondsPerRod = 47040;
 class ServerNumbers : public PlayerTest {
 public:
     using PlayerTest::answer;
+    using PlayerTest::item;
+    using PlayerTest::tips;
 
     ServerNumbers() { engine::files::addSearchPathFirst(m_tables.path()); }
 
@@ -67,6 +76,46 @@ struct Case {
 };
 
 TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
+    // The experience potions that a player holds after 25 come back from heroes turned into jade.
+    const auto potionsBack = [](std::int64_t before) {
+        return [=](ServerNumbers& test) {
+            HeroesModule::getInstance();
+            user().setExpPotion(before);
+            test.answer(Command::ConvertHeroToJade, {{"return_exp", 25}});
+            return user().getExpPotion();
+        };
+    };
+    // The stones that a sale tells of, when it leaves a stack where there was one already.
+    const auto stonesTold = [](int held, int now) {
+        return [=](ServerNumbers& test) {
+            EquipmentsBagModule::getInstance();
+            test.answer(Command::SellItems, {{"refine_stone", test.item(RefreshStone, 1000, held)}});
+            test.answer(Command::SellItems, {{"refine_stone", test.item(RefreshStone, 1000, now)}});
+            return std::stoll(test.tips().back());
+        };
+    };
+    // The fragments left of a stack once an evolution has spent some; none when the stack is gone.
+    const auto fragmentsLeft = [](int stack, int spent) {
+        return [=](ServerNumbers& test) {
+            HeroesModule::getInstance();
+            PieceCollectionModule& fragments = *PieceCollectionModule::getInstance();
+            test.answer(Command::FragmentList, {{"hero_chip", list({test.item(KnightSoul, 0, stack)})}});
+            test.answer(Command::EvolveHero, {{"del_item", list({test.item(KnightSoul, 0, spent)})}});
+            const Piece* left = fragments.getPiece(PieceType::Hero, 0);
+            return std::int64_t{left ? left->getNum() : 0};
+        };
+    };
+    // The stars of all the campaign, after one more.
+    const auto starsAfter = [](int before) {
+        return [=](ServerNumbers&) {
+            user().setTotalStar(before);
+            auto entry = json::object({{"dungeon_id", 0}});
+            entry["stage_info"].append(json::object({{"stage_id", 0}}));
+            entry["stage_info"][0]["sub_stage_info"].append(json::object({{"difficulty", 1}, {"stage_state", 1}}));
+            InstanceStars::create(entry).getStars(0, 1);
+            return std::int64_t{user().getTotalStar()};
+        };
+    };
     const auto rods = [](std::int64_t count, std::uint32_t duration) {
         return [=](ServerNumbers& test) {
             test.loadTable(EquipmentsConfigManager::getInstance(), "EquipConfig.json",
@@ -141,6 +190,14 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         };
     };
     const Case cases[] = {
+        {"potions back, sound", potionsBack(1000), 1025},
+        {"potions back, at the top", potionsBack(Int64::max() - 1), Int64::max()},
+        {"stones told, sound", stonesTold(2, 5), 3},
+        {"stones told, from below nothing", stonesTold(Int::min(), Int::max()), Int::max()},
+        {"fragments left, sound", fragmentsLeft(12, 2), 10},
+        {"fragments left, spent less than nothing", fragmentsLeft(Int::max(), -1), Int::max()},
+        {"stars, sound", starsAfter(5), 6},
+        {"stars, the last", starsAfter(Int::max()), Int::max()},
         {"gold from a mail, sound", goldFromMail(1000), 1005},
         {"gold from a mail, at the top", goldFromMail(Int64::max() - 1), Int64::max()},
         {"gold after a page, sound", goldAfter(Command::UnlockBagPage, 400), 400},
@@ -198,6 +255,54 @@ void answerWith(Command command, json::Value body) {
 constexpr int kIcePrison = 120201;
 
 const ShownNumber kShown[] = {
+    // Places, floors and counts one past what the server sent, and gifts that it multiplies.
+    {"StaminaGiftsWithoutEnd",
+     [](drive::Session& game) {
+         game.open(ModuleName::MODULE_FRIEND);
+         const int perGift = BaseCostConfigManager::getInstance()->giftstamina;
+         for (const auto& [gifts, shown] : {std::pair{3, 3 * perGift}, std::pair{Int::max(), Int::max()}}) {
+             json::Value givers(Json::arrayValue);
+             givers.append(json::object({{"user_id", 71}, {"nick_name", "Wren"}, {"donated_count", gifts}}));
+             answerWith(Command::StaminaGifts, json::object({{"donated_info", givers}}));
+             game.settle();
+             EXPECT_EQ(game.text("signature"), localized("Friend_giftStamina", shown));
+         }
+     }},
+    {"TheLastBrawlPlace",
+     [](drive::Session& game) {
+         openPopup(PVPTavernActUI::create());
+         game.settle();
+         for (const auto& [ranking, shown] : {std::pair{6, "7"}, std::pair{Int::max(), "2147483647"}}) {
+             answerWith(Command::BrawlState, json::object({{"ranking", ranking}, {"state", 2}}));
+             game.settle();
+             EXPECT_EQ(game.text("bottom/Ranking"), shown);
+         }
+     }},
+    {"TheLastTavernFloor",
+     [](drive::Session& game) {
+         game.open(ModuleName::MODULE_TAVERN);
+         for (const auto& [floor, shown] : {std::pair{2, "3"}, std::pair{Int::max(), "2147483647"}}) {
+             answerWith(Command::EnterTavern, json::object({{"entered_floor", floor}}));
+             game.settle();
+             EXPECT_EQ(game.text("nowFloor"), shown);
+         }
+         // Nor is a push for the floor after it taken for this one.
+         answerWith(Command::TavernFloorPush, json::object({{"floor", 1}, {"avatar", Json::Value(Json::arrayValue)}}));
+         game.settle();
+         EXPECT_EQ(game.text("nowFloor"), "2147483647");
+         // The next session in this process logs in from home.
+         game.open(ModuleName::MODULE_HOME_PAGE);
+     }},
+    {"TheBreakthroughAfterTheLast",
+     [](drive::Session& game) {
+         // As the login's "bt_times" or a breakthrough's "next_bt_times" leaves it.
+         UserInfo::getInstance()->setBreakNumber(Int::max());
+         UserInfo::getInstance()->setBreakCost(40);
+         openPopup(ChurchBreakInfoUI::create(HeroesModule::getInstance()->getHeroByOnStagePos(0)));
+         game.settle();
+         EXPECT_EQ(game.text("breakCostLabel"),
+                   localized("church_breakAlert", Int::max(), 40, getCurrencyName(CURRENCY_TYPE_DIAMOND)));
+     }},
     {"TheLastVipLevel",
      [](drive::Session& game) {
          post(Event::VipUpgraded, Int::max());
@@ -250,6 +355,7 @@ const ShownNumber kShown[] = {
          EXPECT_EQ(row->find("rankAtlas")->text(), "1");
          EXPECT_TRUE(row->find("rankImage")->isVisible());
      }},
+
 };
 
 class ServerNumbersOnScreen : public testing::TestWithParam<ShownNumber> {};

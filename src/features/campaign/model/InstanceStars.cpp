@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/NewWorldMapConfigManager.h"
@@ -110,7 +111,7 @@ int InstanceStars::getStars(int missionIndex, int difficulty) {
     VNAnalyze::finishLevel(analyticsLevel(missionIndex, difficulty));
     ++m_stars;
     UserInfo& user = *UserInfo::getInstance();
-    user.setTotalStar(user.getTotalStar() + 1);
+    user.setTotalStar(saturatingAdd(user.getTotalStar(), 1));
 
     int flags = STAR_GET;
     if (openNextDifficulty(missionIndex, difficulty)) flags |= STAR_NEXTDEGREE;

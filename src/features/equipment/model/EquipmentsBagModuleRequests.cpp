@@ -141,7 +141,7 @@ void EquipmentsBagModule::propSaleCall(engine::Object* payload) {
         // The stones may land in the cell of an item that was sold.
         const PropMes* held = getPropByPos(stones->place);
         const int before = held && held->getId() == stones->getId() ? held->getNum() : 0;
-        post(Event::TextTip, localized("getQuenchingStone", stones->getNum() - before));
+        post(Event::TextTip, localized("getQuenchingStone", saturatingSub(stones->getNum(), before)));
     }
     analysisBagMes(json::member(*answer, "item"));
     if (stones) addNewEquip(stones);

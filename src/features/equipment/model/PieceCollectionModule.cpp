@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/PieceCollectionConfigManager.h"
 #include "net/Net.h"
@@ -78,7 +79,7 @@ bool PieceCollectionModule::delPiece(const PropMes* item) {
     Piece* stack = getPiece(type, position);
     if (!stack) return false;
 
-    stack->setNum(stack->getNum() - item->getNum());
+    stack->setNum(saturatingSub(stack->getNum(), item->getNum()));
     if (stack->getNum() > 0) return false;
 
     Stacks closedUp;

@@ -177,7 +177,7 @@ void HeroesModule::onConvertedToJade(engine::Object* payload) {
     removeHeroes(json::member(*answer, "del_hero"));
     user->setJade(json::getUInt(*answer, "cur_jade"));
     if (const unsigned returned = json::getUInt(*answer, "return_exp")) {
-        user->setExpPotion(user->getExpPotion() + returned);
+        user->setExpPotion(saturatingAdd<std::int64_t>(user->getExpPotion(), returned));
         post(Event::TextTip, localized("heroAnalyzeJade_returnExp", returned));
     }
     post(Event::HeroConvertedToJade);

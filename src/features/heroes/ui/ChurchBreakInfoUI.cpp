@@ -1,5 +1,6 @@
 #include "features/heroes/ui/ChurchBreakInfoUI.h"
 
+#include "base/Numbers.h"
 #include "data/items/CurrencyTexts.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/ChurchTables.h"
@@ -64,8 +65,8 @@ void ChurchBreakInfoUI::startWork() {
     }
 
     const auto* user = UserInfo::getInstance();
-    setText("breakCostLabel", localized("church_breakAlert", user->getBreakNumber() + 1, user->getBreakCost(),
-                                        getCurrencyName(CURRENCY_TYPE_DIAMOND)));
+    setText("breakCostLabel", localized("church_breakAlert", saturatingAdd(user->getBreakNumber(), 1),
+                                        user->getBreakCost(), getCurrencyName(CURRENCY_TYPE_DIAMOND)));
 }
 
 void ChurchBreakInfoUI::breakHero() {

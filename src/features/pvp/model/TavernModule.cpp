@@ -1,6 +1,7 @@
 #include "features/pvp/model/TavernModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/core/Values.h"
 #include "engine/ui/Widget.h"
@@ -110,7 +111,8 @@ void TavernModule::onFloorPush(engine::Object* payload) {
 
     m_brawlState = json::getInt(*push, "brawl_state");
     // The push names the floor as it is shown, from 1.
-    if (json::getInt(*push, "floor") != m_nowFloor + 1 || json::size(json::member(*push, "avatar")) == 0) return;
+    if (json::getInt(*push, "floor") != saturatingAdd(m_nowFloor, 1) || json::size(json::member(*push, "avatar")) == 0)
+        return;
 
     // The whole floor: the screen brings its figures into line with it. A later record of one player wins.
     auto* figures = engine::Dictionary::create();

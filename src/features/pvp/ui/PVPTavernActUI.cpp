@@ -1,6 +1,7 @@
 #include "features/pvp/ui/PVPTavernActUI.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PVPTavernConfigManager.h"
@@ -148,7 +149,7 @@ void PVPTavernActUI::CallbackfillData() {
     setVisible(true);
     setText("title/anounceText", brawl().getTitle());
     setText("bottom/Ranking",
-            takesPart() ? std::to_string(brawl().getRanking() + 1) : localized("ActivitieCharge_noRank"));
+            takesPart() ? std::to_string(saturatingAdd(brawl().getRanking(), 1)) : localized("ActivitieCharge_noRank"));
     setText("bottom/count", brawl().getCurCredit());
     showBottomButtons(brawl().getBState());
     if (m_tab == Today) fillToday();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
@@ -237,7 +238,7 @@ void TavernUI::enterFloorAction(engine::Object* button) {
 
 void TavernUI::updateTavern() {
     auto* module = TavernModule::getInstance();
-    setVisible(setText("TavernMap/Background/board/nowFloor", module->getNowFloor() + 1), true);
+    setVisible(setText("TavernMap/Background/board/nowFloor", saturatingAdd(module->getNowFloor(), 1)), true);
 
     const std::string mine = covertInt64ToString(UserInfo::getInstance()->getUserId());
     std::vector<std::string> others;
