@@ -29,6 +29,7 @@
 #include "features/pvp/ui/PVPTavernActUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/sidegames/model/FishModule.h"
+#include "features/sidegames/ui/FishAwardUI.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/ui/GuildExamineUI.h"
 #include "tests/support/PlayerTest.h"
@@ -302,6 +303,34 @@ const ShownNumber kShown[] = {
          game.settle();
          EXPECT_EQ(game.text("breakCostLabel"),
                    localized("church_breakAlert", Int::max(), 40, getCurrencyName(CURRENCY_TYPE_DIAMOND)));
+     }},
+    {"ArenaWinsBeyondItsBattles",
+     [](drive::Session& game) {
+         UserInfo& me = *UserInfo::getInstance();
+         game.open(ModuleName::MODULE_ARENA);
+         for (const auto& [wins, shown] : {std::pair{3u, "75%"}, std::pair{4'000'000'000u, "2147483647%"}}) {
+             // As a battle's result leaves them.
+             me.setPlayArenaGradeTimes(4);
+             me.setPlayArenaGradeWinTimes(wins);
+             post(Event::PrestigeChanged);
+             game.settle();
+             EXPECT_EQ(game.text("headInfo/VP"), shown);
+         }
+         game.open(ModuleName::MODULE_HOME_PAGE);
+     }},
+    {"FishCaughtBelowNothing",
+     [](drive::Session& game) {
+         // Each catch is told as what it adds to the stack in its place.
+         for (const auto& [count, shown] :
+              {std::pair{5, "*5"}, std::pair{8, "*3"}, std::pair{Int::min(), "*-2147483648"}}) {
+             const json::Value caught = json::object({{"id", 400060}, {"pos", 1199}, {"overlap_count", count}});
+             json::Value bill = json::object({{"consume_time", 30}, {"bill_fg_idx", 3}});
+             bill["award"]["item"].append(caught);
+             FishAwardUI::create()->showWithJson(json::write(bill));
+             game.settle();
+             EXPECT_TRUE(game.visible(std::string("~") + shown)) << shown;
+             game.tap("okButton");
+         }
      }},
     {"TheLastVipLevel",
      [](drive::Session& game) {
