@@ -45,3 +45,12 @@ T clampedWhole(double value) {
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     return static_cast<T>(value);
 }
+
+// A part of a whole as a whole percent: part × 100 / whole, truncated as integer division truncates. It is worked out
+// wide enough for any part and whole of 64 bits, and stops at the ends of T. The whole is not 0.
+template <std::integral T>
+T wholePercent(__int128 part, std::int64_t whole) {
+    using Limits = std::numeric_limits<T>;
+    const __int128 percent = part * 100 / whole;
+    return static_cast<T>(std::clamp<__int128>(percent, Limits::min(), Limits::max()));
+}

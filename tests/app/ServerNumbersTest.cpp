@@ -117,6 +117,24 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::int64_t{user().getTotalStar()};
         };
     };
+    // What a currency holds after an answer that says it now comes to the total.
+    const auto movedTo = [](CurrencyType currency, std::int64_t before, std::int64_t total) {
+        return [=](ServerNumbers& test) {
+            user().setCost(currency, before);
+            test.answer(Command::BuySword, {{"currency", currency}, {"remain_val", total}});
+            return user().getBalance(currency);
+        };
+    };
+    // The percent of its level that an award of experience reaches, in a table of one level of that span.
+    const auto levelReached = [](std::int64_t levelStart, std::int64_t span, std::int64_t experience) {
+        return [=](ServerNumbers& test) {
+            test.loadTable(UserGrowUpConfigManager::getInstance(), "userGrowUpToJson.json",
+                           formatText(R"({"1": {"total_exp": %lld, "exp": %lld}})", levelStart, span));
+            user().initUserInfo(parse(R"({"level": 1, "exp": "0"})"));
+            user().addAwardInfo(json::object({{"exp", experience}}));
+            return std::int64_t{user().getChangedInfo()->getNowExp()};
+        };
+    };
     const auto rods = [](std::int64_t count, std::uint32_t duration) {
         return [=](ServerNumbers& test) {
             test.loadTable(EquipmentsConfigManager::getInstance(), "EquipConfig.json",
@@ -213,8 +231,7 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         {"a rod's time, a stack below nothing", rods(Int::min(), 100), Int::min()},
         {"a rod's time, a long duration", rods(1, std::numeric_limits<std::uint32_t>::max()), Int::max()},
         {"a balance paid down, sound", paidDown(400), 400},
-        // The balance moves by the difference, which stops at the end, so the 1000 that it held stays on top.
-        {"a balance paid down below everything", paidDown(Int64::min()), Int64::min() + 1000},
+        {"a balance paid down below everything", paidDown(Int64::min()), Int64::min()},
         {"stamina recovery, sound", recovery(5), 300},
         {"stamina recovery, forever", recovery(Int::max()), Int::max()},
         {"a tavern ranking, sound", tavernRank(6), 7},
@@ -231,6 +248,14 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         {"a share far above", [](auto&) { return std::int64_t{clampedWhole<int>(4e11)}; }, Int::max()},
         {"a share far below", [](auto&) { return std::int64_t{clampedWhole<int>(-1e300)}; }, Int::min()},
         {"a share, sound", [](auto&) { return std::int64_t{clampedWhole<int>(99.9)}; }, 99},
+        {"gold moved to a total, sound", movedTo(CURRENCY_TYPE_GOLD, 1000, 400), 400},
+        {"gold moved to the top from the bottom", movedTo(CURRENCY_TYPE_GOLD, Int64::min(), Int64::max()),
+         Int64::max()},
+        {"jade moved below everything", movedTo(CURRENCY_TYPE_JADE, 1000, Int64::min()), Int64::min()},
+        {"diamonds moved beyond their type", movedTo(CURRENCY_TYPE_DIAMOND, -5, Int64::max()), Int::max()},
+        {"a level's percent, sound", levelReached(0, 100, 57), 57},
+        {"a level's percent, sound and large", levelReached(0, 200'000'000'000'000'000, 100'000'000'000'000'000), 50},
+        {"a level's percent, a span beyond 64 bits", levelReached(Int64::min(), Int64::max(), Int64::max()), 200},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -384,7 +409,40 @@ const ShownNumber kShown[] = {
          EXPECT_EQ(row->find("rankAtlas")->text(), "1");
          EXPECT_TRUE(row->find("rankImage")->isVisible());
      }},
-
+    {"ExperienceOfAVastLevel",
+     [](drive::Session& game) {
+         // The player's level and the next span 9e16 and 100, so that what the bar shows is ever closer to its end.
+         const std::vector<std::string> searchPaths = engine::files::searchPaths();
+         test::TempFolder tables;
+         const int level = UserInfo::getInstance()->getLevel();
+         tables.write("res/Config/userGrowUpToJson.json", formatText(R"({"%d": {"total_exp": 0, "exp": 100},
+                                     "%d": {"total_exp": 100, "exp": 90000000000000000}})",
+                                                                     level, level + 1));
+         engine::files::addSearchPathFirst(tables.path());
+         UserGrowUpConfigManager::getInstance()->loadingConfig();
+         UserInfo::getInstance()->addAwardInfo(json::object({{"exp", 100}}));
+         for (const auto& [gained, percent] : {std::pair<std::int64_t, int>(45'000'000'000'000'000, 50),
+                                               {89'999'999'999'999'999, 99},
+                                               {90'000'000'000'000'000, 100}}) {
+             UserInfo::getInstance()->addAwardInfo(json::object({{"exp", 100 + gained}}));
+             game.settle();
+             EXPECT_EQ(static_cast<LoadingBar*>(game.get("UserInfoBlock/exp/progress"))->percent(), percent) << gained;
+         }
+         engine::files::setSearchPaths(searchPaths);
+         UserGrowUpConfigManager::getInstance()->loadingConfig();
+     }},
+    {"TavernEnergyBeyondItsTotal",
+     [](drive::Session& game) {
+         game.open(ModuleName::MODULE_TAVERN);
+         auto* player = UserInfo::getInstance();
+         player->setTotalEnergy(50);
+         for (const auto& [current, percent] : {std::pair(Int::max(), 100), {21'474'837, 100}, {49, 98}}) {
+             player->setCurEnergy(current);
+             EXPECT_EQ(static_cast<LoadingBar*>(game.get("stillinPanel/energy/process"))->percent(), percent)
+                 << current;
+             EXPECT_EQ(game.text("stillinPanel/energy/process/value"), formatText("%d/50", current));
+         }
+     }},
 };
 
 class ServerNumbersOnScreen : public testing::TestWithParam<ShownNumber> {};

@@ -200,7 +200,12 @@ void UserInfo::CallbackBuySword(engine::Object* payload) {
 
 void UserInfo::payAsAnswered(const Json::Value& answer) {
     const auto currency = static_cast<CurrencyType>(json::getInt(answer, "currency"));
-    addCost(currency, saturatingSub(json::getInt64(answer, "remain_val"), getBalance(currency)));
+    const std::int64_t total = json::getInt64(answer, "remain_val");
+    // The currency moves by the total less what it holds. A change beyond 64 bits stops at their end and the rest
+    // follows, so that the currency ends at the total all the same: three steps span any two 64-bit numbers.
+    for (int step = 0; step < 3 && getBalance(currency) != total; ++step) {
+        addCost(currency, saturatingSub(total, getBalance(currency)));
+    }
 }
 
 void UserInfo::CallBackGetTableData(engine::Object* payload) {

@@ -199,6 +199,5 @@ void UserInfo::applyExperience(const Json::Value& award, userChangedInfo& change
 int UserInfo::levelPercent() const {
     const auto* row = levelRow(m_level);
     if (!row || row->getNeedExp() == 0) return 100;
-    return clampedTo<int>(saturatingMul(saturatingSub(m_userExp, row->getTotalExp()), std::int64_t{100}) /
-                          row->getNeedExp());
+    return wholePercent<int>(static_cast<__int128>(m_userExp) - row->getTotalExp(), row->getNeedExp());
 }

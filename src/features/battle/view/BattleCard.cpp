@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Notifications.h"
+#include "base/Numbers.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/MonsterConfigManager.h"
 #include "engine/action/Actions.h"
@@ -134,12 +135,12 @@ void BattleCard::comment(BattleCommentKind kind) const {
 
 void BattleCard::harmOneTime(int playerHp, int harm, bool apply) {
     if (!apply) return;
-    m_nowHp = playerHp == ShowBlood::kSubtract ? m_nowHp - harm : playerHp;
+    m_nowHp = playerHp == ShowBlood::kSubtract ? saturatingSub(m_nowHp, harm) : playerHp;
     m_isBuffHarm = false;
 
     const int shown = std::max(m_nowHp, 0);
     const int percent =
-        m_totalHp > 0 ? static_cast<int>(static_cast<float>(shown) / static_cast<float>(m_totalHp) * 100) : 0;
+        m_totalHp > 0 ? clampedWhole<int>(static_cast<float>(shown) / static_cast<float>(m_totalHp) * 100) : 0;
     if (m_hpBar) m_hpBar->setPercent(percent);
     if (LoadingBar* trail = m_hpTrailBar) {
         trail->stopAllActions();

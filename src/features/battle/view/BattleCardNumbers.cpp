@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/SkillConfigManager.h"
@@ -228,7 +229,7 @@ void BattleCard::showThousandBlood(DigitLabel* label, int value, int beAttackAct
     const char* harmDigits = isPlain ? kPlainDigits : isGreat ? kCritDigits : kSkillDigits;
 
     label->setStrip(value < 0 ? kHealDigits : harmDigits, kDigitSize);
-    label->setText(std::to_string(std::abs(value)));
+    label->setText(std::to_string(std::abs(std::int64_t{value})));
     label->setVisible(value != 0);
 }
 

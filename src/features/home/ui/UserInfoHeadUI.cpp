@@ -134,9 +134,7 @@ void UserInfoHeadUI::refreshMeter(const std::string& name, int current, int tota
 void UserInfoHeadUI::refreshExperience() {
     const auto gained = static_cast<std::int64_t>(user().getCurLevelExp());
     const std::int64_t span = user().getTotalExp();
-    setPercent("exp/progress", span > 0 && gained < span
-                                   ? clampedWhole<int>(100.0 * static_cast<double>(gained) / static_cast<double>(span))
-                                   : 100);
+    setPercent("exp/progress", span > 0 && gained < span ? wholePercent<int>(gained, span) : 100);
     setText("exp/progress/value", formatText("%d/%d", gained, span));
 }
 

@@ -318,7 +318,7 @@ void TavernUI::CallbackcloseCandDo() {
 void TavernUI::CallbackShowNewEnergy() {
     const auto* player = UserInfo::getInstance();
     const int total = player->getTotalEnergy();
-    const int percent = total > 0 ? std::min(player->getCurEnergy() * 100 / total, 100) : 0;
+    const int percent = total > 0 ? std::min(wholePercent<int>(player->getCurEnergy(), total), 100) : 0;
     setPercent("stillinPanel/energy/process", percent);
     setText("stillinPanel/energy/process/value", formatText("%d/%d", player->getCurEnergy(), total));
 }

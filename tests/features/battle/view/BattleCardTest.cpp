@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/tables/SkillLookTables.h"
 #include "features/battle/view/BattleBuff.h"
 #include "tests/features/battle/view/CardTest.h"
@@ -26,6 +28,18 @@ TEST_F(Card, AHitShowsItsNumberAndSetsTheHealthWhenItLands) {
     EXPECT_EQ(health(kEnemy), "790 / 1000");
     advance(3);
     EXPECT_THAT(field->children(), SizeIs(2)) << "only the cards stay";
+}
+
+// A server's record of a battle can carry any number as a loss or as health.
+TEST_F(Card, HealthFromAnyRecordStopsAtTheEndsOfItsType) {
+    cards[kEnemy]->buffDropOfBlood(std::numeric_limits<int>::min(), skillOf(SpecType::Poison));
+    EXPECT_EQ(cards[kEnemy]->getNowHP(), std::numeric_limits<int>::max());
+    EXPECT_EQ(bars[kEnemy]->percent(), 100);
+
+    cards[kEnemy]->setTotalHP(1);
+    cards[kEnemy]->correctHealth(2'000'000'000);
+    EXPECT_EQ(health(kEnemy), "2000000000 / 1");
+    EXPECT_EQ(bars[kEnemy]->percent(), 100);
 }
 
 TEST_F(Card, StatusWordsStackAndCarryTheNumber) {
