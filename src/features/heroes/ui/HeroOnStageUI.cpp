@@ -287,9 +287,9 @@ void HeroOnStageUI::refreshZhandouli() {
 }
 
 // The link button moves in before the entrance is over, and close() would not yet let the line-up go: it takes a tap
-// only while the line-up may close, or the line-up would stay over the link screen.
+// only once the line-up may close, or the line-up would stay over the link screen.
 void HeroOnStageUI::gotoHeroLinkUI() {
-    if (!m_canClose || m_closing) return;
+    if (!m_canClose) return;
 
     playClickSound();
     if (!unlocks().functionEnable(Feature::HeroLink)) {
