@@ -5,11 +5,16 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "tools/drive/Screen.h"
 
@@ -20,15 +25,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSignal = SIGUSR2;
 constexpr int kDeepestFrames = 60;
-// What is on screen is read on the stuck thread, which may hold a lock that reading needs: past this, the watchdog
-// says its last words itself.
+// The stack and the screen are read on the stuck thread, which may hold a lock that reading needs: past this, the
+// watchdog ends the process without them.
 constexpr auto kLongestReport = std::chrono::seconds(10);
 
 std::atomic<Clock::rep> lastPet;
 backtrace_state* stackReader;
-const std::string* lastWords;
 
-void say(const std::string& text) {
+// Allocates nothing.
+void say(std::string_view text) {
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(STDERR_FILENO, text.data() + written, text.size() - written);
         if (count <= 0) return;
@@ -45,8 +50,16 @@ std::string demangled(const char* name) {
     return text;
 }
 
+// Formats on the stack, so that only the demangling allocates.
+template <typename... Values>
+void sayLine(fmt::format_string<Values...> format, Values&&... values) {
+    char line[1024];
+    const auto written = fmt::format_to_n(line, sizeof line, format, std::forward<Values>(values)...);
+    say({line, std::min(written.size, sizeof line)});
+}
+
 void sayFunction(void* /*depth*/, std::uintptr_t pc, const char* name, std::uintptr_t, std::uintptr_t) {
-    say(fmt::format("  {:#x} {}\n", pc, demangled(name)));
+    sayLine("  {:#x} {}\n", pc, demangled(name));
 }
 
 // Without debugging information, the name comes from the symbol table.
@@ -56,13 +69,13 @@ int sayFrame(void* depth, std::uintptr_t pc, const char* file, int line, const c
     if (!function) {
         backtrace_syminfo(stackReader, pc, sayFunction, nullptr, nullptr);
     } else {
-        say(fmt::format("  {} {}:{}\n", demangled(function), file ? file : "?", line));
+        sayLine("  {} {}:{}\n", demangled(function), file ? file : "?", line);
     }
     return ++*static_cast<int*>(depth) == kDeepestFrames;
 }
 
 void sayError(void* /*data*/, const char* message, int /*error*/) {
-    say(fmt::format("  (the stack cannot be read: {})\n", message));
+    sayLine("  (the stack cannot be read: {})\n", message);
 }
 
 sigjmp_buf unreadable;
@@ -72,7 +85,29 @@ sigjmp_buf unreadable;
     siglongjmp(unreadable, 1);
 }
 
-// On the stuck thread itself, wherever it is.
+// Whether a debugger holds the process: a breakpoint stops every thread, and the time spent there is not a hang.
+// Reads with a buffer of its own, as the stuck thread may hold the allocator's lock.
+bool traced() {
+    const int file = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    char status[4096];
+    std::size_t size = 0;
+    for (ssize_t count; size < sizeof status - 1 && (count = read(file, status + size, sizeof status - 1 - size)) > 0;)
+        size += static_cast<std::size_t>(count);
+    close(file);
+    status[size] = '\0';
+    const char* tracer = std::strstr(status, "TracerPid:");
+    if (!tracer) return false;
+    for (tracer += std::strlen("TracerPid:"); *tracer == ' ' || *tracer == '\t'; ++tracer) {
+    }
+    return *tracer >= '1' && *tracer <= '9';
+}
+
+// On the stuck thread itself, wherever it is, after the watchdog has said how to repeat the run. The thread may have
+// stopped anywhere, even inside the allocator holding its lock, and reading the stack and the scene allocates
+// (demangling, the scene's text) and follows pointers that may be stale: this part is only the best that can be
+// done. When it deadlocks, the watchdog ends the process; when it faults under ASan, ASan does. Either way the line
+// that repeats the run is already out.
 void report(int /*signal*/) {
     say("Where the main thread is:\n");
     struct sigaction guard {};
@@ -86,19 +121,21 @@ void report(int /*signal*/) {
     }
     // The scene may be half changed where the thread stopped.
     if (sigsetjmp(unreadable, 1) == 0) {
-        say(fmt::format("On screen:\n{}\n", describeScene()));
+        say("On screen:\n");
+        say(describeScene());
+        say("\n");
     } else {
         say("(what is on screen cannot be read)\n");
     }
-    say(*lastWords + '\n');
     _exit(1);
 }
 
 }  // namespace
 
-Watchdog::Watchdog(std::chrono::seconds limit, std::string lastWords)
-    : m_limit(limit), m_lastWords(std::move(lastWords)) {
-    drive::lastWords = &m_lastWords;
+Watchdog::Watchdog(std::chrono::seconds limit, const std::string& lastWords)
+    : m_limit(limit),
+      m_verdict(fmt::format("A frame has taken more than {} s of real time.\n{}{}", limit.count(), lastWords,
+                            lastWords.empty() ? "" : "\n")) {
     if (!stackReader) stackReader = backtrace_create_state(nullptr, 1, sayError, nullptr);
     struct sigaction action {};
     action.sa_handler = report;
@@ -110,10 +147,11 @@ Watchdog::Watchdog(std::chrono::seconds limit, std::string lastWords)
         watch();
         std::unique_lock lock(m_mutex);
         if (m_stopping) return;
-        say(fmt::format("A frame has taken more than {} s of real time.\n", m_limit.count()));
+        // From here on nothing allocates: the watched thread may hold the allocator's lock.
+        say(m_verdict);
         pthread_kill(watched, kSignal);
         m_stopped.wait_for(lock, kLongestReport, [this] { return m_stopping; });
-        say(m_lastWords + '\n');
+        say("(the main thread did not answer: where it is and what is on screen are lost)\n");
         _exit(1);
     });
 }
@@ -137,7 +175,11 @@ void Watchdog::watch() {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         const Clock::time_point petted{Clock::duration(lastPet.load())};
-        if (Clock::now() - petted > m_limit) return;
+        if (Clock::now() - petted > m_limit) {
+            if (!traced()) return;
+            pet();
+            continue;
+        }
         m_stopped.wait_until(lock, petted + m_limit + std::chrono::milliseconds(100));
     }
 }

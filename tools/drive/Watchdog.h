@@ -9,11 +9,12 @@
 namespace drive {
 
 /// Ends the process when the thread that made it stops coming back to the driver: a frame, a tap or a word of a
-/// journey that runs for longer than `limit` of real time. It prints where that thread is, what is on screen and
-/// `lastWords`, and exits with status 1. Real time only: the game's clock is left alone. One at a time.
+/// journey that runs for longer than `limit` of real time. It prints `lastWords` first, then where that thread is and
+/// what is on screen, and exits with status 1. Real time only: the game's clock is left alone, and so is a process
+/// that a debugger holds. One at a time.
 class Watchdog {
 public:
-    Watchdog(std::chrono::seconds limit, std::string lastWords);
+    Watchdog(std::chrono::seconds limit, const std::string& lastWords);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
@@ -25,7 +26,8 @@ private:
     void watch();
 
     std::chrono::seconds m_limit;
-    std::string m_lastWords;
+    // Made in advance: when it is said, the stuck thread may hold the allocator's lock.
+    std::string m_verdict;
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;
