@@ -3,7 +3,9 @@
 
 Hostile monkeys, sound ones and kill runs, over both accounts and both sizes, on the release and the ASan builds by
 turns, several at once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
-it, and its log is kept; the logs of the runs that pass are not.
+it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and those
+still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
+non-zero with its summary so far.
 """
 import argparse
 import os
@@ -111,6 +113,21 @@ def finish(run, totals, overdue):
     print(f"Failed ({why}): {run.repeat_line()}\n  log: {run.log}", flush=True)
 
 
+class Stop:
+    """Ctrl-C, SIGTERM and SIGHUP only mark the soak stopped; the loop stops its runs, so that none is left playing
+    half started."""
+    signal = None
+
+    @classmethod
+    def catch(cls):
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(number, cls.mark)
+
+    @classmethod
+    def mark(cls, number, _frame):
+        cls.signal = cls.signal or signal.Signals(number)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("minutes", nargs="?", type=float, default=10, help="how long to start runs for (default 10)")
@@ -128,9 +145,10 @@ def main():
     number = 0
     print(f"Soaking for {options.minutes:g} minutes, {options.jobs} runs at once; failing logs stay in {folder}",
           flush=True)
+    Stop.catch()
     try:
-        while running or time.monotonic() < deadline:
-            while len(running) < options.jobs and time.monotonic() < deadline:
+        while not Stop.signal and (running or time.monotonic() < deadline):
+            while not Stop.signal and len(running) < options.jobs and time.monotonic() < deadline:
                 run = choose_run(chooser, number)
                 number += 1
                 start(run, folder)
@@ -144,20 +162,26 @@ def main():
                     continue
                 running.remove(run)
                 finish(run, totals, overdue)
-    except KeyboardInterrupt:
+    finally:
+        # Each run is a session of its own, which no signal to the soak reaches: whatever ends the soak ends them too.
         for run in running:
             stop(run)
-        print("Stopped: the runs still playing are not counted")
+    if Stop.signal:
+        for run in running:
+            run.log.unlink(missing_ok=True)
+        print(f"\nStopped by {Stop.signal.name}: the {len(running)} runs still playing are not counted", flush=True)
 
     runs = sum(totals.runs.values())
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
           f"{totals.kills} kills ({totals.checked} checked), {totals.restarts} started again, "
-          f"{len(totals.failures)} failed")
+          f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:
         print(f"  {why}: {run.repeat_line()}\n    log: {run.log}")
     if not any(folder.iterdir()):
         folder.rmdir()
+    if Stop.signal:
+        return 128 + Stop.signal
     return 1 if totals.failures else 0
 
 
