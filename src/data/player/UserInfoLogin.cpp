@@ -42,6 +42,8 @@ void UserInfo::login() {
     Net::getInstance()->GetEncryptKey();
     if (!m_uniID || !m_uniToken) return post(Event::RequestChannelLogin);
 
+    m_loginServerID = m_serverID;
+    m_loginServerName = m_serverName;
     sendRequest(Command::GameLogin, json::object({{"uid", *m_uniID},
                                                   {"token", *m_uniToken},
                                                   {"server_id", m_serverID},
@@ -71,6 +73,8 @@ void UserInfo::refuseLogin(RetCode code) {
 }
 
 void UserInfo::enterGameServer(const Json::Value& answer) {
+    m_serverID = m_loginServerID;
+    m_serverName = m_loginServerName;
     engine::Settings::instance().setInt("LoginedServerID", m_serverID);
     m_userId = json::getInt64(answer, "user_id");
     m_checkCode = json::getInt64(answer, "check_code");

@@ -16,6 +16,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "net/PasswordDigest.h"
 #include "tests/support/Paths.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -159,6 +160,37 @@ TEST(Login, APlayerWhoseRealmHasClosedPicksAnOpenOne) {
     EXPECT_EQ(game.module(), ModuleName::MODULE_HOME_PAGE);
     EXPECT_NE(UserInfo::getInstance()->getServerID(), kClosedRealm);
     EXPECT_NE(engine::Settings::instance().getInt("LoginedServerID"), kClosedRealm);
+}
+
+// While a failed key exchange waits to be tried again, the login to an open realm waits behind it and nothing covers
+// the screen. A press on a closed realm in that moment is refused, and the login on its way stays the one that is
+// stored and shown.
+TEST(Login, ARefusedRealmDoesNotTakeOverTheLoginOnItsWay) {
+    drive::Session game({.veteran = true});
+    auto* chooser = dynamic_cast<selectServerWidget*>(game.wait(":selectServerWidget"));
+    game.wait("selectedServer");
+    const engine::RefPtr<CServerInfo> open = chooser->getSelected();
+    const auto& servers = LoginModule::getInstance()->getServerList();
+    const auto closed = std::ranges::find(servers, SERVER_STATE_MAINTAIN, &CServerInfo::getStatus);
+    ASSERT_NE(open->getStatus(), SERVER_STATE_MAINTAIN);
+    ASSERT_NE(closed, servers.end());
+
+    game.control("fault", json::object({{"command", static_cast<int>(Command::KeyExchange)}, {"refuse", 1}}));
+    const auto press = [&](const std::string& path) {
+        game.waitUntil([&] { return game.canTap(path); }, path, 0.9f);  // before the exchange is tried again
+        game.tapAt(drive::centerOf(game.get(path)));
+    };
+    press("login");
+    press("selectedServer");
+    press("selectserver/list/=" + localized("login_weiwuserver", (*closed)->getIndex(), (*closed)->getName()));
+    press("login");
+    ASSERT_TRUE(game.visible("=" + localized("service_notin")));
+    game.waitUntil([&] { return game.module() == ModuleName::MODULE_HOME_PAGE; }, "the home page");
+
+    EXPECT_EQ(game.request(Command::GameLogin)["server_id"], open->getIndex());
+    EXPECT_EQ(engine::Settings::instance().getInt("LoginedServerID"), open->getIndex());
+    EXPECT_EQ(UserInfo::getInstance()->getServerID(), open->getIndex());
+    EXPECT_EQ(UserInfo::getInstance()->getServerName(), open->getName());
 }
 
 TEST(ServerChooser, PlacesServersByIdAndFallsBackOnTheLast) {
