@@ -73,8 +73,10 @@ void UserInfo::refuseLogin(RetCode code) {
 }
 
 void UserInfo::enterGameServer(const Json::Value& answer) {
-    m_serverID = m_loginServerID;
-    m_serverName = m_loginServerName;
+    if (m_loginServerID) {  // an answer that no login of ours asked for keeps the choice as it is
+        m_serverID = m_loginServerID;
+        m_serverName = m_loginServerName;
+    }
     engine::Settings::instance().setInt("LoginedServerID", m_serverID);
     m_userId = json::getInt64(answer, "user_id");
     m_checkCode = json::getInt64(answer, "check_code");
