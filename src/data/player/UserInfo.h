@@ -289,10 +289,13 @@ private:
     unsigned m_channelNum = 0;
     int m_serverID = 0;
     std::string m_serverName;
-    // The server that the last game login went to. A press on a closed server while that login is on its way changes
-    // the choice above, but not the server that answers.
-    int m_loginServerID = 0;
-    std::string m_loginServerName;
+    // The server that the game login on its way went to, until its answer comes. A press on a closed server while that
+    // login is on its way changes the choice above, but not the server that answers.
+    struct LoginServer {
+        int id = 0;
+        std::string name;
+    };
+    std::optional<LoginServer> m_loginServer;
     int m_zoneId = 0;
     bool m_hasRole = false;
     int m_subVersion = 0;

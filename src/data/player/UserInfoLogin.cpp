@@ -1,6 +1,8 @@
 // Signing in to a game server, and loading the player once that has worked.
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "base/Answer.h"
 #include "base/Deployment.h"
@@ -42,8 +44,7 @@ void UserInfo::login() {
     Net::getInstance()->GetEncryptKey();
     if (!m_uniID || !m_uniToken) return post(Event::RequestChannelLogin);
 
-    m_loginServerID = m_serverID;
-    m_loginServerName = m_serverName;
+    m_loginServer = LoginServer{m_serverID, m_serverName};
     sendRequest(Command::GameLogin, json::object({{"uid", *m_uniID},
                                                   {"token", *m_uniToken},
                                                   {"server_id", m_serverID},
@@ -51,6 +52,7 @@ void UserInfo::login() {
 }
 
 void UserInfo::loginReceive(engine::Object* payload) {
+    const std::optional<LoginServer> server = std::exchange(m_loginServer, std::nullopt);
     const auto answer = readAnswer(payload, MissingRet::Succeeds);
     if (!answer) return;
 
@@ -59,6 +61,10 @@ void UserInfo::loginReceive(engine::Object* payload) {
     } else if (json::getBool(answer->body, "system_busy")) {
         post(Event::TextTip, LocalizedStringByKey("login_sysbusy"));
     } else {
+        if (server) {  // an answer that no login of ours asked for keeps the choice as it is
+            m_serverID = server->id;
+            m_serverName = server->name;
+        }
         enterGameServer(answer->body);
     }
 }
@@ -73,10 +79,6 @@ void UserInfo::refuseLogin(RetCode code) {
 }
 
 void UserInfo::enterGameServer(const Json::Value& answer) {
-    if (m_loginServerID) {  // an answer that no login of ours asked for keeps the choice as it is
-        m_serverID = m_loginServerID;
-        m_serverName = m_loginServerName;
-    }
     engine::Settings::instance().setInt("LoginedServerID", m_serverID);
     m_userId = json::getInt64(answer, "user_id");
     m_checkCode = json::getInt64(answer, "check_code");
