@@ -4,11 +4,15 @@
 #include <functional>
 #include <limits>
 
+#include "app/download/DownResourceUI.h"
+#include "app/download/LoadPercent.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "data/items/CurrencyTexts.h"
 #include "data/items/PropMes.h"
+#include "data/items/PropPlace.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/ChargeTables.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PlayerTables.h"
@@ -17,9 +21,11 @@
 #include "engine/ui/LoadingBar.h"
 #include "features/campaign/model/CampaignRecords.h"
 #include "features/campaign/model/InstanceStars.h"
+#include "features/campaign/ui/MissionSelectUI.h"
 #include "features/equipment/model/DiamondWorkshopModule.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
+#include "features/equipment/ui/ItemDetailBlocks.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillGrowth.h"
 #include "features/heroes/ui/ChurchBreakInfoUI.h"
@@ -208,7 +214,32 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return user().getUserGold();
         };
     };
+    // The seconds that an item's detail says are left of a stack of rods, the first of them this far gone.
+    const auto timeLeftShown = [](int count, std::uint32_t duration) {
+        return [=](ServerNumbers& test) {
+            const std::vector<std::string> searchPaths = engine::files::searchPaths();
+            test::TempFolder texts;
+            texts.write("res/Config/StringCN.json", R"({"shop_fishDuration": "Lasts for %d seconds"})");
+            engine::files::addSearchPathFirst(texts.path());
+            LocalizedStringConfigManager::loadingConfig(StringLocation::Game);
+            test.loadTable(EquipmentsConfigManager::getInstance(), "EquipConfig.json",
+                           formatText(R"([{"ID": %d, "type": 3, "timeDuration": %d}])", kRod, kSecondsPerRod));
+            const engine::RefPtr<PropMes> rod =
+                PropMes::create(json::object({{"id", kRod}, {"overlap_count", count}, {"duration", duration}}));
+            const engine::RefPtr<ScrollView> view = ScrollView::create({400, 400});
+            listPropDetails(view.get(), *rod, *EquipmentsConfigManager::getInstance()->getConfigByID(kRod));
+            std::string shown;
+            for (const engine::Node* child : view->children()) shown += drive::textOf(child);
+            engine::files::setSearchPaths(searchPaths);
+            LocalizedStringConfigManager::loadingConfig(StringLocation::Game);
+            return std::stoll(shown.substr(shown.find_first_of("-0123456789")));
+        };
+    };
     const Case cases[] = {
+        {"an item's time left, sound", timeLeftShown(3, 100), 100 + 2 * kSecondsPerRod},
+        {"an item's time left, a stack below nothing", timeLeftShown(Int::min(), 100),
+         (std::int64_t{Int::min()} - 1) * kSecondsPerRod + 100},
+
         {"potions back, sound", potionsBack(1000), 1025},
         {"potions back, at the top", potionsBack(Int64::max() - 1), Int64::max()},
         {"stones told, sound", stonesTold(2, 5), 3},
@@ -280,7 +311,63 @@ void answerWith(Command command, json::Value body) {
 
 constexpr int kIcePrison = 120201;
 
+// The rows of a charge table that asks more than anyone can pay for its last pack.
+constexpr const char* kVastCharges = R"([
+    {"ID": 1, "name": "Month Card", "price": 25, "diamond": 250, "iconImage": "chargeCell_icon1.png",
+     "iapID": "tarvel.month", "monthCard": 1},
+    {"ID": 2, "name": "Handful", "price": 6, "diamond": 180, "iconImage": "chargeCell_icon2.png",
+     "iapID": "tarvel.handful", "monthCard": 0},
+    {"ID": 3, "name": "Hoard", "price": 2147483647, "diamond": 900, "iconImage": "chargeCell_icon3.png",
+     "iapID": "tarvel.pouch", "monthCard": 0}])";
+
 const ShownNumber kShown[] = {
+    // Sweep prices, download bars and charge gains from numbers at the ends of their type.
+    {"SweepTicketsBelowNothing",
+     [](drive::Session& game) {
+         game.open(ModuleName::MODULE_HOME_PAGE);
+         ASSERT_TRUE(MissionSelectUI::goToMission(1011));
+         game.settle();
+         game.tap("OutBtn");
+         const int cost = BaseCostConfigManager::getInstance()->cleanup_cost;
+         for (const auto& [tickets, price] : {std::pair{0, cost}, std::pair{Int::min(), Int::max()}}) {
+             json::Value backpack(Json::arrayValue);
+             backpack.append(
+                 json::object({{"id", 400102}, {"pos", places::kFirstBackpackCell}, {"overlap_count", tickets}}));
+             answerWith(Command::BagItems, json::object({{"valid_backpack_columns", 1}, {"backpack_item", backpack}}));
+             game.settle();
+             game.tap("OnceBtn");
+             EXPECT_TRUE(game.visible("=" + localized("cleanup_needcost", price))) << tickets;
+             game.tap(":VNAlertView/cancelButton");
+         }
+         game.open(ModuleName::MODULE_HOME_PAGE);
+     }},
+    {"ADownloadPastItsEnd",
+     [](drive::Session& game) {
+         auto* screen = DownResourceUI::create();
+         openPopup(screen);
+         for (const auto& [done, percent] : {std::pair{1, 25}, std::pair{Int::max(), 100}}) {
+             post(Event::DownloadProgress, LoadPercent::create(done, 4));
+             EXPECT_EQ(screen->find<LoadingBar>("LoadingBar")->percent(), percent) << done;
+         }
+         closePopup(screen);
+         game.settle();
+     }},
+    {"AChargeBeyondAllPrices",
+     [](drive::Session& game) {
+         const std::vector<std::string> searchPaths = engine::files::searchPaths();
+         test::TempFolder tables;
+         tables.write("res/Config/ChargeConfig.json", kVastCharges);
+         engine::files::addSearchPathFirst(tables.path());
+         ChargeConfigManager::getInstance()->loadingConfig();
+         UserInfo::getInstance()->setChargedState({0, 0, 0});
+         openPopup(ShopChargeUI::create());
+         game.settle();
+         EXPECT_EQ(game.text("pack2/gainLabel"), "60");
+         EXPECT_EQ(game.text("pack3/gainLabel"), std::to_string(Int::max()));
+         engine::files::setSearchPaths(searchPaths);
+         ChargeConfigManager::getInstance()->loadingConfig();
+     }},
+
     // Places, floors and counts one past what the server sent, and gifts that it multiplies.
     {"StaminaGiftsWithoutEnd",
      [](drive::Session& game) {
