@@ -163,6 +163,11 @@ def main():
                 running.remove(run)
                 finish(run, totals, overdue)
     finally:
+        # A run that ended since the last look is counted, so that a failure keeps its log.
+        for run in list(running):
+            if run.process.poll() is not None:
+                running.remove(run)
+                finish(run, totals, False)
         # Each run is a session of its own, which no signal to the soak reaches: whatever ends the soak ends them too.
         for run in running:
             stop(run)

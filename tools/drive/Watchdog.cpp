@@ -150,7 +150,9 @@ Watchdog::Watchdog(std::chrono::seconds limit, const std::string& lastWords)
         // From here on nothing allocates: the watched thread may hold the allocator's lock.
         say(m_verdict);
         pthread_kill(watched, kSignal);
-        m_stopped.wait_for(lock, kLongestReport, [this] { return m_stopping; });
+        // The report ends the process; the lock goes first, in case the signal found the main thread waiting for it.
+        lock.unlock();
+        std::this_thread::sleep_for(kLongestReport);
         say("(the main thread did not answer: where it is and what is on screen are lost)\n");
         _exit(1);
     });
