@@ -33,6 +33,7 @@ BeginnerGuideModule::BeginnerGuideModule() {
 }
 
 void BeginnerGuideModule::getFinishedGuides() {
+    m_markedSinceAsked.clear();
     sendRequest(Command::FinishedGuides);
 }
 
@@ -42,14 +43,15 @@ void BeginnerGuideModule::netGetFinishedGuidesDone(engine::Object* payload) {
     if (!answer) return;
 
     for (const int id : json::getInts(*answer, "task_id")) m_finishedGuides.insert(Guide(id));
+    // The server hears of these after it has answered.
+    m_finishedGuides.insert(m_markedSinceAsked.begin(), m_markedSinceAsked.end());
     startWork();
     unlocks().startWork();
     applyOldUserRules();
 }
 
+// A guide on screen goes on: forgotten, its overlay would stay up unsteered, under the next guide that starts.
 void BeginnerGuideModule::startWork() {
-    currentGuidingUI = nullptr;
-
     auto* table = BeginnerGuideConfigManager::getInstance();
     table->loadingConfig();
     for (const BeginnerGuideConfig& guide : table->getConfigArrary()) {
@@ -72,6 +74,7 @@ void BeginnerGuideModule::setGuideOver(Guide id) {
     if (const auto* guide = recordOf(id)) stopObserving(triggerOf(*guide));
     sendRequest(Command::FinishGuide, json::object({{"task_id", static_cast<int>(id)}}), Cover::Hidden);
     m_finishedGuides.insert(id);
+    m_markedSinceAsked.insert(id);
 }
 
 void BeginnerGuideModule::netSignGuideDone(engine::Object* payload) {

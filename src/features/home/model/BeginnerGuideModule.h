@@ -60,7 +60,8 @@ private:
     void showCurrentGuide();
 
     std::set<Guide> m_finishedGuides;
-    int m_hideCount = 0;  // below 0 while pop-ups hide the overlay
+    std::set<Guide> m_markedSinceAsked;  // since the list was last asked for
+    int m_hideCount = 0;                 // below 0 while pop-ups hide the overlay
     bool m_ignoreInterruption = false;
     bool m_playStepSound = true;
 };
