@@ -4,7 +4,11 @@
 #include <functional>
 
 #include "base/Command.h"
+#include "base/Event.h"
+#include "base/ModuleName.h"
+#include "base/Notifications.h"
 #include "engine/ui/Widget.h"
+#include "features/heroes/model/HeroesModule.h"
 #include "features/social/ui/OtherInfoUI.h"
 #include "toolkit/Popups.h"
 #include "toolkit/TouchPriority.h"
@@ -78,6 +82,23 @@ TEST(EarlyTaps, AScreenStillWaitingForItsAnswerTakesTapsSafely) {
         early.close(game);
         game.settle();
     }
+}
+
+// Timers that outlive what they show: a second breakthrough's answer while the first is shown, and a tap on the
+// cover that takes both effects before the second one's reveal.
+TEST(EarlyTaps, ASecondBreakthroughFindsItsEffectGone) {
+    drive::Session game({.veteran = true});
+    game.login();
+    game.open(ModuleName::MODULE_CHURCH);
+    Hero* hero = HeroesModule::getInstance()->getHeroByOnStagePos(0);
+    ASSERT_NE(hero, nullptr);
+    post(Event::BrokenThrough, hero);
+    game.advance(1.0f);
+    post(Event::BrokenThrough, hero);
+    game.advance(1.0f);  // the first effect is revealed, and the cover takes a tap
+    game.tap(":ChurchUI/inputCover");
+    game.advance(2.0f);  // the second effect's reveal comes with nothing to show
+    EXPECT_EQ(game.module(), ModuleName::MODULE_CHURCH);
 }
 
 }  // namespace

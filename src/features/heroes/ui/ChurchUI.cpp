@@ -378,16 +378,20 @@ void ChurchUI::resetBooks() {
 
 void ChurchUI::CallbackBreakResponse(Hero* hero) {
     if (!m_chosen) m_chosen = hero;
+    if (!hero && !m_chosen) return;
     m_cover->setTouchable(true);
     m_cover->onRelease({});
     const int heroId = hero ? hero->m_id : m_chosen->m_id;
     Skeleton* effect = hero_ui::addEffect(m_cover, "BreakthroughEffects_Texiao", m_cover->size().center());
     hero_ui::showCardOnBone(effect, "Layer3", heroId);
     playSound("sound_breakSuccess");
-    runAfter(this, kBreakRevealSeconds, [this, effect, heroId] { showBreakAnimdPart1(effect, heroId); });
+    runAfter(this, kBreakRevealSeconds,
+             [this, effect = RefPtr<Skeleton>(effect), heroId] { showBreakAnimdPart1(effect.get(), heroId); });
 }
 
 void ChurchUI::showBreakAnimdPart1(Skeleton* effect, int heroId) {
+    // A second breakthrough's answer may come while the first is shown, and a tap on the cover then takes both.
+    if (effect->parent() != m_cover) return;
     effect->play(1);
     const auto& voices = HeroConfigManager::getInstance()->getAllSounds(heroId);
     playSound(voices[engine::random::below(static_cast<int>(voices.size()))]);
