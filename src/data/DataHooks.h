@@ -33,6 +33,7 @@ enum class LoginStep {
     FinishedGuides,
     HeroAttributes,
     ResetEquipmentPanel,
+    DungeonScreenChoices,
 };
 
 // What the player's state needs of the floors above it. Until a hook is filled, it does nothing.

@@ -1,5 +1,7 @@
 #include "features/campaign/ui/InstanceSelectUI.h"
 
+#include <utility>
+
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Values.h"
@@ -47,6 +49,13 @@ InstanceSelectUI::InstanceSelectUI() {
 
     setBtnType(m_type);
     post(Event::GuideNextStep);
+}
+
+void InstanceSelectUI::keepFor(std::int64_t player) {
+    if (std::exchange(m_player, player) == player) return;
+
+    m_type = Btn_Type::Normal;
+    m_pSelectInstanceId = -1;
 }
 
 InstanceSelectUI::~InstanceSelectUI() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "toolkit/Screen.h"
@@ -15,6 +16,10 @@ public:
     // These outlive the screen, so that it comes back as it was left.
     static inline Btn_Type m_type = Btn_Type::Normal;
     static inline int m_pSelectInstanceId = -1;  ///< the number of the dungeon last opened
+
+    /// Run at every login. The screen comes back as the player left it, and a different player, such as a new role
+    /// on another realm, finds it as at the first start: the opening guide leads to the first dungeon on the map.
+    static void keepFor(std::int64_t player);
 
     static InstanceSelectUI* create() { return engine::make<InstanceSelectUI>(); }
     InstanceSelectUI();
@@ -49,4 +54,6 @@ private:
     std::vector<RefPtr<InstancePage>> m_pages;
     Widget* m_upArrow = nullptr;
     Widget* m_downArrow = nullptr;
+
+    static inline std::int64_t m_player = 0;  ///< whose choices the two above are
 };
