@@ -18,6 +18,7 @@
 #include "features/shop/ui/ShopChargeUI.h"
 #include "tests/features/battle/view/StagedBattle.h"
 #include "tests/support/Paths.h"
+#include "tests/support/VeteranCases.h"
 #include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
 
@@ -29,13 +30,19 @@ bool operator==(const ChurchUI::Totals& a, const ChurchUI::Totals& b) {
     return a.life == b.life && a.attack == b.attack && a.defence == b.defence && a.speed == b.speed;
 }
 
-struct OutsideCount {
-    const char* name;
-    std::function<void(drive::Session&)> play;
-};
+using OutsideCount = test::VeteranCase;
 
-void PrintTo(const OutsideCount& count, std::ostream* out) {
-    *out << count.name;
+// The player's next level-up, as the server tells it, goes from level 1 to the highest level there is.
+void riseToTheLastLevel() {
+    auto* change = userChangedInfo::create();
+    change->setPreLevel(1);
+    change->setNowLevel(INT_MAX);
+    UserInfo::getInstance()->setChangedInfo(change);
+}
+
+// A level-up bar runs a lap a level at 100 percent a second: every level the table holds, and a little more.
+void lapEveryLevel(drive::Session& game) {
+    game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
 }
 
 const OutsideCount kCases[] = {
@@ -75,41 +82,30 @@ const OutsideCount kCases[] = {
      }},
     {"PlayerLevelsBeyondTheTable",
      [](drive::Session& game) {
-         auto* change = userChangedInfo::create();
-         change->setPreLevel(1);
-         change->setNowLevel(INT_MAX);
-         UserInfo::getInstance()->setChangedInfo(change);
+         riseToTheLastLevel();
          UpgradeUI::create();
-         // A lap a level at 100 percent a second: every level the table holds, and a little more.
-         game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
+         lapEveryLevel(game);
          EXPECT_EQ(game.get(":UpgradeUI/LoadingBar")->runningActionCount(), 0);
      }},
     {"BattleLevelsBeyondTheTable",
      [](drive::Session& game) {
-         auto* change = userChangedInfo::create();
-         change->setPreLevel(1);
-         change->setNowLevel(INT_MAX);
-         UserInfo::getInstance()->setChangedInfo(change);
+         riseToTheLastLevel();
          test::StagedBattle mode(game, test::buildFolder());
          mode.start({{.id = test::kBrenna, .hp = 90000, .attack = 9000}},
                     {{.id = test::kSlime, .hp = 10, .attack = 1}});
          mode.awaitOutcome();
          game.wait("winPanel/LoadingBar");
-         // The won battle's bar, a lap a level at 100 percent a second: every level the table holds, and a little more.
-         game.advance(static_cast<float>(UserGrowUpConfigManager::getInstance()->getConfig().count()) + 2);
+         lapEveryLevel(game);  // the won battle's bar
          EXPECT_EQ(game.get("winPanel/LoadingBar")->runningActionCount(), 0);
      }},
 };
 
-class OutsideCounts : public testing::TestWithParam<OutsideCount> {};
+class OutsideCounts : public test::VeteranCases {};
 
 TEST_P(OutsideCounts, StopAtWhatIsThere) {
-    drive::Session game({.veteran = true});
-    game.login();
-    GetParam().play(game);
+    play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutsideCounts, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OutsideCounts, testing::ValuesIn(kCases), test::caseName);
 
 }  // namespace

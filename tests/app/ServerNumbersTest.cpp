@@ -39,6 +39,7 @@
 #include "features/social/model/MailModule.h"
 #include "features/social/ui/GuildExamineUI.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/VeteranCases.h"
 #include "toolkit/Popups.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
@@ -295,14 +296,7 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
 }
 
 // The same on the screens that show such numbers: the real game, with the number as a server might send it.
-struct ShownNumber {
-    const char* name;
-    std::function<void(drive::Session&)> play;
-};
-
-void PrintTo(const ShownNumber& number, std::ostream* out) {
-    *out << number.name;
-}
+using ShownNumber = test::VeteranCase;
 
 void answerWith(Command command, json::Value body) {
     body["ret"] = 0;
@@ -532,15 +526,12 @@ const ShownNumber kShown[] = {
      }},
 };
 
-class ServerNumbersOnScreen : public testing::TestWithParam<ShownNumber> {};
+class ServerNumbersOnScreen : public test::VeteranCases {};
 
 TEST_P(ServerNumbersOnScreen, StopAtTheEndsOfTheirType) {
-    drive::Session game({.veteran = true});
-    game.login();
-    GetParam().play(game);
+    play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ServerNumbersOnScreen, testing::ValuesIn(kShown),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ServerNumbersOnScreen, testing::ValuesIn(kShown), test::caseName);
 
 }  // namespace
