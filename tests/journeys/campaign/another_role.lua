@@ -28,18 +28,7 @@ tap "selectedServer"
 tap "list/~Emberfall"
 login()
 
--- The opening, up to the hand on the adventure button.
-wait_until(function() return can_tap "storyPanel/textBack" end)
-for _ = 1, 4 do tap "storyPanel/textBack" end
-advance(1)
-for _ = 1, 3 do
-    home.read_story()
-    advance(1)
-end
-wait "infoBoard"
-tap "nextButton"
-advance(0.5)
-tap "maoxianBtn"
+home.follow_opening()
 expect(module(), MAP)
 
 wait ":InstanceItem"

@@ -9,18 +9,8 @@ wait ":BeginnerGuideUI"
 push(FINISHED_GUIDES, {ret = 0, task_id = {}})
 expect(count ":BeginnerGuideUI", 1)
 
-wait_until(function() return can_tap "storyPanel/textBack" end)
-for _ = 1, 4 do tap "storyPanel/textBack" end
-advance(1)
-for _ = 1, 3 do
-    home.read_story()
-    advance(1)
-end
 -- The guide still leads the home page.
-wait "infoBoard"
-tap "nextButton"
-advance(0.5)
-tap "maoxianBtn"
+home.follow_opening()
 expect(module(), 2)
 
 -- Back on the home page the opening has been shown, and does not begin again.

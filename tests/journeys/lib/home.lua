@@ -51,6 +51,21 @@ function home.read_story()
     repeat tap "storyPanel/textBack" until posted(17100) > ended
 end
 
+-- Taps through the opening's awakening and its three stories, and then as its guide asks, onto the adventure button.
+function home.follow_opening()
+    wait_until(function() return can_tap "storyPanel/textBack" end)
+    for _ = 1, 4 do tap "storyPanel/textBack" end
+    advance(1)
+    for _ = 1, 3 do
+        home.read_story()
+        advance(1)
+    end
+    wait "infoBoard"
+    tap "nextButton"
+    advance(0.5)
+    tap "maoxianBtn"
+end
+
 -- Taps away the unlock cards and the guide's boards that are on screen.
 function home.dismiss_notices()
     while visible "unlockCover" or visible "infoBoard" do
