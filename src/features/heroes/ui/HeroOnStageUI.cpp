@@ -260,22 +260,29 @@ void HeroOnStageUI::heroOnstageChangedCall(int slot) {
     const Hero* hero = heroes().getHeroByOnStagePos(slot);
     if (!hero) return;
 
-    m_celebration = Screen::create();
+    // A second answer in the first one's time takes its place: left up, its layer would swallow every tap for good.
+    if (m_celebration) closePopup(m_celebration);
+    Screen* celebration = Screen::create();
+    m_celebration = celebration;
     Layout* cover = hero_ui::makeInputCover(0);
     cover->setTouchable(true);
-    m_celebration->addChild(cover);
-    openPopup(m_celebration);
+    celebration->addChild(cover);
+    openPopup(celebration);
     Skeleton* effect = hero_ui::addEffect(cover, "SkillAniriyaoshifajineng", cover->size().center());
     hero_ui::showCardOnBone(effect, "Layer6", hero->m_id);
-    runAfter(this, kCelebrationSeconds, [this] { heroOnStageAnimDone(); });
+    runAfter(this, kCelebrationSeconds,
+             [this, celebration = RefPtr<Screen>(celebration)] { heroOnStageAnimDone(celebration); });
 
     const auto* table = HeroConfigManager::getInstance();
     playSound(engine::random::next() % 2 ? table->getSound1(hero->m_id) : table->getSound0(hero->m_id));
 }
 
-void HeroOnStageUI::heroOnStageAnimDone() {
-    if (m_celebration) closePopup(m_celebration);
-    m_celebration = nullptr;
+// Each celebration ends its own layer, if a later one has not already taken it away.
+void HeroOnStageUI::heroOnStageAnimDone(const Screen* celebration) {
+    if (m_celebration == celebration) {
+        closePopup(m_celebration);
+        m_celebration = nullptr;
+    }
     if (unlocks().functionEnable(Feature::HeroLink)) showTip(localized("hero_clearLinkedHeroes"));
 }
 

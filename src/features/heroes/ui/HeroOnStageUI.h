@@ -48,7 +48,7 @@ private:
     void selectBtnClick();
     void heroSelectPanelHide();
     void heroOnstageChangedCall(int slot);
-    void heroOnStageAnimDone();
+    void heroOnStageAnimDone(const Screen* celebration);
     void refreshZhandouli();
     void gotoHeroLinkUI();
     void close();
