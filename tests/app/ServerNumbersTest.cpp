@@ -13,7 +13,9 @@
 #include "data/items/PropPlace.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/ChargeTables.h"
+#include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/EquipmentsConfigManager.h"
+#include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PlayerTables.h"
 #include "data/tables/SkillConfigManager.h"
@@ -236,11 +238,24 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::stoll(shown.substr(shown.find_first_of("-0123456789")));
         };
     };
+    // A hero's hit points at a level that the server tells: 100 at the first level, and 10 more a level after it.
+    const auto heroHealth = [](int level) {
+        return [=](ServerNumbers& test) {
+            test.loadTable(EquipmentsAttributeConfigManager::GetInstance(), "baseAttr.json",
+                           R"({"data": {"1": {"hp": 100}, "2": {"hp": 10}}, "name": {}})");
+            test.loadTable(HeroConfigManager::getInstance(), "HeroConfig.json",
+                           R"([{"id": 11, "propertyId": 1, "lvUpPropertyId": 2}])");
+            return std::int64_t{HeroConfigManager::getInstance()->getAttributeValue(11, "hp", level, 0)};
+        };
+    };
     const Case cases[] = {
         {"an item's time left, sound", timeLeftShown(3, 100), 100 + 2 * kSecondsPerRod},
         {"an item's time left, a stack below nothing", timeLeftShown(Int::min(), 100),
          (std::int64_t{Int::min()} - 1) * kSecondsPerRod + 100},
 
+        {"a hero's health, sound", heroHealth(3), 120},
+        {"a hero's health, a level below everything", heroHealth(Int::min()), Int::min()},
+        {"a hero's health, the last level", heroHealth(Int::max()), Int::max()},
         {"potions back, sound", potionsBack(1000), 1025},
         {"potions back, at the top", potionsBack(Int64::max() - 1), Int64::max()},
         {"stones told, sound", stonesTold(2, 5), 3},

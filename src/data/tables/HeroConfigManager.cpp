@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/TableRow.h"
@@ -55,8 +56,9 @@ int HeroConfigManager::getAttributeValue(int heroId, std::string_view attributeN
             bonus += attribute(path->evolutionLevels[step].propertyId);
         }
     }
-    const float grown = attribute(hero->propertyId) + attribute(hero->lvUpPropertyId) * static_cast<float>(level - 1);
-    const auto value = static_cast<int>(grown + bonus);
+    // The level is the server's: the levels after the first are counted, and the value kept, in floating point.
+    const float grown = attribute(hero->propertyId) + attribute(hero->lvUpPropertyId) * (static_cast<float>(level) - 1);
+    const int value = clampedWhole<int>(grown + bonus);
     return attributeName == kAttributeKeys[kSkillSpeedIndex] ? value / 100 : value;
 }
 
