@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "data/tables/ItemKinds.h"
 
@@ -33,13 +34,15 @@ enum class LoginStep {
     FinishedGuides,
     HeroAttributes,
     ResetEquipmentPanel,
-    DungeonScreenChoices,
 };
 
 // What the player's state needs of the floors above it. Until a hook is filled, it does nothing.
 struct DataHooks {
     // Each feature adds its own: dataHooks().loginSteps[LoginStep::Friends] = [] { ... };
     std::map<LoginStep, std::function<void()>> loginSteps;
+    // What screens keep of a role, forgotten when a login brings another: a new role on another realm finds them as
+    // at the first start.
+    std::vector<std::function<void()>> forgetRole;
 
     // Signing in
     std::function<int()> channelNumber = [] { return 0; };

@@ -5,6 +5,7 @@
 #include "engine/io/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "features/campaign/model/WorldMapModule.h"
+#include "features/campaign/ui/OnHookUI.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneController.h"
 #include "toolkit/VNScene.h"
@@ -37,6 +38,7 @@ LoginScene* LoginScene::create() {
 
 LoginScene::LoginScene() {
     SceneController::getInstance()->setHomeInitModule(ModuleName::SCENE_LOGIN);
+    OnHookUI::endWithTheSession();
     observe(Event::StartLoadingTables, [this] { startLoadConfig(); });
     observe(Event::BackToLogin, [this] { backToLogin(); });
     storedAccount::reportIfNew(NewerLoginPhase::SceneOpened);

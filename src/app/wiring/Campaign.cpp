@@ -2,7 +2,6 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
-#include "data/player/UserInfo.h"
 #include "features/campaign/ui/InstanceSelectUI.h"
 #include "features/campaign/ui/MissionSelectUI.h"
 #include "features/campaign/ui/OnHookUI.h"
@@ -13,8 +12,6 @@ void wireCampaign() {
     sceneHooks().screens[ModuleName::MODULE_INSTANCE_SELECT] = InstanceSelectUI::create;
     sceneHooks().screens[ModuleName::MODULE_MISSION_SELECT] = MissionSelectUI::create;
     dataHooks().loginSteps[LoginStep::DungeonStars] = [] { campaign().getStarsSummaryRequest(); };
-    dataHooks().loginSteps[LoginStep::DungeonScreenChoices] = [] {
-        InstanceSelectUI::keepFor(UserInfo::getInstance()->getUserId());
-    };
+    dataHooks().forgetRole.push_back(InstanceSelectUI::forgetChoices);
     homeHooks().isOnHook = [] { return OnHookUI::isOnHook; };
 }

@@ -1,6 +1,7 @@
 // Wires fishing and whack-a-mole.
 
 #include "app/wiring/Features.h"
+#include "data/DataHooks.h"
 #include "features/sidegames/model/SideGameHooks.h"
 #include "features/sidegames/ui/ChooseFisheryUI.h"
 #include "features/sidegames/ui/FishUI.h"
@@ -14,4 +15,5 @@ void wireSideGames() {
     sideGameHooks().showFisheries = [](const std::vector<FisheryInfo>& fisheries) {
         openPopup(ChooseFisheryUI::create(fisheries));
     };
+    dataHooks().forgetRole.push_back(FishUI::forgetSavedScroll);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/ArenaGrade.h"
 #include "base/CurrencyType.h"
@@ -259,6 +261,7 @@ private:
     void enterGameServer(const Json::Value& answer);
     void registerPlayerCallBack(engine::Object* payload);
     void updateUserInfo(engine::Object* payload);
+    void forgetAnotherRole();
     void readRole(const Json::Value& answer);
     void readMeters(const Json::Value& answer);
     void readWealth(const Json::Value& answer);
@@ -296,6 +299,8 @@ private:
         std::string name;
     };
     std::optional<LoginServer> m_loginServer;
+    using Role = std::pair<int, std::int64_t>;  // the realm, and the player there
+    std::optional<Role> m_role;                 // whose game the screens remember
     int m_zoneId = 0;
     bool m_hasRole = false;
     int m_subVersion = 0;

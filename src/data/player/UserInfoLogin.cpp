@@ -122,6 +122,7 @@ void UserInfo::updateUserInfo(engine::Object* payload) {
     const auto answer = readAnswer(payload, MissingRet::Succeeds);
     if (!answer || !answer->ok()) return;
     initUserInfo(answer->body);
+    forgetAnotherRole();
 
     postAfterRequests(Event::StartCountingErrors);
     for (const auto& [step, load] : dataHooks().loginSteps) load();
@@ -129,6 +130,13 @@ void UserInfo::updateUserInfo(engine::Object* payload) {
     getTableDataRequest(TableNO::PowerUpCost);
     postAfterRequests(Event::RequestQueueDrained);
     postAfterRequests(Event::InitialDataLoaded);
+}
+
+// A role is a player on one realm. The same one logging in again, or the connection coming back, forgets nothing.
+void UserInfo::forgetAnotherRole() {
+    const Role role{m_serverID, m_userId};
+    if (std::exchange(m_role, role) == role) return;
+    for (const auto& forget : dataHooks().forgetRole) forget();
 }
 
 void UserInfo::CallbackStartStatics() {

@@ -1,5 +1,5 @@
--- A player enters a dungeon far on, leaves the dungeons on the star ranking, logs out and starts a new role on another
--- realm. The newcomer's opening leads to the map and its first dungeon, not to where the first role left the screen.
+-- A player enters a dungeon far on and leaves the dungeons on the star ranking. Logged in again, they find the screen
+-- as they left it; a new role on another realm does not: its opening leads to the map and its first dungeon.
 local campaign = require "campaign"
 local home = require "home"
 local MAP, MISSIONS = 2, 36
@@ -20,8 +20,25 @@ advance(1)
 if visible ":StoryLayerUI" then campaign.read_story() end
 tap "title/closeBtn"
 advance(0.2)
+
+-- The same role, logged in again, finds the screen as it left it: on the page of the dungeon last entered, and then
+-- on the tab last chosen.
+local function log_in_again()
+    post(10026)
+    wait "selectedServer"
+    login()
+    home.open "adventure"
+end
+log_in_again()
+wait ":InstanceItem"
+advance(1)
+expect(can_tap(campaign.tile(FAR_DUNGEON)), true, "the dungeon last entered is in view")
 tap "ranklistInstance"
 wait "myrankvalue"
+log_in_again()
+wait "myrankvalue"
+expect(state("ranklistInstance").bright, false, "the ranking's tab is the one chosen")
+
 post(10026)
 wait "selectedServer"
 tap "selectedServer"

@@ -1,7 +1,5 @@
 #include "features/campaign/ui/InstanceSelectUI.h"
 
-#include <utility>
-
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Values.h"
@@ -51,9 +49,7 @@ InstanceSelectUI::InstanceSelectUI() {
     post(Event::GuideNextStep);
 }
 
-void InstanceSelectUI::keepFor(std::int64_t player) {
-    if (std::exchange(m_player, player) == player) return;
-
+void InstanceSelectUI::forgetChoices() {
     m_type = Btn_Type::Normal;
     m_pSelectInstanceId = -1;
 }

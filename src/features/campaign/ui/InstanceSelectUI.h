@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "toolkit/Screen.h"
@@ -17,9 +16,9 @@ public:
     static inline Btn_Type m_type = Btn_Type::Normal;
     static inline int m_pSelectInstanceId = -1;  ///< the number of the dungeon last opened
 
-    /// Run at every login. The screen comes back as the player left it, and a different player, such as a new role
-    /// on another realm, finds it as at the first start: the opening guide leads to the first dungeon on the map.
-    static void keepFor(std::int64_t player);
+    /// The two above are a role's: another one finds the screen as at the first start, so that its opening guide
+    /// leads to the first dungeon on the map.
+    static void forgetChoices();
 
     static InstanceSelectUI* create() { return engine::make<InstanceSelectUI>(); }
     InstanceSelectUI();
@@ -54,6 +53,4 @@ private:
     std::vector<RefPtr<InstancePage>> m_pages;
     Widget* m_upArrow = nullptr;
     Widget* m_downArrow = nullptr;
-
-    static inline std::int64_t m_player = 0;  ///< whose choices the two above are
 };

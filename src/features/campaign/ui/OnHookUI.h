@@ -17,6 +17,14 @@ public:
     static inline int onHookStep = Off;
     static inline bool isPickUp = false;  ///< set by the battle scene as it leaves
 
+    /// The repetition ends with the session that ran it, and its overlays with their scenes: the next login's battles
+    /// are the player's own again.
+    static void endWithTheSession() {
+        isOnHook = false;
+        onHookStep = Off;
+        isPickUp = false;
+    }
+
     static OnHookUI* create() { return engine::make<OnHookUI>(); }
     OnHookUI();
     ~OnHookUI() override;

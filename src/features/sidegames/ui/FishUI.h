@@ -22,6 +22,9 @@ public:
     FishUI();
     ~FishUI() override;
 
+    /// The pond's place is kept for the next screen of the same role; another role starts at its first seats.
+    static void forgetSavedScroll() { s_savedScrollOffset = {}; }
+
 protected:
     void onEnterFinished() override;
     void onExitStarted() override;
@@ -80,5 +83,5 @@ private:
     int m_pageCount = 1;
     WeakPtr<TavernCheckUserInfo> m_userBubble;
 
-    static Vec2 s_savedScrollOffset;
+    static Vec2 s_savedScrollOffset;  // where the pond was, for the screen that a seat's answer builds
 };
