@@ -39,11 +39,18 @@ local changed = answer(ALCHEMY).new_hero
 expect(changed.bp_pos, 2)
 expect(changed.pro_id ~= HROLF, true, "the hero became another")
 expect(player().gold, gold - 10000)
-advance(3.9)
+-- The same answer again while the gear turns: the second result takes the place of the first, which must neither
+-- open its pop-up nor sweep away the second's pointer.
+advance(1.5)
+push(ALCHEMY, answer(ALCHEMY))
+advance(2.4)
 shot "alchemy-turning"
 expect(visible ":AwardNewHeroUI", false)
-advance(0.7)
-expect(visible ":AwardNewHeroUI", true)
+advance(0.8)
+expect(visible ":AwardNewHeroUI", false, "the first result's pop-up")
+expect(count "AlchemyGearXulie_Texiao", 1, "the second result's pointer")
+advance(1.4)
+expect(count ":AwardNewHeroUI", 1)
 expect(visible "changeTip", true, "back to no source")
 advance(1)  -- its entrance takes 0.8 s
 tap_at(320, 12)

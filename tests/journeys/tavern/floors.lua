@@ -17,6 +17,9 @@ wait "floorList"
 advance(1)
 shot "tavern-floors"
 expect(#answer(FLOORS).pub_floor > 2, true)
+-- The list's answer once more: the new list takes the old one's place, so that a choice leaves none behind.
+push(FLOORS, answer(FLOORS))
+expect(count ":TavernFloorList", 1)
 tap "floorList/SelectFloor[2]"
 expect(request(ENTER).spec_floor, 1)
 expect(text "nowFloor", "2")

@@ -186,8 +186,12 @@ void HeroAlchemyUI::start() {
     heroes().alchemyConvert(m_source, m_payment.items, m_payment.heroes);
 }
 
+// The steps run on the cover, so that a second result in the first one's time takes its place: left running, the
+// first would present the hero early and sweep the second's pointer from under its next step.
 void HeroAlchemyUI::playResult() {
     m_picker->refreshCards();
+    m_cover->stopAllActions();
+    m_cover->removeAllNodes();
     m_cover->setTouchable(true);
     int index = 0;
     for (Widget* frame : find("itemsBlock")->widgets()) {
@@ -198,17 +202,17 @@ void HeroAlchemyUI::playResult() {
         ++index;
     }
 
-    runAfter(this, kSlideSeconds, [this] {
+    runAfter(m_cover, kSlideSeconds, [this] {
         const bool tall = isTallDisplay();
         Skeleton* pointer =
             hero_ui::addEffect(m_cover, "AlchemyGearXulie_Texiao", tall ? Vec2{320, 540} : m_cover->size().center());
         if (tall) pointer->setScale(kTallStretch.x, kTallStretch.y);
-        runAfter(this, 1, [this, pointer] {
+        runAfter(m_cover, 1, [this, pointer] {
             const auto found = std::ranges::find(m_results, m_source ? m_source->m_id : 0);
             pointer->play(found == m_results.end() ? 0 : static_cast<int>(found - m_results.begin()) + 1);
         });
     });
-    runAfter(this, 4.5F, [this] {
+    runAfter(m_cover, 4.5F, [this] {
         m_cover->setTouchable(false);
         m_gear->play(0);
         if (m_source) openPopup(AwardNewHeroUI::createWithHeroes({m_source}, true));
@@ -218,7 +222,7 @@ void HeroAlchemyUI::playResult() {
             showTip(localized("hero_clearLinkedHeroes"));
         }
     });
-    runAfter(this, 4.58F, [this] { m_cover->removeAllNodes(); });
+    runAfter(m_cover, 4.58F, [this] { m_cover->removeAllNodes(); });
 }
 
 void HeroAlchemyUI::refused() {

@@ -219,8 +219,10 @@ void TavernUI::showOtherUserInfo(engine::Object* button) {
     openPopup(OtherInfoUI::create(converStringToInt64(widget->name())));
 }
 
+// A second list answer takes the first one's place: left up, the first would no longer close on a choice.
 void TavernUI::showFloorList() {
     CallbackcloseCandDo();
+    closeFloorList();
     m_floorList = TavernFloorList::create();
     openPopup(m_floorList);
 }
