@@ -18,6 +18,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PlayerTables.h"
+#include "data/tables/PowerUpTables.h"
 #include "data/tables/SkillConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/LoadingBar.h"
@@ -30,6 +31,7 @@
 #include "features/equipment/ui/ItemDetailBlocks.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillGrowth.h"
+#include "features/heroes/ui/AwardNewHeroUI.h"
 #include "features/heroes/ui/ChurchBreakInfoUI.h"
 #include "features/heroes/ui/SkillUpgradeUI.h"
 #include "features/pvp/model/PVPUser.h"
@@ -248,6 +250,15 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::int64_t{HeroConfigManager::getInstance()->getAttributeValue(11, "hp", level, 0)};
         };
     };
+    // What an item's next power-up costs, from a table that prices only a plain item's fourth.
+    const auto powerUpCost = [](int level) {
+        return [=](ServerNumbers& test) {
+            test.loadTable(PowerUpCostManager::getInstance(), "PowerUpCost.json",
+                           R"({"1": {"4": {"cost": 30, "type": 1}}})");
+            const engine::RefPtr<PropMes> item = PropMes::create(json::object({{"id", 1}, {"level", level}}));
+            return std::int64_t{PowerUpCostManager::getInstance()->getCostF(item.get()).cost};
+        };
+    };
     const Case cases[] = {
         {"an item's time left, sound", timeLeftShown(3, 100), 100 + 2 * kSecondsPerRod},
         {"an item's time left, a stack below nothing", timeLeftShown(Int::min(), 100),
@@ -256,6 +267,8 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         {"a hero's health, sound", heroHealth(3), 120},
         {"a hero's health, a level below everything", heroHealth(Int::min()), Int::min()},
         {"a hero's health, the last level", heroHealth(Int::max()), Int::max()},
+        {"a power-up's cost, sound", powerUpCost(3), 30},
+        {"a power-up's cost, after the last level", powerUpCost(Int::max()), 0},
         {"potions back, sound", potionsBack(1000), 1025},
         {"potions back, at the top", potionsBack(Int64::max() - 1), Int64::max()},
         {"stones told, sound", stonesTold(2, 5), 3},
@@ -495,6 +508,24 @@ const ShownNumber kShown[] = {
          EXPECT_EQ(static_cast<LoadingBar*>(game.get("expLoadingBar"))->percent(), 100);
          EXPECT_THAT(game.text("expLoadingLabel"), testing::StartsWith(std::to_string(Int::max()) + " / "));
      }},
+    {"TheLastPlaceOfOwnGuild",
+     [](drive::Session& game) {
+         // The guild's door and its management each ask for the guild; the server tells them of this one.
+         for (const auto& [ranking, shown] : {std::pair{6, "7"}, std::pair{Int::max(), "2147483647"}}) {
+             const json::Value guild = json::object(
+                 {{"guild_id", 7}, {"guild_name", "Oak"}, {"guild_level", 1}, {"guild_duty", 1}, {"ranking", ranking}});
+             game.control("fault",
+                          json::object({{"command", static_cast<int>(Command::GuildInfo)},
+                                        {"times", 2},
+                                        {"text", json::write(json::object({{"ret", 0}, {"guild_info", guild}}))}}));
+             game.tap("jingjiBtn");
+             EXPECT_EQ(game.text("rank/value"), shown);
+             game.tap("manageBtn");
+             EXPECT_EQ(game.text("rankLabel"), shown);
+             game.tap("closeBtn");
+             game.open(ModuleName::MODULE_HOME_PAGE);
+         }
+     }},
     {"TheLastGuildRanking",
      [](drive::Session&) {
          engine::RefPtr<GuildExamineCell> row = GuildExamineCell::create();
@@ -504,6 +535,52 @@ const ShownNumber kShown[] = {
          row->setRank(0);
          EXPECT_EQ(row->find("rankAtlas")->text(), "1");
          EXPECT_TRUE(row->find("rankImage")->isVisible());
+     }},
+    // Heroes at the ends of their levels, as the hero list or an upgrade leaves them.
+    {"ANewHeroAtTheEndsOfItsLevels",
+     [](drive::Session& game) {
+         const int heroId = HeroesModule::getInstance()->getHeroByOnStagePos(0)->m_id;
+         const int sound = HeroConfigManager::getInstance()->getAttributeValue(heroId, "hp", 3, 0);
+         for (const auto& [level, health] : {std::pair{3, sound}, {Int::max(), Int::max()}, {Int::min(), Int::min()}}) {
+             const engine::RefPtr<Hero> shown = Hero::create(json::object({{"pro_id", heroId}, {"level", level}}));
+             auto* popup = AwardNewHeroUI::createWithHeroes({shown}, false);
+             openPopup(popup);
+             game.settle();
+             EXPECT_EQ(game.text(":AwardNewHeroUI/shengming"), std::to_string(health)) << level;
+             closePopup(popup);
+             game.settle();
+         }
+     }},
+    {"AHeroAtTheLastLevelGoesNoHigher",
+     [](drive::Session& game) {
+         HeroesModule::getInstance()->getHeroByOnStagePos(0)->m_level = Int::max();
+         game.open(ModuleName::MODULE_HERO_RESEARCH_EXP);
+         game.tap("toUpgradeBtn");
+         game.tap("upgradeBtn");
+         EXPECT_TRUE(game.visible("=" + localized("heroUpgrade_atTopLevel")));
+         EXPECT_TRUE(game.request(Command::UpgradeHero).isNull());
+         game.tap(":VNAlertView/okButton");
+         game.open(ModuleName::MODULE_HOME_PAGE);
+     }},
+    {"AnUpgradeToBelowEveryLevel",
+     [](drive::Session& game) {
+         const Hero& hero = *HeroesModule::getInstance()->getHeroByOnStagePos(0);
+         const auto* heroes = HeroConfigManager::getInstance();
+         game.open(ModuleName::MODULE_HERO_RESEARCH_EXP);
+         game.tap("toUpgradeBtn");
+         for (const int level : {hero.m_level + 1, Int::min()}) {
+             answerWith(Command::UpgradeHero, json::object({{"upgraded_hero", json::object({{"pro_id", hero.m_id},
+                                                                                            {"bp_pos", hero.bp_pos},
+                                                                                            {"pos", hero.m_posOnStage},
+                                                                                            {"level", level}})},
+                                                            {"remain_exp", 0}}));
+             game.advance(2);
+             // The label counts in unsigned numbers, as it counts every number it is given.
+             const int health = heroes->getAttributeValue(hero.m_id, "hp", level, hero.m_evolutionLevel);
+             EXPECT_EQ(game.text("shengming"), std::to_string(static_cast<std::uint64_t>(health))) << level;
+         }
+         EXPECT_EQ(hero.m_level, Int::min());
+         game.open(ModuleName::MODULE_HOME_PAGE);
      }},
     {"ExperienceOfAVastLevel",
      [](drive::Session& game) {

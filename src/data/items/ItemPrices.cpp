@@ -1,5 +1,6 @@
 // The price lookups that take an item. They stand here so that the tables need not know the item classes.
 
+#include "base/Numbers.h"
 #include "data/items/PropMes.h"
 #include "data/tables/BagTables.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -15,7 +16,7 @@ int qualityOf(const PropMes* item) {
 }  // namespace
 
 PowerUpCostInfo PowerUpCostManager::getCostF(const PropMes* item) const {
-    return getCost(qualityOf(item), item->level + 1);
+    return getCost(qualityOf(item), saturatingAdd(item->level, 1));
 }
 
 const AddHoleStruct* AddHoleCostConfigManager::getAddHoleCost(const PropMes* item, int slot) const {

@@ -1,5 +1,6 @@
 #include "features/heroes/ui/AwardNewHeroUI.h"
 
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/HeroConfigManager.h"
@@ -142,7 +143,8 @@ void AwardNewHeroUI::showAttributes(const Hero& hero, const HeroConfig& config) 
         const float unit = attribute.key == kAttributeKeys[kSkillSpeedIndex] ? kSpeedUnitsPerPoint : 1;
         const float base = sets->getValueByIdAndKey(config.propertyId, attribute.key) / unit;
         const float growth = sets->getValueByIdAndKey(config.lvUpPropertyId, attribute.key) / unit;
-        setText(attribute.label, static_cast<int>(base + growth * static_cast<float>(hero.m_level - 1)));
+        // The level is the server's: the levels after the first are counted, and the value kept, in floating point.
+        setText(attribute.label, clampedWhole<int>(base + growth * (static_cast<float>(hero.m_level) - 1)));
     }
 
     auto* hexagon = HeroHexPanel::create();

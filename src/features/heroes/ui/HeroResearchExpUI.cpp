@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/HeroConfigManager.h"
@@ -368,7 +369,7 @@ void HeroResearchExpUI::upgrade() {
     Hero* hero = HeroesModule::getInstance()->getHeroByOnStagePos(index);
     if (!hero) return;
 
-    const int need = growth::evolutionNeededFor(hero->m_id, hero->m_level + 1);
+    const int need = growth::evolutionNeededFor(hero->m_id, saturatingAdd(hero->m_level, 1));
     if (need == growth::kNeverReached) return (void)alert(localized("heroUpgrade_atTopLevel"));
     if (hero->m_evolutionLevel < need) {
         const bool guided = guides().isRunning(Guide::HeroEvolution);
@@ -430,8 +431,9 @@ void HeroResearchExpUI::playLevelUpAnimation() {
     runAfter(this, 0.7F, [this, kept = RefPtr<const Hero>(hero)] {
         for (const auto& [label, key] : {std::pair{"shengming", "hp"}, std::pair{"gongji", "ad"}}) {
             auto* text = find<TextWidget>(label);
-            text->runAction(vorn::VNNumberTo::createWithUILabel(text, attributeOf(*kept, key, kept->m_level - 1),
-                                                                attributeOf(*kept, key, kept->m_level), 0.3F));
+            text->runAction(
+                vorn::VNNumberTo::createWithUILabel(text, attributeOf(*kept, key, saturatingSub(kept->m_level, 1)),
+                                                    attributeOf(*kept, key, kept->m_level), 0.3F));
         }
     });
 }

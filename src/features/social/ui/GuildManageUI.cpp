@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "data/tables/GuildConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
@@ -208,8 +209,8 @@ void GuildManageUI::getGuildInfoCall() {
     const GuildMes& guild = ownGuild();
     setText("guildCreditslLabel", guild.credits);
     setText("upgradeCreditslLabel", upgradePrice());
-    setText("rankLabel",
-            guild.ranking == kNotRanked ? localized("ActivitieCharge_noRank") : std::to_string(guild.ranking + 1));
+    setText("rankLabel", guild.ranking == kNotRanked ? localized("ActivitieCharge_noRank")
+                                                     : std::to_string(saturatingAdd(guild.ranking, 1)));
     setText("guildLevelLabel", formatText("Lv.%d", guild.level));
     setText("nowMemberLabel", formatText("%d/%d", guild.members, guild.memberLimit));
     if (isTopLevel()) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/core/Values.h"
 #include "features/common/ui/AvatarBase.h"
@@ -35,8 +36,8 @@ GuildUI::GuildUI() {
     const GuildMes& guild = ownGuild();
     setText("name", guild.name);
     setText("lv", formatText("Lv.%d", guild.level));
-    setText("rank/value",
-            guild.ranking == kNotRanked ? localized("ActivitieCharge_noRank") : std::to_string(guild.ranking + 1));
+    setText("rank/value", guild.ranking == kNotRanked ? localized("ActivitieCharge_noRank")
+                                                      : std::to_string(saturatingAdd(guild.ranking, 1)));
     refreshMaxPlayerNum();
     setUpButtons();
     placeFigure();
