@@ -1,6 +1,7 @@
 #include "data/player/UserInfo.h"
 
 #include "base/TarvelTime.h"
+#include "data/DataHooks.h"
 #include "data/player/TipsModule.h"
 #include "data/tables/PowerUpTables.h"
 #include "engine/core/Clock.h"
@@ -145,6 +146,30 @@ TEST_F(PlayerState, ABadgePushChangesOnlyWhatItNames) {
 
     answer(Command::TodoStatusPush, {{"free_call_times", 0}});
     EXPECT_FALSE(badges.getFreeCards());
+}
+
+// What screens keep of a role goes only when a login brings another: a player on another realm, or another player.
+// The same role again, as when the connection comes back, keeps it.
+TEST_F(PlayerState, ScreensForgetARoleOnlyWhenAnotherLogsIn) {
+    int forgotten = 0;
+    dataHooks().forgetRole.push_back([&] { ++forgotten; });
+    const auto logIn = [&](int realm, const char* player) {
+        const int before = forgotten;
+        user().setServerID(realm);
+        answer(Command::GameLogin, {{"user_id", player}, {"has_role", true}});
+        answer(Command::UserInfo, {{"nick_name", "Wren"}});
+        return forgotten - before;
+    };
+    logIn(1, "5");
+    const struct {
+        int realm;
+        const char* player;
+        int forgets;
+    } logins[] = {{1, "5", 0}, {2, "5", 1}, {2, "6", 1}, {2, "6", 0}, {1, "5", 1}};
+    for (const auto& login : logins) {
+        EXPECT_EQ(logIn(login.realm, login.player), login.forgets) << login.realm << " " << login.player;
+    }
+    dataHooks().forgetRole.pop_back();
 }
 
 TEST_F(PlayerState, ARefusedLoginSaysWhy) {

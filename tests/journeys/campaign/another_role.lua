@@ -3,17 +3,19 @@
 local campaign = require "campaign"
 local home = require "home"
 local MAP, MISSIONS = 2, 36
-local FAR_DUNGEON = 14
+local FAR_DUNGEON = 14  -- a page before the newest: the map opens on the newest one's page
 
 login()
 if run() == 1 then
-    server("player", {finish_guides = {21, 59, 60}})
-    server("campaign", {cleared = {6 * (FAR_DUNGEON - 1)}})
+    server("player", {finish_guides = {21, 59, 60, 43, 44, 45}})
+    server("campaign", {cleared = {6 * 19}})
     restart()
 end
 home.open "adventure"
 wait ":InstanceItem"
 advance(1)
+drag(6, 400, 6, 250, 0.1)  -- along the left edge, clear of the tiles, to the page before
+advance(0.5)
 tap(campaign.tile(FAR_DUNGEON))
 wait ":MissionSelectUI"
 advance(1)

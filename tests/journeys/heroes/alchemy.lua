@@ -44,11 +44,11 @@ expect(player().gold, gold - 10000)
 advance(1.5)
 push(ALCHEMY, answer(ALCHEMY))
 advance(2.4)
-shot "alchemy-turning"
 expect(visible ":AwardNewHeroUI", false)
 advance(0.8)
 expect(visible ":AwardNewHeroUI", false, "the first result's pop-up")
 expect(count "AlchemyGearXulie_Texiao", 1, "the second result's pointer")
+shot "alchemy-turning"
 advance(1.4)
 expect(count ":AwardNewHeroUI", 1)
 expect(visible "changeTip", true, "back to no source")
