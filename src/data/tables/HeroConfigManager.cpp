@@ -1,6 +1,7 @@
 #include "data/tables/HeroConfigManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Numbers.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
@@ -56,8 +57,10 @@ int HeroConfigManager::getAttributeValue(int heroId, std::string_view attributeN
             bonus += attribute(path->evolutionLevels[step].propertyId);
         }
     }
-    // The level is the server's: the levels after the first are counted, and the value kept, in floating point.
-    const float grown = attribute(hero->propertyId) + attribute(hero->lvUpPropertyId) * (static_cast<float>(level) - 1);
+    // The level is the server's: the levels after the first are counted wide, and the value is worked out in floating
+    // point and kept within an int.
+    const float grown =
+        attribute(hero->propertyId) + attribute(hero->lvUpPropertyId) * static_cast<float>(std::int64_t{level} - 1);
     const int value = clampedWhole<int>(grown + bonus);
     return attributeName == kAttributeKeys[kSkillSpeedIndex] ? value / 100 : value;
 }

@@ -30,7 +30,8 @@ expect(sends[1], 40)
 expect(request(40).pos, 1)
 expect(request(40).new_hero.pro_id, GORRAK)
 expect(times_sent(47) > before, true, "the attributes are asked for again")
--- The same answer a second time, in the first one's celebration: each goes after its time, and taps reach the line-up.
+-- The same answer a second time, in the first one's celebration: the second takes the first one's place and goes after
+-- its time, and taps reach the line-up.
 push(40, answer(40))
 advance(1.2)
 expect(count "SkillAniriyaoshifajineng", 0, "celebrations still up")

@@ -143,8 +143,9 @@ void AwardNewHeroUI::showAttributes(const Hero& hero, const HeroConfig& config) 
         const float unit = attribute.key == kAttributeKeys[kSkillSpeedIndex] ? kSpeedUnitsPerPoint : 1;
         const float base = sets->getValueByIdAndKey(config.propertyId, attribute.key) / unit;
         const float growth = sets->getValueByIdAndKey(config.lvUpPropertyId, attribute.key) / unit;
-        // The level is the server's: the levels after the first are counted, and the value kept, in floating point.
-        setText(attribute.label, clampedWhole<int>(base + growth * (static_cast<float>(hero.m_level) - 1)));
+        // The level is the server's: the levels after the first are counted wide, and the value is worked out in
+        // floating point and kept within an int.
+        setText(attribute.label, clampedWhole<int>(base + growth * static_cast<float>(std::int64_t{hero.m_level} - 1)));
     }
 
     auto* hexagon = HeroHexPanel::create();
