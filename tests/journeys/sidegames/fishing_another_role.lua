@@ -1,19 +1,10 @@
 -- A player's seat contest on the great fishery is refused, and they log out and start a new role on another realm.
 -- The newcomer's first pond is at its first seats, where the fishing guide points, and not where the first role was.
 -- account: veteran
+local fishing = require "fishing"
 local home = require "home"
 local STATE, CONTEST = 81, 212
-local GREAT, SEAT, FISHING_GUIDE = 3, 5, 28
-
-local function bring_into_view(index)
-    for _ = 1, 40 do
-        local x = position("seat" .. index).x
-        if x > 150 and x < 490 then return end
-        drag(x > 320 and 400 or 250, 260, x > 320 and 250 or 400, 260, 1.5)
-        advance(0.6)
-    end
-    error("seat " .. index .. " stays out of view")
-end
+local GREAT, SEAT, FISHING_GUIDE = fishing.GREAT, 5, 28
 
 login()
 home.open "fishing"
@@ -25,16 +16,9 @@ for _, figure in ipairs(server("players").players) do
 end
 table.sort(figures, function(a, b) return a.level < b.level end)
 server("fishing", {fg_idx = GREAT, pos = SEAT, holder = figures[3].user_id, immune = 600})
-home.back "backButton"
-home.open "fishing"
-if request(STATE).fg_idx ~= GREAT then
-    tap "changeButton"
-    tap("fishery" .. GREAT)
-end
-bring_into_view(SEAT)
-local seat = position("seat" .. SEAT)
-tap_at(seat.x + 80, seat.y - 10)
-settle()
+fishing.reopen_great_fishery()
+fishing.bring_into_view(SEAT)
+fishing.tap_seat(SEAT)
 expect(sent_by(function() tap ":VNAlertView/okButton" end), {CONTEST})
 expect(answer(CONTEST).ret ~= 0, true, "the contest is refused")
 home.back "backButton"
