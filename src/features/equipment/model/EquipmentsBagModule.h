@@ -41,6 +41,8 @@ public:
     // The lowest power-up level; 0 when a piece is missing.
     int getStrengthenLevel(int stagePos) const { return getStrengthenLevel(m_bag, stagePos); }
     static int getStrengthenLevel(const PropsByPlace& equipment, int stagePos);
+    // The movement of the aura that a lowest power-up level earns, from 0 at the first tier; negative for none.
+    static int auraTier(int strengthenLevel);
     // The lowest quality of any gem, where an empty hole counts as 1; 100 when there are no holes.
     int getEquipGemLevel(int stagePos) const;
     // How many gems have at least this quality.

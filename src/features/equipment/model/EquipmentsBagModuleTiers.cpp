@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "engine/ui/Button.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
@@ -35,6 +36,11 @@ int EquipmentsBagModule::getStrengthenLevel(const PropsByPlace& equipment, int s
         lowest = std::min(lowest, worn->second->level);
     }
     return lowest;
+}
+
+// The levels are the server's, and may lie below every tier.
+int EquipmentsBagModule::auraTier(int strengthenLevel) {
+    return saturatingSub(std::min(strengthenLevel, kLastPowerUpTier), kFirstPowerUpTier);
 }
 
 void EquipmentsBagModule::changeEquipLightenBtnIcon(engine::ui::Button* button, const PropsByPlace* equipment,

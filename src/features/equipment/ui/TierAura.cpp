@@ -24,8 +24,7 @@ Skeleton* addTierAura(Screen& screen, Vec2 position) {
 }
 
 void showTierAura(Skeleton* aura, int stagePos) {
-    const int level = std::min(playerBag().getStrengthenLevel(stagePos), EquipmentsBagModule::kLastPowerUpTier);
-    const int tier = level - EquipmentsBagModule::kFirstPowerUpTier;
+    const int tier = EquipmentsBagModule::auraTier(playerBag().getStrengthenLevel(stagePos));
     aura->setVisible(tier >= 0);
     if (tier >= 0 && tier != aura->movementIndex()) aura->play(tier, Skeleton::Loop::Forever);
 }

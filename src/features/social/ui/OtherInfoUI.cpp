@@ -297,9 +297,8 @@ void OtherInfoUI::showEquipment(const CSumHeroMsg* record) {
 
 void OtherInfoUI::showAura(const CSumHeroMsg& record) {
     m_aura->setVisible(true);
-    const int level = std::min(EquipmentsBagModule::getStrengthenLevel(record.propList, m_shownHero),
-                               EquipmentsBagModule::kLastPowerUpTier);
-    const int tier = level - EquipmentsBagModule::kFirstPowerUpTier;
+    const int tier =
+        EquipmentsBagModule::auraTier(EquipmentsBagModule::getStrengthenLevel(record.propList, m_shownHero));
     m_aura->setVisible(tier >= 0);
     if (tier >= 0) m_aura->play(tier);
 }
