@@ -270,6 +270,8 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         {"a power-up's cost, sound", powerUpCost(3), 30},
         {"a power-up's cost, after the last level", powerUpCost(Int::max()), 0},
         {"an aura, sound", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(7)}; }, 2},
+        {"an aura, the first tier", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(5)}; }, 0},
+        {"an aura, just short of it", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(4)}; }, -1},
         {"an aura, past the last tier", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(Int::max())}; },
          5},
         {"an aura, below every tier", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(Int::min())}; },

@@ -1,7 +1,5 @@
 #include "features/equipment/ui/TierAura.h"
 
-#include <algorithm>
-
 #include "engine/skeleton/Skeleton.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 
