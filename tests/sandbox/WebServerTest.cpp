@@ -40,13 +40,20 @@ int connectTo(int port) {
     return -1;
 }
 
-// One POST over a fresh connection; returns the status code, or 0 when no answer came before the patience ran out.
+constexpr std::chrono::seconds patience(60);
+
+// Reads on the connection give up after this.
+void waitAtMost(int connection, std::chrono::seconds seconds) {
+    const timeval wait{.tv_sec = seconds.count(), .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+}
+
+// One POST over a fresh connection; returns the status code, or 0 when no answer came in time.
 int post(int port, const std::string& path, const std::string& headers, const std::string& body = "{}",
-         std::chrono::seconds patience = std::chrono::seconds(60)) {
+         std::chrono::seconds wait = patience) {
     const int connection = connectTo(port);
     if (connection < 0) return 0;
-    const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    waitAtMost(connection, wait);
     const auto request = "POST " + path + " HTTP/1.1\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
                          "\r\nConnection: close\r\n\r\n" + body;
     send(connection, request.data(), request.size(), MSG_NOSIGNAL);
@@ -192,20 +199,28 @@ TEST(WebServerTest, AControlMustNameThisServer) {
     EXPECT_EQ(ran, allowed);
 }
 
-// Connections that say nothing are closed soon, and do not keep the controls waiting meanwhile.
+// Connections that fall silent, before their request or in the middle of it, are closed soon, and do not keep the
+// controls waiting meanwhile.
 TEST(WebServerTest, SilentConnectionsDoNotHoldTheControlsUp) {
     const std::string token = newControlToken();
     const WebServer server(
         0, [](const std::string&, const json::Value&) { return json::object(); }, token);
     std::vector<int> silent;
-    for (int connection = 0; connection < WebServer::workers; ++connection) silent.push_back(connectTo(server.port()));
+    for (int connection = 0; connection < WebServer::workers; ++connection) {
+        silent.push_back(connectTo(server.port()));
+        waitAtMost(silent.back(), 3 * WebServer::silenceTimeout);
+    }
+    const std::string begun = "POST /control/clock HTTP/1.1\r\nHost: 127.0.0.1";
+    send(silent.front(), begun.data(), begun.size(), MSG_NOSIGNAL);
 
     const auto headers = joined({"Content-Type: application/json\r\nHost: 127.0.0.1:", std::to_string(server.port()),
                                  "\r\n", controlTokenHeader, ": ", token, "\r\n"});
     EXPECT_EQ(post(server.port(), "/control/clock", headers, "{}", 3 * WebServer::silenceTimeout), 200);
     for (const int connection : silent) {
-        char letter;
-        EXPECT_EQ(read(connection, &letter, 1), 0) << "the server closes a silent connection";
+        char chunk[512];
+        ssize_t count;
+        while ((count = read(connection, chunk, sizeof chunk)) > 0) continue;
+        EXPECT_EQ(count, 0) << "the server closes a silent connection, at most with a refusal";
         close(connection);
     }
 }
