@@ -25,7 +25,8 @@ public:
     static constexpr std::chrono::seconds silenceTimeout{1};
 
     // Port 0 is any free one. Without `control` there are no controls at all; with it, a control must carry
-    // `controlToken` (sandbox/launch/ControlToken.h). Throws when it cannot listen.
+    // `controlToken` (sandbox/launch/ControlToken.h), which is at least as long as a new one, and a Host header that
+    // names the loopback with this port. Throws when it cannot listen.
     WebServer(int port, Control control, std::string controlToken = {});
     ~WebServer();
 
