@@ -4,7 +4,8 @@ While a source runs, the catalogue notes each of its declarations (`Catalog.log`
 of the source's own text, the text of every content module that it imports (directly or not), and the code of the
 builder and the kit. When a later build finds that key, it replays the declarations in their old order instead of
 running the source, and imports that the source made in between are replayed at the same point, so the catalogue
-ends up as a clean build would leave it.
+ends up as a clean build would leave it. Nothing is kept until the build has finished (`Reader.save`): a source that
+failed, or a build that stopped, has seen only some of the imports.
 
 A replayed module is not imported. Should a source that does run import it, or should a replayed `late` or `check`
 function be called, the module runs with the catalogue muted: what it declares is already there.
