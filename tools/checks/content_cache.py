@@ -57,9 +57,10 @@ def build(out, cache, fault=None):
 
 
 def differences(first, second, where=Path()):
-    """The paths under two folders that one lacks or that differ."""
-    compared = filecmp.dircmp(first / where, second / where, ignore=[])
-    found = [where / name for name in compared.left_only + compared.right_only + compared.funny_files]
+    """The paths under two folders that one lacks or that differ, but for the stamp of the tree that was built."""
+    compared = filecmp.dircmp(first / where, second / where, ignore=["content-stamp"])
+    found = [where / name for name in compared.left_only + compared.right_only + compared.common_funny
+             + compared.funny_files]
     found += [where / name for name in compared.common_files
               if not filecmp.cmp(first / where / name, second / where / name, shallow=False)]
     for name in compared.common_dirs:
