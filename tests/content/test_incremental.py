@@ -89,10 +89,9 @@ class Incremental(unittest.TestCase):
         self.assertIn(old, text)
         self.write(path, text.replace(old, new))
 
-    def build(self, out, cache, **variables):
+    def build(self, out, cache):
         """(exit status, errors, {path: bytes}) of one build into `out`, with the caches in `cache`."""
-        environment = os.environ | {"XDG_CACHE_HOME": str(self.folder / cache),
-                                    "RUNS": str(self.folder / f"{out}.runs"), **variables}
+        environment = os.environ | {"XDG_CACHE_HOME": str(self.folder / cache), "RUNS": str(self.folder / f"{out}.runs")}
         run = subprocess.run([sys.executable, "tools/content/build.py", "--out", str(self.folder / out)],
                              cwd=self.root, env=environment, capture_output=True, text=True)
         files = {path.relative_to(self.folder / out): path.read_bytes()
@@ -207,8 +206,9 @@ layout("res/Screen/Second.ExportJson", image("gem", "base_gem.png"), size=(300, 
                     glyphs.symlink_to(ROOT / "content/node_modules")
                 self.assertEqual(failed[0], status)
                 self.assertIn(error, failed[1])
-                self.assertEqual(sorted(map(str, kept(cache).keys() ^ before.keys())), [])
-                self.assertEqual([str(path) for path, data in kept(cache).items() if before[path] != data], [])
+                after = kept(cache)
+                self.assertEqual(sorted(map(str, after.keys() ^ before.keys())), [])
+                self.assertEqual([str(path) for path, data in after.items() if before[path] != data], [])
                 # Into a new folder, and then into the one that the failed build left, since the first build after
                 # the failure may itself keep what the second replays.
                 for again in (f"after {name}", out):
