@@ -2,8 +2,8 @@
 """Builds the whole content, then fails a build and stops another half way on the cache that it left, and builds the
 whole content again: the last build must write what the first one wrote, file for file and byte for byte.
 
-Usage: content_cache.py FOLDER. Everything, the cache too, goes into FOLDER, which is emptied first: the user's own
-cache, which every checkout shares, is left alone.
+Usage: content_cache.py FOLDER. Everything, the cache too, goes into FOLDER, which is emptied first and removed when
+the builds agree: the user's own cache, which every checkout shares, is left alone.
 """
 
 import filecmp
@@ -95,6 +95,7 @@ def main():
             failed = True
     if failed:
         sys.exit(f"a cache that a failed build left changes the content; the cache is in {cache}")
+    shutil.rmtree(folder)  # kept only when there is something to look into
     print("content: the builds after a failed and a stopped one write what the build before them wrote")
 
 
