@@ -134,17 +134,17 @@ void Gateway::send(Peer& peer, Answer answer, const std::string& key, const Faul
     answer.damaged = fault.damage;
 
     auto frame = writeAnswer(answer, key);
-    if (frame.size() > tarvel::kMaxFrameSize) {
-        // The game would drop the connection, and with it whatever else was on its way.
-        engine::log::error("the {} of command {} makes a frame of {} bytes, more than a game takes",
-                           isPush ? "push" : "answer", static_cast<int>(answer.command), frame.size());
+    if (!frame) {
+        // The game would take it for a damaged answer, or drop the connection and whatever else was on its way.
+        engine::log::error("the {} of command {} is larger than a game takes", isPush ? "push" : "answer",
+                           static_cast<int>(answer.command));
         if (isPush) return;
         frame = writeAnswer(
             {.command = answer.command, .body = resultOnly(RetCode::E_TRAN_PB_TO_JSON), .time = answer.time}, key);
     }
-    const auto pieceSize = (frame.size() + fault.pieces - 1) / fault.pieces;
-    for (std::size_t offset = 0; offset < frame.size(); offset += pieceSize) {
-        peer.send(frame.substr(offset, pieceSize), offset == 0 ? fault.delayMs : pauseBetweenPiecesMs);
+    const auto pieceSize = (frame->size() + fault.pieces - 1) / fault.pieces;
+    for (std::size_t offset = 0; offset < frame->size(); offset += pieceSize) {
+        peer.send(frame->substr(offset, pieceSize), offset == 0 ? fault.delayMs : pauseBetweenPiecesMs);
     }
 }
 

@@ -112,7 +112,8 @@ TEST_F(ServerTest, AChatLinePastItsBoundIsRefusedAndHeardByNobody) {
     EXPECT_EQ(heard(), "still there?");
 }
 
-// The game drops its connection on a larger frame, so an answer says that it could not be sent, and a push is lost.
+// The game drops its connection on a larger frame, and takes a larger package for a damaged one, so an answer says
+// that it could not be sent, and a push is lost.
 TEST_F(ServerTest, NoFrameGoesOutLargerThanTheGameTakes) {
     const auto tooLarge = noise(tarvel::kMaxFrameSize);
     const auto pushTo = [&](std::uint64_t player, const std::string& text) {
@@ -123,8 +124,12 @@ TEST_F(ServerTest, NoFrameGoesOutLargerThanTheGameTakes) {
     pushTo(listener().userId, justFits);
     pushTo(listener().userId, tooLarge);
     pushTo(listener().userId, "after the lost one");
+    // Small as a frame, but more than the game unpacks.
+    pushTo(listener().userId, std::string(tarvel::kMaxPackageSize, 'a'));
+    pushTo(listener().userId, "after the one that unpacks too far");
     EXPECT_TRUE(heard() == justFits);
     EXPECT_EQ(heard(), "after the lost one");
+    EXPECT_EQ(heard(), "after the one that unpacks too far");
 
     const auto signWith = [&](const std::string& signature) {
         const auto patch = json::object({{"signature", signature}});
