@@ -10,9 +10,11 @@
 #include "data/tables/DropListConfigManager.h"
 #include "engine/core/Values.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/ui/WidgetLayer.h"
 #include "features/common/ui/AvatarBase.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
+#include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -303,6 +305,45 @@ TEST_F(ScriptBindings, ATimerCallsItsScriptHandlerOnce) {
     EXPECT_EQ(value("calls"), "1");
     game.advance(3);
     EXPECT_EQ(value("calls .. ' ' .. tostring(timer:isDone())"), "1 true");
+}
+
+TEST_F(ScriptBindings, AHandleDiesWithItsObject) {
+    ASSERT_EQ(run(R"(
+        scene = downcast(runningScene(), "VNScene")
+        layer = WidgetLayer:create()
+        local root = VNAutoLayoutController:sharedInstance():getLayoutWidget("res/Module/SoulBox/SoulBoxUI.ExportJson")
+        layer:addChild(root)
+        panel = root:find("timerPanel")
+        timer = VNTimerLabel:create(30)
+        panel:addChild(timer)
+        button = root:find("closeButton")
+        hero = Hero:create()
+        scene:addLayer(layer, POPUP_LAYER)
+    )"),
+              "");
+    game.advance(0.1f);  // what only the frame held is gone, and only the layer holds the rest
+    EXPECT_EQ(value("hero.m_level"), "error: invalid 'self' in accessing variable 'm_level'");
+
+    object<engine::ui::Widget>("panel")->removeFromParent();
+    EXPECT_THAT(run("timer:removeFromParent()"), HasSubstr("invalid 'self' in function 'removeFromParent'"));
+    EXPECT_THAT(run("timer:setTime(5)"), HasSubstr("invalid 'self' in function 'setTime'"));
+    EXPECT_THAT(run("timer.m_timerDoneScriptHandler = 1"), HasSubstr("invalid 'self' in accessing variable"));
+    EXPECT_THAT(run("panel:setVisible(true)"), HasSubstr("invalid 'self' in function 'setVisible'"));
+    EXPECT_THAT(run("layer:addChild(panel)"), HasSubstr("invalid argument #2 in function 'addChild'"));
+    EXPECT_EQ(value("downcast(timer, 'Label')"), "nil") << "a dead handle is of no class";
+    EXPECT_EQ(run("button:setVisible(false)"), "") << "what the layer still holds lives";
+
+    object<vorn::VNScene>("scene")->removeLayer(object<engine::ui::WidgetLayer>("layer"),
+                                                vorn::TouchPriority::POPUP_LAYER);
+    EXPECT_THAT(run("layer:getRoot()"), HasSubstr("invalid 'self' in function 'getRoot'"));
+    EXPECT_THAT(run("button:isVisible()"), HasSubstr("invalid 'self' in function 'isVisible'"));
+    EXPECT_THAT(run("scene:removeLayer(layer, POPUP_LAYER)"),
+                HasSubstr("invalid argument #2 in function 'removeLayer'"));
+
+    // A new object gets a handle of its own, which lives.
+    EXPECT_EQ(value("WidgetLayer:create():isVisible()"), "true");
+    run("scene, layer, panel, timer, button, hero = nil, nil, nil, nil, nil, nil");
+    collect();
 }
 
 TEST_F(ScriptBindings, ADowncastChecksTheClass) {
