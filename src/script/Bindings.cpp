@@ -230,27 +230,27 @@ Array* dropList(DropListConfigManager* self, int id) {
     return drops ? script::arrayOf(*drops) : Array::create();
 }
 
-// The pop-up keeps an outfit as the record that a figure is dressed from, so each figure gives its own.
+// The figures are shown as they are given; the outfit that each wears names its suit.
 void showAwardItems(AwardPopUI* self, Array* items, Array* avatars) {
     std::vector<engine::RefPtr<BaseItem>> list;
     for (const auto& object : *items) {
         if (auto* item = dynamic_cast<BaseItem*>(object.get())) list.emplace_back(item);
     }
-    AwardPopUI::Avatars outfits;
+    AwardPopUI::Figures figures;
     for (const auto& object : *avatars) {
-        const auto* figure = dynamic_cast<const AvatarBase*>(object.get());
+        auto* figure = dynamic_cast<AvatarBase*>(object.get());
         if (!figure) continue;
         AvatarParts parts{};
         parts[kAvatarHead] = figure->getHead();
         parts[kAvatarClothes] = figure->getClothes();
         parts[kAvatarPants] = figure->getTrouser();
         parts[kAvatarShoes] = figure->getShoes();
-        json::Value record = AvatarLook::toJson(parts);
-        record["sex"] = figure->getSex();
-        record["weapon"] = figure->getWeapon();
-        outfits.push_back(std::move(record));
+        json::Value outfit = AvatarLook::toJson(parts);
+        outfit["sex"] = figure->getSex();
+        outfit["weapon"] = figure->getWeapon();
+        figures.push_back({figure, std::move(outfit)});
     }
-    self->setItemList(list, std::move(outfits));
+    self->setItemList(list, std::move(figures));
 }
 
 // The manager has no work of its own each frame; its sets load through CallbackLoadOneSource.

@@ -166,8 +166,13 @@ TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
 
 TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
     const int clothes = 710201;  // the boy's first clothes
-    const engine::RefPtr<AvatarBase> figure =
-        AvatarFactory::createAvatar(json::object({{"sex", 1}, {"head_decoration", 710101}, {"clothes", clothes}}));
+    const engine::RefPtr<AvatarBase> figure = AvatarFactory::createAvatar(json::object({{"sex", 1},
+                                                                                        {"head_decoration", 710101},
+                                                                                        {"clothes", clothes},
+                                                                                        {"weapon", 720301},
+                                                                                        {"nick_name", "Brannoch"},
+                                                                                        {"user_id", "88123"},
+                                                                                        {"vip_level", 4}}));
     tolua_pushusertype(state(), static_cast<engine::ui::Widget*>(figure.get()), "Widget");
     lua_setglobal(state(), "figure");
     ASSERT_EQ(run(R"(
@@ -185,8 +190,14 @@ TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
     EXPECT_FALSE(popup->find("background")->isShown());
     const auto* shownFigure = dynamic_cast<AvatarBase*>(popup->find("avatarBackground/avatar")->widgets().at(0));
     ASSERT_NE(shownFigure, nullptr);
+    EXPECT_EQ(shownFigure, figure.get()) << "the figure itself, not one dressed like it";
     EXPECT_EQ(shownFigure->getClothes(), clothes);
     EXPECT_EQ(shownFigure->getSex(), 1);
+    EXPECT_EQ(shownFigure->getWeapon(), 720301);
+    EXPECT_EQ(shownFigure->namePlate()->text(), "Brannoch");
+    EXPECT_TRUE(shownFigure->namePlate()->isShown());
+    EXPECT_EQ(shownFigure->getUserId(), 88123u);
+    EXPECT_EQ(shownFigure->getVip(), 4);
     EXPECT_EQ(popup->find("Label_76")->text(), AvatarConfigManager::getInstance()->getAvatarByID(clothes)->suitName);
     EXPECT_NE(popup->find("Label_76")->text(), "");
     run("shown = nil");
