@@ -21,5 +21,6 @@ push(STATE, {ret = 0, heroes = answer.heroes, drop_list = answer.drop_list, pric
 expect(count "timerPanel/:VNTimerLabel", 0)
 push(STATE, {ret = 0, heroes = answer.heroes, drop_list = answer.drop_list, price = answer.price, seconds_left = 90})
 expect({count "timerPanel/:VNTimerLabel", text "timerPanel"}, {1, "New heroes in 00:01:30"})
+shot "soul-box-pushed"
 advance(91)
 wait "=New heroes are here"
