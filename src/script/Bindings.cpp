@@ -98,9 +98,9 @@ bool holdsObject(lua_State* state) {
     if (!lua_getmetatable(state, -1)) return false;
     luaL_getmetatable(state, "Object");
     bool derived = lua_rawequal(state, -1, -2) != 0;
-    if (!derived) {
-        lua_pushliteral(state, "tolua_super");
-        lua_rawget(state, LUA_REGISTRYINDEX);
+    lua_pushliteral(state, "tolua_super");
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (!derived && lua_istable(state, -1)) {
         lua_pushvalue(state, -3);
         lua_rawget(state, -2);
         if (lua_istable(state, -1)) {
@@ -109,9 +109,9 @@ bool holdsObject(lua_State* state) {
             derived = lua_toboolean(state, -1) != 0;
             lua_pop(state, 1);
         }
-        lua_pop(state, 2);
+        lua_pop(state, 1);
     }
-    lua_pop(state, 2);
+    lua_pop(state, 3);
     return derived;
 }
 
@@ -121,16 +121,21 @@ void markIfObject(lua_State* state, int top, void* value) {
 }
 
 // tolua++ keeps one userdata for each address, in the table of the root class, so that a script sees one value for
-// one object: the engine's classes share Object's.
-void pushHandleTable(lua_State* state) {
+// one object: the engine's classes share Object's. False when there is none.
+bool pushHandleTable(lua_State* state) {
     luaL_getmetatable(state, "Object");
-    lua_pushliteral(state, "tolua_ubox");
-    lua_rawget(state, -2);
-    lua_remove(state, -2);
-    if (lua_istable(state, -1)) return;
+    if (lua_istable(state, -1)) {
+        lua_pushliteral(state, "tolua_ubox");
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+        if (lua_istable(state, -1)) return true;
+    }
     lua_pop(state, 1);
     lua_pushliteral(state, "tolua_ubox");
     lua_rawget(state, LUA_REGISTRYINDEX);
+    if (lua_istable(state, -1)) return true;
+    lua_pop(state, 1);
+    return false;
 }
 
 void forgetHandle(const engine::Object* object) {
@@ -139,16 +144,17 @@ void forgetHandle(const engine::Object* object) {
     lua_State* state = scripts->state();
     void* address = const_cast<engine::Object*>(object);
 
-    pushHandleTable(state);
-    lua_pushlightuserdata(state, address);
-    lua_rawget(state, -2);
-    if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
-        *box = nullptr;
+    if (pushHandleTable(state)) {
         lua_pushlightuserdata(state, address);
-        lua_pushnil(state);
-        lua_rawset(state, -4);
+        lua_rawget(state, -2);
+        if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
+            *box = nullptr;
+            lua_pushlightuserdata(state, address);
+            lua_pushnil(state);
+            lua_rawset(state, -4);
+        }
+        lua_pop(state, 2);
     }
-    lua_pop(state, 2);
 
     // Nor may a later object at this address be collected as though the script owned it.
     lua_pushliteral(state, "tolua_gc");
