@@ -3,6 +3,10 @@
 #include <tolua++.h>
 #include <lua.hpp>
 
+#include <cstddef>
+#include <memory>
+#include <new>
+
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
@@ -354,6 +358,27 @@ TEST_F(ScriptBindings, AHandleDiesWithItsObject) {
     // A new object gets a handle of its own, which lives.
     EXPECT_EQ(value("WidgetLayer:create():isVisible()"), "true");
     run("scene, layer, panel, timer, button, hero = nil, nil, nil, nil, nil, nil");
+    collect();
+}
+
+TEST_F(ScriptBindings, AnObjectAtAFreedOnesAddressGetsAHandleOfItsOwn) {
+    // Two objects, one after the other, in the same place.
+    alignas(engine::Integer) std::byte place[sizeof(engine::Integer)];
+    const engine::RefPtr<engine::Array> list = engine::Array::create();
+    tolua_pushusertype(state(), list.get(), "Array");
+    lua_setglobal(state(), "list");
+
+    list->add(new (place) engine::Integer(1));
+    ASSERT_EQ(run("first = downcast(list:objectAtIndex(0), 'Integer')"), "");
+    list->clear();
+    std::destroy_at(std::launder(reinterpret_cast<engine::Integer*>(place)));
+    list->add(new (place) engine::Integer(2));
+
+    EXPECT_THAT(run("first:getValue()"), HasSubstr("invalid 'self' in function 'getValue'"));
+    EXPECT_EQ(value("downcast(list:objectAtIndex(0), 'Integer'):getValue()"), "2");
+    list->clear();
+    std::destroy_at(std::launder(reinterpret_cast<engine::Integer*>(place)));
+    run("first, list = nil, nil");
     collect();
 }
 
