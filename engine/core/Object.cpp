@@ -8,6 +8,8 @@ std::atomic<std::size_t> liveObjects{0};
 // The count of an object being destroyed, so that a guard taken in its destructor cannot destroy it again.
 constexpr int kDying = 1 << 30;
 
+void (*handleKeeper)(const Object*) = nullptr;
+
 }  // namespace
 
 Object::Object() {
@@ -32,6 +34,10 @@ void Object::release() const {
     delete this;
 }
 
+void Object::setHandleKeeper(void (*forget)(const Object*)) {
+    handleKeeper = forget;
+}
+
 std::shared_ptr<const bool> Object::aliveFlag() const {
     if (!m_alive) m_alive = std::make_shared<bool>(m_references < kDying / 2);
     return m_alive;
@@ -39,6 +45,10 @@ std::shared_ptr<const bool> Object::aliveFlag() const {
 
 void Object::expire() const {
     if (m_alive) *m_alive = false;
+    if (m_handled) {
+        m_handled = false;
+        if (handleKeeper) handleKeeper(this);
+    }
 }
 
 }  // namespace engine

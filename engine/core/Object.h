@@ -20,6 +20,11 @@ public:
     /// How many objects exist now, for leak checks.
     static std::size_t liveCount();
 
+    /// Raw handles on objects, such as the scripts' own, die with them: an object that `markHandled` was called on
+    /// calls `forget` once as it goes, before its destructors run, on the thread that lets it go. Main thread only.
+    static void setHandleKeeper(void (*forget)(const Object*));
+    void markHandled() const { m_handled = true; }
+
 private:
     template <class>
     friend class RefPtr;
@@ -33,6 +38,7 @@ private:
 
     // Starts at 1: the creator's share, which makeRef hands on. An object on the stack, or a singleton, keeps it.
     mutable std::atomic<int> m_references{1};
+    mutable bool m_handled = false;
     mutable std::shared_ptr<bool> m_alive;
 };
 

@@ -90,6 +90,13 @@ std::string suitNameOf(const Json::Value& avatar) {
     return {};
 }
 
+// Figures that are made from their outfits when they are shown.
+AwardPopUI::Figures toBeDressed(const AwardPopUI::Avatars& outfits) {
+    AwardPopUI::Figures figures;
+    for (const Json::Value& outfit : outfits) figures.push_back({nullptr, outfit});
+    return figures;
+}
+
 }  // namespace
 
 AwardPopUI* AwardPopUI::showLastAward() {
@@ -164,18 +171,32 @@ void AwardPopUI::showUserChangeInfo(const userChangedInfo* changes) {
     addItemRows(rows, changes->getPieceList());
     addHeroRows(rows, changes->getMonsterList());
     setVisible("rewardUsedImage", std::ranges::any_of(changes->getPropList(), wasUsedOnArrival));
-    showGains(rows, changes->getAvatarList());
+    showGains(rows, toBeDressed(changes->getAvatarList()));
 }
 
 void AwardPopUI::setItemList(const std::vector<RefPtr<BaseItem>>& items, Avatars avatars) {
-    if (items.empty() && avatars.empty()) return;
-    Rows rows;
-    addItemRows(rows, items);
-    showGains(rows, std::move(avatars));
+    setItemList(items, toBeDressed(avatars));
 }
 
-void AwardPopUI::showGains(const Rows& rows, Avatars avatars) {
-    m_avatarList = std::move(avatars);
+void AwardPopUI::setItemList(const std::vector<RefPtr<BaseItem>>& items, Figures figures) {
+    if (items.empty() && figures.empty()) return;
+    Rows rows;
+    addItemRows(rows, items);
+    showGains(rows, std::move(figures));
+}
+
+AwardPopUI::Avatars AwardPopUI::getAvatarList() const {
+    Avatars outfits;
+    for (const Figure& figure : m_avatarList) outfits.push_back(figure.outfit);
+    return outfits;
+}
+
+void AwardPopUI::setAvatarList(const Avatars& avatars) {
+    m_avatarList = toBeDressed(avatars);
+}
+
+void AwardPopUI::showGains(const Rows& rows, Figures figures) {
+    m_avatarList = std::move(figures);
     layOutRows(rows);
     setVisible("background", true);
     setVisible("avatarBackground", false);
@@ -208,11 +229,11 @@ void AwardPopUI::layOutRows(const Rows& rows) {
 }
 
 void AwardPopUI::showAvatarPage() {
-    const Json::Value avatar = std::exchange(m_avatarList, {}).front();
+    const Figure shown = std::exchange(m_avatarList, {}).front();
     Widget* stand = find("avatarBackground/avatar");
     stand->removeAllChildren();
-    stand->addChild(sceneHooks().makeFigure(avatar));
-    setText("Label_76", suitNameOf(avatar));
+    stand->addChild(shown.figure ? shown.figure.get() : sceneHooks().makeFigure(shown.outfit));
+    setText("Label_76", suitNameOf(shown.outfit));
 
     setVisible("background", false);
     setVisible("avatarBackground", true);

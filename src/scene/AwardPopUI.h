@@ -20,6 +20,12 @@ class AwardPopUI : public Screen {
 public:
     enum TITLE_TYPE : int { TITLE_GETREWARD = 0, TITLE_GODREWARD = 1 };
     using Avatars = std::vector<Json::Value>;
+    // A figure to show as it stands, name plate, badges and weapon too; the outfit names its suit.
+    struct Figure {
+        RefPtr<Widget> figure;
+        Json::Value outfit;
+    };
+    using Figures = std::vector<Figure>;
 
     // Opens one for the award that UserInfo applied last.
     static AwardPopUI* showLastAward();
@@ -32,13 +38,15 @@ public:
     void setTitle(TITLE_TYPE title);
     // Null stands for the award that UserInfo applied last.
     void showUserChangeInfo(const userChangedInfo* changes = nullptr);
+    // Each outfit is shown on a figure dressed in it.
     void setItemList(const std::vector<RefPtr<BaseItem>>& items, Avatars avatars = {});
+    void setItemList(const std::vector<RefPtr<BaseItem>>& items, Figures figures);
     // The handler takes the pop-up or nothing, and is dropped if its target dies first.
     void addCloseEvent(engine::Object* target, Callback<AwardPopUI*> handler);
 
     // The outfits still to be shown.
-    const Avatars& getAvatarList() const { return m_avatarList; }
-    void setAvatarList(Avatars avatars) { m_avatarList = std::move(avatars); }
+    Avatars getAvatarList() const;
+    void setAvatarList(const Avatars& avatars);
 
     void CallbackClose();
 
@@ -48,7 +56,7 @@ protected:
 private:
     engine::Skeleton* addEffect(const std::string& name, int zOrder);
     void CallbackPlay2nd();
-    void showGains(const std::vector<AwardPopItemCell*>& rows, Avatars avatars);
+    void showGains(const std::vector<AwardPopItemCell*>& rows, Figures figures);
     void layOutRows(const std::vector<AwardPopItemCell*>& rows);
     void showAvatarPage();
     void CallbackChangeClothes();
@@ -56,7 +64,7 @@ private:
 
     engine::Skeleton* m_burst = nullptr;
     engine::Skeleton* m_sparks = nullptr;
-    Avatars m_avatarList;
+    Figures m_avatarList;
     engine::WeakPtr<engine::Object> m_closeTarget;
     Callback<AwardPopUI*> m_onClose;
 };

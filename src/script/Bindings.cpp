@@ -80,7 +80,109 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
         error->type = type;
         return 0;
     }
-    return tolua_isusertype(state, index, type, optional, error);
+    if (!tolua_isusertype(state, index, type, optional, error)) return 0;
+    if (lua_type(state, index) == LUA_TUSERDATA && !tolua_tousertype(state, index, nullptr)) {
+        lua_Debug call{};
+        const char* name =
+            lua_getstack(state, 0, &call) && lua_getinfo(state, "n", &call) && call.name ? call.name : "?";
+        if (index == 1) return luaL_error(state, "invalid 'self' in function '%s'", name);
+        return luaL_error(state, "invalid argument #%d in function '%s'", index, name);
+    }
+    return 1;
+}
+
+namespace {
+
+// The userdata on top of the stack is a handle on an engine object: its class is Object or derives from it.
+bool holdsObject(lua_State* state) {
+    if (!lua_getmetatable(state, -1)) return false;
+    luaL_getmetatable(state, "Object");
+    bool derived = lua_rawequal(state, -1, -2) != 0;
+    lua_pushliteral(state, "tolua_super");
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (!derived && lua_istable(state, -1)) {
+        lua_pushvalue(state, -3);
+        lua_rawget(state, -2);
+        if (lua_istable(state, -1)) {
+            lua_pushliteral(state, "Object");
+            lua_rawget(state, -2);
+            derived = lua_toboolean(state, -1) != 0;
+            lua_pop(state, 1);
+        }
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 3);
+    return derived;
+}
+
+void markIfObject(lua_State* state, int top, void* value) {
+    if (value && lua_gettop(state) > top && holdsObject(state))
+        static_cast<const engine::Object*>(value)->markHandled();
+}
+
+// tolua++ keeps one userdata for each address, in the table of the root class, so that a script sees one value for
+// one object: the engine's classes share Object's. False when there is none.
+bool pushHandleTable(lua_State* state) {
+    luaL_getmetatable(state, "Object");
+    if (lua_istable(state, -1)) {
+        lua_pushliteral(state, "tolua_ubox");
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+        if (lua_istable(state, -1)) return true;
+    }
+    lua_pop(state, 1);
+    lua_pushliteral(state, "tolua_ubox");
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (lua_istable(state, -1)) return true;
+    lua_pop(state, 1);
+    return false;
+}
+
+void forgetHandle(const engine::Object* object) {
+    auto* scripts = engine::ScriptEngine::current();
+    if (!scripts || !lua_checkstack(scripts->state(), 4)) return;
+    lua_State* state = scripts->state();
+    void* address = const_cast<engine::Object*>(object);
+
+    if (pushHandleTable(state)) {
+        lua_pushlightuserdata(state, address);
+        lua_rawget(state, -2);
+        if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
+            *box = nullptr;
+            lua_pushlightuserdata(state, address);
+            lua_pushnil(state);
+            lua_rawset(state, -4);
+        }
+        lua_pop(state, 2);
+    }
+
+    // Nor may a later object at this address be collected as though the script owned it.
+    lua_pushliteral(state, "tolua_gc");
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (lua_istable(state, -1)) {
+        lua_pushlightuserdata(state, address);
+        lua_pushnil(state);
+        lua_rawset(state, -3);
+    }
+    lua_pop(state, 1);
+}
+
+}  // namespace
+
+void pushHandle(lua_State* state, void* value, const char* type) {
+    const int top = lua_gettop(state);
+    (tolua_pushusertype)(state, value, type);
+    markIfObject(state, top, value);
+}
+
+void pushOwnedHandle(lua_State* state, void* value, const char* type) {
+    const int top = lua_gettop(state);
+    (tolua_pushusertype_and_takeownership)(state, value, type);
+    markIfObject(state, top, value);
+}
+
+void keepHandles() {
+    engine::Object::setHandleKeeper(forgetHandle);
 }
 
 }  // namespace script
@@ -134,27 +236,27 @@ Array* dropList(DropListConfigManager* self, int id) {
     return drops ? script::arrayOf(*drops) : Array::create();
 }
 
-// The pop-up keeps an outfit as the record that a figure is dressed from, so each figure gives its own.
+// The figures are shown as they are given; the outfit that each wears names its suit.
 void showAwardItems(AwardPopUI* self, Array* items, Array* avatars) {
     std::vector<engine::RefPtr<BaseItem>> list;
     for (const auto& object : *items) {
         if (auto* item = dynamic_cast<BaseItem*>(object.get())) list.emplace_back(item);
     }
-    AwardPopUI::Avatars outfits;
+    AwardPopUI::Figures figures;
     for (const auto& object : *avatars) {
-        const auto* figure = dynamic_cast<const AvatarBase*>(object.get());
+        auto* figure = dynamic_cast<AvatarBase*>(object.get());
         if (!figure) continue;
         AvatarParts parts{};
         parts[kAvatarHead] = figure->getHead();
         parts[kAvatarClothes] = figure->getClothes();
         parts[kAvatarPants] = figure->getTrouser();
         parts[kAvatarShoes] = figure->getShoes();
-        json::Value record = AvatarLook::toJson(parts);
-        record["sex"] = figure->getSex();
-        record["weapon"] = figure->getWeapon();
-        outfits.push_back(std::move(record));
+        json::Value outfit = AvatarLook::toJson(parts);
+        outfit["sex"] = figure->getSex();
+        outfit["weapon"] = figure->getWeapon();
+        figures.push_back({figure, std::move(outfit)});
     }
-    self->setItemList(list, std::move(outfits));
+    self->setItemList(list, std::move(figures));
 }
 
 // The manager has no work of its own each frame; its sets load through CallbackLoadOneSource.
@@ -277,7 +379,7 @@ int pushCopy(lua_State* state, const char* type, Field Owner::*field, const char
     if (!self) tolua_error(state, selfError, nullptr);
     auto* copy = static_cast<Stored*>(std::malloc(sizeof(Stored)));
     *copy = static_cast<Stored>(self->*field);
-    tolua_pushusertype_and_takeownership(state, copy, type);
+    script::pushOwnedHandle(state, copy, type);
     return 1;
 }
 
@@ -323,7 +425,7 @@ int tolua_get_PropMes_exp(lua_State* state) {
 int tolua_get_Hero_m_skills_ptr(lua_State* state) {
     auto* self = static_cast<Hero*>(tolua_tousertype(state, 1, nullptr));
     if (!self) tolua_error(state, "invalid 'self' in accessing variable 'm_skills'", nullptr);
-    tolua_pushusertype(state, script::arrayOf(self->m_skills), "Array");
+    script::pushHandle(state, script::arrayOf(self->m_skills), "Array");
     return 1;
 }
 

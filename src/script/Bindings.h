@@ -100,7 +100,19 @@ void deleteOwned(T* object) {
     }
 }
 
-// An object argument must be an object: nil is refused (unlike tolua++'s own test, which lets nil through).
+// A script's value for an engine object is a handle: a box that holds the object's address, whoever owns the object.
+// Every handle that the bindings push is marked on its object, and as the object goes its handle dies: the box is
+// emptied and forgotten, so that a later object at the same address gets a handle of its own. Like tolua++ itself,
+// this takes the address of a class that the package files derive from Object to be the address of its Object.
+void pushHandle(lua_State* state, void* value, const char* type);
+void pushOwnedHandle(lua_State* state, void* value, const char* type);
+// Lets handles die with their objects; the binding modules install it when they open.
+void keepHandles();
+
+// An object argument must be an object: nil is refused (unlike tolua++'s own test, which lets nil through), and so is
+// a dead handle, with the script error "invalid 'self' in function 'name'" where it stands first and "invalid
+// argument #n in function 'name'" elsewhere. tolua++ reads a dead handle as null, so a getter on one raises
+// "invalid 'self' in accessing variable 'name'" and a cast of one gives nil.
 int isObject(lua_State* state, int index, const char* type, int optional, tolua_Error* error);
 
 }  // namespace script
@@ -110,6 +122,8 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 #undef Mtolua_delete
 #define Mtolua_delete(EXP) ::script::deleteOwned(EXP)
 #define tolua_isusertype(state, index, type, optional, error) ::script::isObject(state, index, type, optional, error)
+#define tolua_pushusertype(state, value, type) ::script::pushHandle(state, value, type)
+#define tolua_pushusertype_and_takeownership(state, value, type) ::script::pushOwnedHandle(state, value, type)
 // Scoped enumerations register as their numbers.
 #define tolua_constant(state, name, value) tolua_constant(state, name, static_cast<lua_Number>(value))
 

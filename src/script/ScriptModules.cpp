@@ -60,6 +60,11 @@ int downcast(lua_State* state) {
     const auto found = castableClasses().find(type);
     if (found == castableClasses().end())
         return luaL_error(state, "downcast: '%s' is not a class that scripts know", type);
+    // A dead handle is of no class.
+    if (lua_type(state, 1) == LUA_TUSERDATA && !tolua_tousertype(state, 1, nullptr)) {
+        lua_pushnil(state);
+        return 1;
+    }
     auto* object = script::isObject(state, 1, "Object", 0, &error)
                        ? static_cast<engine::Object*>(tolua_tousertype(state, 1, nullptr))
                        : nullptr;
@@ -182,6 +187,7 @@ extern "C" int luaopen_LuaTarvel(lua_State* state) {
 }
 
 void openScriptModules(lua_State* state) {
+    script::keepHandles();
     tolua_EngineBindings_open(state);
     tolua_LuaTarvel_open(state);
 

@@ -3,6 +3,10 @@
 #include <tolua++.h>
 #include <lua.hpp>
 
+#include <cstddef>
+#include <memory>
+#include <new>
+
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
@@ -10,9 +14,11 @@
 #include "data/tables/DropListConfigManager.h"
 #include "engine/core/Values.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/ui/WidgetLayer.h"
 #include "features/common/ui/AvatarBase.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
+#include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -164,8 +170,13 @@ TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
 
 TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
     const int clothes = 710201;  // the boy's first clothes
-    const engine::RefPtr<AvatarBase> figure =
-        AvatarFactory::createAvatar(json::object({{"sex", 1}, {"head_decoration", 710101}, {"clothes", clothes}}));
+    const engine::RefPtr<AvatarBase> figure = AvatarFactory::createAvatar(json::object({{"sex", 1},
+                                                                                        {"head_decoration", 710101},
+                                                                                        {"clothes", clothes},
+                                                                                        {"weapon", 720301},
+                                                                                        {"nick_name", "Brannoch"},
+                                                                                        {"user_id", "88123"},
+                                                                                        {"vip_level", 4}}));
     tolua_pushusertype(state(), static_cast<engine::ui::Widget*>(figure.get()), "Widget");
     lua_setglobal(state(), "figure");
     ASSERT_EQ(run(R"(
@@ -183,8 +194,14 @@ TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
     EXPECT_FALSE(popup->find("background")->isShown());
     const auto* shownFigure = dynamic_cast<AvatarBase*>(popup->find("avatarBackground/avatar")->widgets().at(0));
     ASSERT_NE(shownFigure, nullptr);
+    EXPECT_EQ(shownFigure, figure.get()) << "the figure itself, not one dressed like it";
     EXPECT_EQ(shownFigure->getClothes(), clothes);
     EXPECT_EQ(shownFigure->getSex(), 1);
+    EXPECT_EQ(shownFigure->getWeapon(), 720301);
+    EXPECT_EQ(shownFigure->namePlate()->text(), "Brannoch");
+    EXPECT_TRUE(shownFigure->namePlate()->isShown());
+    EXPECT_EQ(shownFigure->getUserId(), 88123u);
+    EXPECT_EQ(shownFigure->getVip(), 4);
     EXPECT_EQ(popup->find("Label_76")->text(), AvatarConfigManager::getInstance()->getAvatarByID(clothes)->suitName);
     EXPECT_NE(popup->find("Label_76")->text(), "");
     run("shown = nil");
@@ -303,6 +320,66 @@ TEST_F(ScriptBindings, ATimerCallsItsScriptHandlerOnce) {
     EXPECT_EQ(value("calls"), "1");
     game.advance(3);
     EXPECT_EQ(value("calls .. ' ' .. tostring(timer:isDone())"), "1 true");
+}
+
+TEST_F(ScriptBindings, AHandleDiesWithItsObject) {
+    ASSERT_EQ(run(R"(
+        scene = downcast(runningScene(), "VNScene")
+        layer = WidgetLayer:create()
+        local root = VNAutoLayoutController:sharedInstance():getLayoutWidget("res/Module/SoulBox/SoulBoxUI.ExportJson")
+        layer:addChild(root)
+        panel = root:find("timerPanel")
+        timer = VNTimerLabel:create(30)
+        panel:addChild(timer)
+        button = root:find("closeButton")
+        hero = Hero:create()
+        scene:addLayer(layer, POPUP_LAYER)
+    )"),
+              "");
+    game.advance(0.1f);  // what only the frame held is gone, and only the layer holds the rest
+    EXPECT_EQ(value("hero.m_level"), "error: invalid 'self' in accessing variable 'm_level'");
+
+    object<engine::ui::Widget>("panel")->removeFromParent();
+    EXPECT_THAT(run("timer:removeFromParent()"), HasSubstr("invalid 'self' in function 'removeFromParent'"));
+    EXPECT_THAT(run("timer:setTime(5)"), HasSubstr("invalid 'self' in function 'setTime'"));
+    EXPECT_THAT(run("timer.m_timerDoneScriptHandler = 1"), HasSubstr("invalid 'self' in accessing variable"));
+    EXPECT_THAT(run("panel:setVisible(true)"), HasSubstr("invalid 'self' in function 'setVisible'"));
+    EXPECT_THAT(run("layer:addChild(panel)"), HasSubstr("invalid argument #2 in function 'addChild'"));
+    EXPECT_EQ(value("downcast(timer, 'Label')"), "nil") << "a dead handle is of no class";
+    EXPECT_EQ(run("button:setVisible(false)"), "") << "what the layer still holds lives";
+
+    object<vorn::VNScene>("scene")->removeLayer(object<engine::ui::WidgetLayer>("layer"),
+                                                vorn::TouchPriority::POPUP_LAYER);
+    EXPECT_THAT(run("layer:getRoot()"), HasSubstr("invalid 'self' in function 'getRoot'"));
+    EXPECT_THAT(run("button:isVisible()"), HasSubstr("invalid 'self' in function 'isVisible'"));
+    EXPECT_THAT(run("scene:removeLayer(layer, POPUP_LAYER)"),
+                HasSubstr("invalid argument #2 in function 'removeLayer'"));
+
+    // A new object gets a handle of its own, which lives.
+    EXPECT_EQ(value("WidgetLayer:create():isVisible()"), "true");
+    run("scene, layer, panel, timer, button, hero = nil, nil, nil, nil, nil, nil");
+    collect();
+}
+
+TEST_F(ScriptBindings, AnObjectAtAFreedOnesAddressGetsAHandleOfItsOwn) {
+    // Two objects, one after the other, in the same place.
+    alignas(engine::Integer) std::byte place[sizeof(engine::Integer)];
+    const engine::RefPtr<engine::Array> list = engine::Array::create();
+    tolua_pushusertype(state(), list.get(), "Array");
+    lua_setglobal(state(), "list");
+
+    list->add(new (place) engine::Integer(1));
+    ASSERT_EQ(run("first = downcast(list:objectAtIndex(0), 'Integer')"), "");
+    list->clear();
+    std::destroy_at(std::launder(reinterpret_cast<engine::Integer*>(place)));
+    list->add(new (place) engine::Integer(2));
+
+    EXPECT_THAT(run("first:getValue()"), HasSubstr("invalid 'self' in function 'getValue'"));
+    EXPECT_EQ(value("downcast(list:objectAtIndex(0), 'Integer'):getValue()"), "2");
+    list->clear();
+    std::destroy_at(std::launder(reinterpret_cast<engine::Integer*>(place)));
+    run("first, list = nil, nil");
+    collect();
 }
 
 TEST_F(ScriptBindings, ADowncastChecksTheClass) {

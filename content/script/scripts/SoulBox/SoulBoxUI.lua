@@ -68,7 +68,9 @@ local function showDrops(dropListId)
 end
 
 local function showCountdown(seconds)
+    -- A removed label is gone: should the new one fail, timer names none.
     if timer then timer:removeFromParent() end
+    timer = nil
     timer = VNTimerLabel:create(seconds, VNTimerLabelStyle_full, true, "New heroes in ", "", "New heroes are here")
     timer:setFontSize(22)
     timer:setAnchorPoint(0.5, 0.5)
