@@ -65,3 +65,12 @@ struct DataHooks {
 };
 
 DataHooks& dataHooks();
+
+// Registers a model that keeps a role's data: its forgetRole() leaves it as the first start found it. A model that
+// nothing has made yet has nothing to forget, and is not made for it.
+template <class T>
+void forgetsRole() {
+    dataHooks().forgetRole.push_back([] {
+        if (auto* model = T::ifMade()) model->forgetRole();
+    });
+}

@@ -3,6 +3,7 @@
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
 #include "features/sidegames/model/SideGameHooks.h"
+#include "features/sidegames/model/WhacAmoleModule.h"
 #include "features/sidegames/ui/ChooseFisheryUI.h"
 #include "features/sidegames/ui/FishUI.h"
 #include "features/sidegames/ui/WhacAMoleUI.h"
@@ -16,4 +17,5 @@ void wireSideGames() {
         openPopup(ChooseFisheryUI::create(fisheries));
     };
     dataHooks().forgetRole.push_back(FishUI::forgetSavedScroll);
+    forgetsRole<WhacAmoleModule>();
 }
