@@ -16,13 +16,19 @@
 #include "features/heroes/model/ExtractCardModule.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
+#include "features/home/model/AvatarModule.h"
+#include "features/pvp/model/MSBattleModule.h"
 #include "features/pvp/model/PVPTavernActModule.h"
 #include "features/pvp/model/RewardsModule.h"
 #include "features/pvp/ui/TavernUI.h"
+#include "features/shop/model/ActivitieRewardModule.h"
+#include "features/shop/model/ShopModule.h"
+#include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/model/WhacAmoleModule.h"
 #include "features/social/model/FriendModule.h"
 #include "features/social/model/GuildModule.h"
 #include "features/social/model/MailModule.h"
+#include "features/social/model/OtherInfoModule.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -64,10 +70,8 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
         {"the bounties",
          [this] {
              answer(Command::BountyList,
-                         {{"task", list({json::object({{"task_id", 101},
-                                                              {"start_time", 5},
-                                                              {"remain_time", 600},
-                                                              {"seq_id", "9"}})})}});
+                    {{"task", list({json::object(
+                                  {{"task_id", 101}, {"start_time", 5}, {"remain_time", 600}, {"seq_id", "9"}})})}});
              answer(Command::BountyPush, {{"updated_task", json::object({{"task_id", 101}, {"seq_id", "9"}})}});
          },
          [=] {
@@ -94,14 +98,15 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     !battles.getEnemyArray().empty();
          }},
         {"the brawl",
-         [] { PVPTavernActModule::getInstance()->setTodayCompeteDic({{0, {}}}); },
+         [] {
+             PVPTavernActModule::getInstance()->setTodayCompeteDic({{0, {}}});
+         },
          [] {
              const auto& brawl = *PVPTavernActModule::getInstance();
              return brawl.getTodayCompeteDic() || brawl.getYesterdCompeteDic() || brawl.getTodayRecordArray() ||
                     brawl.getYesterdayRecordArray();
          }},
-        {"the guild's donations",
-         [] { GuildModule::getInstance()->setContridInfo({{}}); },
+        {"the guild's donations", [] { GuildModule::getInstance()->setContridInfo({{}}); },
          [] { return !GuildModule::getInstance()->getContridInfo().empty(); }},
         {"the mail",
          [this] {
@@ -120,25 +125,63 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     SkillModule::getInstance()->getNewSkillOpen().count() > 0;
          }},
         {"the fragments",
-         [this] { answer(Command::FragmentList, {{"item_chip", list({})}}); },
+         [this] {
+             answer(Command::FragmentList, {{"item_chip", list({})}});
+         },
          [] { return PieceCollectionModule::getInstance()->isLoaded(); }},
         {"the star ranking",
-         [this] { answer(Command::StarRanking, {{"star_count", 12}, {"ranking", 3}}); },
+         [this] {
+             answer(Command::StarRanking, {{"star_count", 12}, {"ranking", 3}});
+         },
          [] { return campaign().getStarRankingList().MyStarCount > 0; }},
         {"the moles",
-         [this] { answer(Command::MoleStatus, {{"max_bg_score", 900}, {"cur_bg_score", 300}}); },
+         [this] {
+             answer(Command::MoleStatus, {{"max_bg_score", 900}, {"cur_bg_score", 300}});
+         },
          [] {
              const auto& moles = *WhacAmoleModule::getInstance();
              return moles.getHistoryBestScore() > 0 || moles.getTodayBestScore() > 0;
          }},
         {"the altars",
          [this] {
-             answer(Command::AltarList,
-                         {{"altar_info", list({json::object({{"altar_id", 0}, {"call_cost", 280}})})}});
+             answer(Command::AltarList, {{"altar_info", list({json::object({{"altar_id", 0}, {"call_cost", 280}})})}});
          },
          [] { return ExtractCardModule::getInstance()->getEquipCostDiamond() > 0; }},
+        {"the arena and the match board",
+         [] {
+             SinglePVPModule::getInstance()->setPromotion(true);
+             MSBattleModule::getInstance()->setValidBeatTime(4);
+         },
+         [] {
+             return SinglePVPModule::getInstance()->getPromotion() || MSBattleModule::getInstance()->getValidBeatTime();
+         }},
+        {"the clothes owned",
+         [this] {
+             answer(Command::OwnedAvatars, {{"avatar_id", list({KnightsMail})}});
+         },
+         [] { return !AvatarModule::getInstance()->getAllHaveAvatar().empty(); }},
+        {"the sign-in awards",
+         [this] {
+             answer(Command::SignInAwards, {{"award_state", list({json::object({{"id", 1}})})}});
+         },
+         [] { return !activities().m_signInAwards.empty(); }},
+        {"the lake", [] { FishModule::getInstance()->m_fgIdx = 3; },
+         [] { return FishModule::getInstance()->m_fgIdx != 0; }},
+        {"the profile looked at",
+         [this] {
+             answer(Command::PlayerProfile, {{"nick_name", "Rook"}, {"level", 30}});
+         },
+         [] { return !OtherInfoModule::getInstance()->getName().empty(); }},
+        {"the store's offers",
+         [this] {
+             answer(Command::ShopItems,
+                    {{"store_type", static_cast<int>(StoreType::Normal)}, {"item", list({json::object({{"id", 1}})})}});
+         },
+         [] { return !shop().offers(StoreType::Normal).empty(); }},
         {"the tavern map's place",
-         [] { TavernUI::s_mapOffset = {-300, 0}; },
+         [] {
+             TavernUI::s_mapOffset = {-300, 0};
+         },
          [] { return TavernUI::s_mapOffset.x != 0; }},
     };
 

@@ -2,6 +2,7 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/pvp/model/MSBattleModule.h"
 #include "features/pvp/model/PVPTavernActModule.h"
 #include "features/pvp/model/RewardsModule.h"
 #include "features/pvp/model/TavernModule.h"
@@ -17,6 +18,8 @@ namespace {
 void wireArena() {
     sceneHooks().screens[ModuleName::MODULE_ARENA] = ArenaUI::create;
     sceneHooks().screens[ModuleName::MODULE_SINGLE_PVP] = SinglePVPUI::createMatch;
+    forgetsRole<SinglePVPModule>();
+    forgetsRole<MSBattleModule>();
 }
 
 void wireTavern() {

@@ -46,6 +46,7 @@ void wireScreens() {
 void wireShop() {
     wireLoginSteps();
     forgetsRole<ShopModule>();
+    forgetsRole<ActivitieRewardModule>();
     wireScreens();
     shopHooks().cashSource = [] { return AnyPluginHandler::getInstance()->getUmengCashSource(); };
 }

@@ -2,6 +2,7 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/model/SideGameHooks.h"
 #include "features/sidegames/model/WhacAmoleModule.h"
 #include "features/sidegames/ui/ChooseFisheryUI.h"
@@ -17,5 +18,6 @@ void wireSideGames() {
         openPopup(ChooseFisheryUI::create(fisheries));
     };
     dataHooks().forgetRole.push_back(FishUI::forgetSavedScroll);
+    forgetsRole<FishModule>();
     forgetsRole<WhacAmoleModule>();
 }

@@ -6,6 +6,7 @@
 #include "features/social/model/FriendModule.h"
 #include "features/social/model/GuildModule.h"
 #include "features/social/model/MailModule.h"
+#include "features/social/model/OtherInfoModule.h"
 #include "features/social/ui/FriendUI.h"
 #include "features/social/ui/GuildUI.h"
 #include "features/social/ui/MailUI.h"
@@ -17,6 +18,7 @@ void wireSocial() {
     forgetsRole<FriendModule>();
     forgetsRole<GuildModule>();
     forgetsRole<MailModule>();
+    forgetsRole<OtherInfoModule>();
 
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };
