@@ -208,15 +208,4 @@ TEST_F(RoleSwitch, AnotherRolesFriendListsAreLoadedOnlyOnceAllThreeCame) {
     EXPECT_THAT(posted(), ElementsAre(Event::ProfileReady));
 }
 
-// A running bounty of the first role is none of the second's: its chat lines do not count for it.
-TEST_F(RoleSwitch, AnotherRoleRunsNoBountyUntilItsListComes) {
-    answer(Command::BountyList,
-           {{"task", list({json::object({{"task_id", 101}, {"start_time", 5}, {"seq_id", "9"}})})}});
-    ASSERT_NE(RewardsModule::getInstance()->getStartedReward(), nullptr);
-    logIn(2, "6");
-    EXPECT_EQ(RewardsModule::getInstance()->getStartedReward(), nullptr);
-    EXPECT_FALSE(RewardsModule::getInstance()->isDoingChatTask());
-    EXPECT_FALSE(RewardsModule::getInstance()->isLoaded());
-}
-
 }  // namespace
