@@ -1,5 +1,6 @@
-// What the models and screens keep of a role, against a login that brings another: a role on another realm finds
-// each of them as the first start did, and the same role logging in again keeps them.
+// What the models and screens keep of a role, against what the game forgets when a login brings another role: the
+// new role finds each of them as the first start did. When a login forgets (another role, never the same one again)
+// is UserInfo's, and its own test shows it; the realm switch journeys show the whole way.
 
 #include <gmock/gmock.h>
 
@@ -8,7 +9,6 @@
 
 #include "app/Wiring.h"
 #include "data/DataHooks.h"
-#include "data/player/UserInfo.h"
 #include "features/battle/sim/BattleModule.h"
 #include "features/campaign/model/WorldMapModule.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
@@ -29,6 +29,7 @@
 #include "features/social/model/GuildModule.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/model/OtherInfoModule.h"
+#include "net/Net.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -44,17 +45,12 @@ protected:
         std::function<bool()> kept;
     };
 
-    RoleSwitch() {
-        wireGame();
-        dataHooks().channelNumber = [] { return 0; };
-        dataHooks().submitRoleToChannel = [] {};
-        logIn(1, "5");
-    }
+    RoleSwitch() { wireGame(); }
+    // Sends nothing, so that the next test finds the network as it was.
+    ~RoleSwitch() override { EXPECT_TRUE(Net::getInstance()->isIdle()); }
 
-    void logIn(int realm, const char* player) {
-        user().setServerID(realm);
-        answer(Command::GameLogin, {{"user_id", player}, {"has_role", true}});
-        answer(Command::UserInfo, {{"nick_name", "Wren"}});
+    static void anotherRoleLogsIn() {
+        for (const auto& forget : dataHooks().forgetRole) forget();
     }
 
     static json::Value buddy(int id) {
@@ -189,11 +185,8 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
         (void)model.kept();  // a model hears its answers once it is made
         model.keep();
         ASSERT_TRUE(model.kept()) << model.what << " took nothing to keep";
-        logIn(1, "5");
-        EXPECT_TRUE(model.kept()) << "the same role logging in again lost " << model.what;
-        logIn(2, "5");
-        EXPECT_FALSE(model.kept()) << "a role on another realm found " << model.what;
-        logIn(1, "5");
+        anotherRoleLogsIn();
+        EXPECT_FALSE(model.kept()) << "another role found " << model.what;
     }
 }
 
@@ -202,7 +195,7 @@ TEST_F(RoleSwitch, AnotherRolesFriendListsAreLoadedOnlyOnceAllThreeCame) {
     answer(Command::FriendList, {{"buddy", list({buddy(1)})}});
     answer(Command::FriendRequests, {{"buddy", list({})}});
     answer(Command::RecommendedFriends, {{"buddy", list({})}});
-    logIn(2, "6");
+    anotherRoleLogsIn();
     forgetPosts();
     answer(Command::DeleteFriend, {{"dest_user_id", "1"}});
     EXPECT_THAT(posted(), ElementsAre(Event::ProfileReady));
