@@ -192,13 +192,22 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
 
 // The list of friends that comes first announces the three only once the other two have come for this role too.
 TEST_F(RoleSwitch, AnotherRolesFriendListsAreLoadedOnlyOnceAllThreeCame) {
-    answer(Command::FriendList, {{"buddy", list({buddy(1)})}});
-    answer(Command::FriendRequests, {{"buddy", list({})}});
-    answer(Command::RecommendedFriends, {{"buddy", list({})}});
+    const auto loadAll = [this] {
+        answer(Command::FriendList, {{"buddy", list({buddy(1)})}});
+        answer(Command::FriendRequests, {{"buddy", list({})}});
+        answer(Command::RecommendedFriends, {{"buddy", list({})}});
+    };
+    FriendModule::getInstance();
+    loadAll();
     anotherRoleLogsIn();
     forgetPosts();
     answer(Command::DeleteFriend, {{"dest_user_id", "1"}});
     EXPECT_THAT(posted(), ElementsAre(Event::ProfileReady));
+
+    loadAll();
+    forgetPosts();
+    answer(Command::DeleteFriend, {{"dest_user_id", "1"}});
+    EXPECT_THAT(posted(), ElementsAre(Event::ProfileReady, Event::FriendListsLoaded));
 }
 
 }  // namespace
