@@ -1,6 +1,7 @@
--- A player runs a bounty that asks for a word in the world chat, logs out (profile, options, account) and plays a role
--- on another realm, and comes back. Each role finds its tavern's task panel, and its world lines, as a fresh start of
--- the game shows them: the other realm's role runs no bounty, and the first one's bounty is still on its panel.
+-- A player runs a bounty that asks for a word in the world chat, scrolls the tavern's map, logs out (profile, options,
+-- account) and plays a role on another realm, and comes back. Each role finds its tavern's task panel, its map's
+-- place and its world lines as a fresh start of the game shows them: the other realm's role runs no bounty and its map
+-- is where a first visit finds it, and the first one's bounty is still on its panel.
 -- account: veteran
 local home = require "home"
 local SEND_CHAT = 24
@@ -20,16 +21,22 @@ local function enter(realm)
     login()
 end
 
--- What the role finds: the tavern's task panel with its hint and, when asked, whether a world line counts for a
--- bounty. A line that counts meets the condition, so only the last look at a role sends one.
-local function look(shot_name, with_a_line)
+-- What the role finds: the tavern's task panel with its hint, where the map stands, and, when asked, whether a world
+-- line counts for a bounty. A line that counts meets the condition, so only the last look at a role sends one. With
+-- `scroll`, the player leaves the map elsewhere.
+local function look(shot_name, with_a_line, scroll)
     home.open "tavern"
     advance(1)
-    local seen = {bounty = visible "rewardPanel"}
+    local seen = {bounty = visible "rewardPanel", map = math.floor(position("TavernMap/exitBtn").x)}
     if seen.bounty then
         seen.name, seen.hint = text "rewardNameLabel", text "hint"
     end
     shot(shot_name)
+    if scroll then
+        drag(500, 600, 100, 600)
+        advance(1)
+        expect(math.floor(position("TavernMap/exitBtn").x) < seen.map, true, "the map has moved")
+    end
     home.back()
     if with_a_line then
         advance(3)  -- one line in so many seconds
@@ -63,7 +70,7 @@ if run() == 2 then
     -- A fresh start on the first role's realm, and then the way to the other.
     wait("selectedServer", 60)
     enter(FIRST)
-    local first = look "another-realm-first-fresh"
+    local first = look("another-realm-first-fresh", false, true)
     expect({first.name, first.hint}, {"No.0101", 'Say "Cheers" in the world chat.'}, "the first role's bounty")
     remember("first", first)
     log_out()
@@ -75,8 +82,8 @@ end
 -- A fresh start on the other realm, and then the way back: each role as a fresh start found it.
 wait("selectedServer", 60)
 enter(OTHER)
-local other = look("another-realm-other-fresh", true)
-expect(other, {bounty = false, counts_for_bounty = false}, "the second role runs no bounty")
+local other = look("another-realm-other-fresh", true, true)
+expect({other.bounty, other.counts_for_bounty}, {false, false}, "the second role runs no bounty")
 expect(recall "other after the first", other, "the second role, after the first")
 log_out()
 enter(FIRST)
