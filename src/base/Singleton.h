@@ -16,13 +16,21 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
     static T* getInstance() {
-        static T* const instance = new T;
+        static T* const instance = made() = new T;
         return instance;
     }
     static T* GetInstance() { return getInstance(); }
     static T* sharedInstance() { return getInstance(); }
+    // The instance, or null while nothing has asked for it. Main thread only.
+    static T* ifMade() { return made(); }
 
 protected:
     Singleton() = default;
     ~Singleton() = default;
+
+private:
+    static T*& made() {
+        static T* instance = nullptr;
+        return instance;
+    }
 };

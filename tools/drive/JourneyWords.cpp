@@ -1,6 +1,7 @@
 // The functions that a journey can call. Keep docs/journeys.md in step.
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "data/player/UserInfo.h"
@@ -209,6 +210,21 @@ void Journey::defineWorld() {
     define("config", [](Arguments a) {
         return json::parse(engine::files::read("res/Config/" + textAt(a, 0) + ".json").value_or(""))
             .value_or(json::Value());
+    });
+    // What one run keeps for the next, beside the stored settings and the server's world.
+    const auto notes = [this] { return m_session.options().dataDir + "/journey-notes.json"; };
+    const auto readNotes = [notes] {
+        if (!std::filesystem::exists(notes())) return json::object();
+        return json::parse(engine::files::read(notes()).value_or("")).value_or(json::object());
+    };
+    define("recall", [readNotes](Arguments a) {
+        const json::Value kept = readNotes();
+        return json::Value(json::member(kept, textAt(a, 0)));
+    });
+    defineAction("remember", [notes, readNotes](Arguments a) {
+        json::Value kept = readNotes();
+        kept[textAt(a, 0)] = a[1];
+        if (!engine::files::writeAtomically(notes(), json::write(kept))) throw Failure("Cannot write " + notes());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/campaign/model/WorldMapModule.h"
 #include "features/campaign/ui/InstanceSelectUI.h"
 #include "features/campaign/ui/MissionSelectUI.h"
 #include "features/campaign/ui/OnHookUI.h"
@@ -13,5 +14,6 @@ void wireCampaign() {
     sceneHooks().screens[ModuleName::MODULE_MISSION_SELECT] = MissionSelectUI::create;
     dataHooks().loginSteps[LoginStep::DungeonStars] = [] { campaign().getStarsSummaryRequest(); };
     dataHooks().forgetRole.push_back(InstanceSelectUI::forgetChoices);
+    forgetsRole<WorldMapModule>();
     homeHooks().isOnHook = [] { return OnHookUI::isOnHook; };
 }

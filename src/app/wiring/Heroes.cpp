@@ -2,6 +2,7 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/heroes/model/ExtractCardModule.h"
 #include "features/heroes/model/HeroHooks.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
@@ -27,6 +28,9 @@ void wireModels() {
     hooks.loginSteps[LoginStep::Heroes] = [heroes] { heroes->loadHerolist(); };
     hooks.loginSteps[LoginStep::LinkHeroes] = [heroes] { heroes->getLinkHeroesList(); };
     hooks.loginSteps[LoginStep::Skills] = [skills] { skills->sendMesGetPlayerAllSkill(); };
+    forgetsRole<HeroesModule>();
+    forgetsRole<SkillModule>();
+    forgetsRole<ExtractCardModule>();
 
     hooks.addHero = [heroes](Hero* hero) { heroes->addNewHeroesByHero(hero); };
     hooks.isHeroLinked = [heroes](const Hero* hero) { return heroes->isLinked(hero); };

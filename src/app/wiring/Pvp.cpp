@@ -1,6 +1,10 @@
 // Wires the arena, the tavern and the bounties.
 
 #include "app/wiring/Features.h"
+#include "data/DataHooks.h"
+#include "features/pvp/model/MSBattleModule.h"
+#include "features/pvp/model/PVPTavernActModule.h"
+#include "features/pvp/model/RewardsModule.h"
 #include "features/pvp/model/TavernModule.h"
 #include "features/pvp/ui/ArenaUI.h"
 #include "features/pvp/ui/RewardsUI.h"
@@ -14,6 +18,8 @@ namespace {
 void wireArena() {
     sceneHooks().screens[ModuleName::MODULE_ARENA] = ArenaUI::create;
     sceneHooks().screens[ModuleName::MODULE_SINGLE_PVP] = SinglePVPUI::createMatch;
+    forgetsRole<SinglePVPModule>();
+    forgetsRole<MSBattleModule>();
 }
 
 void wireTavern() {
@@ -23,6 +29,10 @@ void wireTavern() {
     netHooks().reenterTavern = [] {
         if (TavernModule::exists()) TavernModule::getInstance()->enterTaven(-1, false);
     };
+    // The tavern's model ends with its screen; the bounties, the brawl and the map's place outlast it.
+    forgetsRole<RewardsModule>();
+    forgetsRole<PVPTavernActModule>();
+    dataHooks().forgetRole.push_back(TavernUI::forgetMapOffset);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/DataHooks.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
+#include "features/shop/model/ShopModule.h"
 #include "features/shop/ui/BuyStaminaUI.h"
 #include "features/shop/ui/ChargeActivityUI.h"
 #include "features/shop/ui/ShopUI.h"
@@ -44,6 +45,8 @@ void wireScreens() {
 
 void wireShop() {
     wireLoginSteps();
+    forgetsRole<ShopModule>();
+    forgetsRole<ActivitieRewardModule>();
     wireScreens();
     shopHooks().cashSource = [] { return AnyPluginHandler::getInstance()->getUmengCashSource(); };
 }

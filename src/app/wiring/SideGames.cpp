@@ -2,7 +2,9 @@
 
 #include "app/wiring/Features.h"
 #include "data/DataHooks.h"
+#include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/model/SideGameHooks.h"
+#include "features/sidegames/model/WhacAmoleModule.h"
 #include "features/sidegames/ui/ChooseFisheryUI.h"
 #include "features/sidegames/ui/FishUI.h"
 #include "features/sidegames/ui/WhacAMoleUI.h"
@@ -16,4 +18,6 @@ void wireSideGames() {
         openPopup(ChooseFisheryUI::create(fisheries));
     };
     dataHooks().forgetRole.push_back(FishUI::forgetSavedScroll);
+    forgetsRole<FishModule>();
+    forgetsRole<WhacAmoleModule>();
 }

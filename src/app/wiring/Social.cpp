@@ -4,6 +4,9 @@
 #include "data/DataHooks.h"
 #include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
+#include "features/social/model/GuildModule.h"
+#include "features/social/model/MailModule.h"
+#include "features/social/model/OtherInfoModule.h"
 #include "features/social/ui/FriendUI.h"
 #include "features/social/ui/GuildUI.h"
 #include "features/social/ui/MailUI.h"
@@ -12,6 +15,10 @@
 void wireSocial() {
     dataHooks().loginSteps[LoginStep::Friends] = [] { FriendModule::getInstance()->sendMesGetFriend(); };
     dataHooks().loginSteps[LoginStep::ClearChat] = [] { ChatModule::getInstance()->clearAllMegs(); };
+    forgetsRole<FriendModule>();
+    forgetsRole<GuildModule>();
+    forgetsRole<MailModule>();
+    forgetsRole<OtherInfoModule>();
 
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };

@@ -91,6 +91,19 @@ mission_state WorldMapModule::stateOf(Stage stage) const {
     return progress->second.stateOf(stage.mission - 1, stage.difficulty);
 }
 
+void WorldMapModule::forgetRole() {
+    m_stage = {};
+    m_challengeId = 0;
+    m_won = m_mustWin = m_inBattle = false;
+    m_getItemList.clear();
+    m_starRankingList = {};
+    m_stageLayout = {};
+    m_retainDungeon = m_retainSlot = 0;
+    m_finishAward.clear();
+    m_campaignDungeonMsg.clear();
+    m_cacheSlot.clear();
+}
+
 void WorldMapModule::getStarsSummaryRequest() {
     sendRequest(Command::StarsSummary);
 }

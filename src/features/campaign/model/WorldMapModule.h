@@ -25,6 +25,9 @@ public:
 
     // Requests. Dungeons, missions and difficulties count from 1, chests from 0.
     void getStarsSummaryRequest();
+    // Another role signed in: no dungeon was entered, nothing picked up waits to be reported, and no ranking or
+    // activity dungeon is known. The stars come with the login.
+    void forgetRole();
     void getDungeonBattleDataRequest(int dungeonNumber, int missionNumber, int difficulty);
     void getRecevieAwardBox(int dungeonNumber, int chestKey);
     void getDungeonRankingRequest();

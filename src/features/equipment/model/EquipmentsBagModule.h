@@ -56,6 +56,8 @@ public:
 
     // Requests (EquipmentsBagModuleRequests.cpp)
     void sendMesGetAllProp();
+    // Another role signed in: no item is marked new. The bag itself comes with the login.
+    void forgetRole() { m_newItem.clear(); }
     // `target` is what lies where the item is to go; for an empty place, emptyItemAt() that place.
     void sendChangePropPlace(const PropMes* moved, const PropMes* target);
     static PropMes* emptyItemAt(PropPlace place);

@@ -92,6 +92,13 @@ bool PieceCollectionModule::delPiece(const PropMes* item) {
     return true;
 }
 
+void PieceCollectionModule::forgetRole() {
+    m_exchanging = nullptr;
+    m_loaded = false;
+    m_heroPieces.clear();
+    m_itemPieces.clear();
+}
+
 void PieceCollectionModule::getAllPieces() {
     sendRequest(Command::FragmentList);
 }

@@ -12,6 +12,8 @@ public:
     using Stacks = std::map<int, engine::RefPtr<Piece>>;
 
     void getAllPieces();
+    // Another role signed in: no fragment is known until the list comes.
+    void forgetRole();
     void exchangePiece(Piece* piece);
 
     // Until the list has loaded, changes are ignored: the list will have them.

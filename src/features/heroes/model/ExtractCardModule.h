@@ -20,6 +20,8 @@ struct ExtractCardCost {
 class ExtractCardModule : public Model<ExtractCardModule> {
 public:
     void getAllMes();
+    // Another role signed in: no altar's terms are known until they are asked for.
+    void forgetRole() { m_costDict.clear(); }
     // Nothing is sent for a diamond altar whose terms are unknown.
     void sendMesExchangeCard(int swords, Altar callType, bool tenCall);
 

@@ -47,6 +47,12 @@ public:
     // Empties both link slots of a place in the line-up.
     void clearLinks(int stagePos);
 
+    // Another role signed in: no hero is marked new or handed between screens. The list itself comes with the login.
+    void forgetRole() {
+        m_newHero.clear();
+        m_selectedHero = nullptr;
+    }
+
     // Requests (HeroesModuleRequests.cpp)
     void loadHerolist();
     void getLinkHeroesList();

@@ -48,6 +48,12 @@ public:
 
     // Replaces every record.
     void sendMesGetPlayerAllSkill();
+    // Another role signed in: no skill is marked new. The skills themselves come with the login.
+    void forgetRole() {
+        m_newSkillArray.clear();
+        m_newSkillOpen.clear();
+        m_hasNewSkillExp = false;
+    }
     // Keeps the records and notes which of them have opened.
     void upgradeGetAllSkill();
     void sendMesMoveSkill(int skillId, bool takeOff, int destPos, int heroStagePos);

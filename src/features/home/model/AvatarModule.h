@@ -23,6 +23,14 @@ public:
     /// What Avatar::getMyAvatar() draws.
     AvatarLook createSelfAvatar() const { return {m_sex, getEquipAvatar()}; }
 
+    /// Another role signed in: it owns and wears nothing until the server says, and the shop opens on its first tab.
+    void forgetRole() {
+        m_saleIndex = kAvatarHead;
+        m_sex = 0;
+        m_owned.clear();
+        m_worn.reset();
+    }
+
     void sendMesGetAllAvatar();
     void sendMesGetEquipedAvatar();
     void sendMesBuyAvatar(const std::vector<int>& ids);

@@ -14,11 +14,25 @@ namespace {
 
 constexpr int kPaidRefreshPrice = 20;  // as the analytics count it; the server sets the real one
 
+MSBattleModule* made = nullptr;
+
 }  // namespace
 
 MSBattleModule* MSBattleModule::getInstance() {
-    static MSBattleModule* const instance = new MSBattleModule;
+    static MSBattleModule* const instance = made = new MSBattleModule;
     return instance;
+}
+
+MSBattleModule* MSBattleModule::ifMade() {
+    return made;
+}
+
+void MSBattleModule::forgetRole() {
+    SinglePVPModule::forgetRole();
+    m_validBeatTime = m_totalBeatTime = m_validAwardTime = 0;
+    m_rankingAward = false;
+    m_matchHeroList.clear();
+    m_remainTime = 0;
 }
 
 // The arena's answers are not for this instance.

@@ -13,6 +13,7 @@ public:
 
     static MSBattleModule* getInstance();
     static MSBattleModule* GetInstance() { return getInstance(); }
+    static MSBattleModule* ifMade();
 
     int getValidBeatTime() const { return m_validBeatTime; }
     void setValidBeatTime(int count) { m_validBeatTime = count; }
@@ -27,6 +28,9 @@ public:
     /// Seconds until the board is renewed, as of the last board answer.
     unsigned getRemainTime() const { return m_remainTime; }
     void setRemainTime(unsigned seconds) { m_remainTime = seconds; }
+
+    /// Another role signed in: no board, battles or spins are known.
+    void forgetRole();
 
     void getMatchHeroListRequest();
     /// With no stone the server charges the refresh.

@@ -27,6 +27,18 @@ PVPTavernActModule::PVPTavernActModule() {
     observe(Command::ExchangeBrawlAward, [this](auto* payload) { onExchanged(payload); });
 }
 
+void PVPTavernActModule::forgetRole() {
+    m_today.reset();
+    m_yesterday.reset();
+    m_todayRecords.reset();
+    m_yesterdayRecords.reset();
+    m_title.clear();
+    m_credits = 0;
+    m_ranking = -1;
+    m_state = 0;
+    m_awardReceived = false;
+}
+
 void PVPTavernActModule::getTodayCompete(int start, int end) {
     if (m_today) {
         if (start == 0) {

@@ -65,6 +65,9 @@ public:
     // Only asks the brawl screen to open the records, which fetch themselves.
     void getRobRecord();
 
+    // Another role signed in: nothing is known of the brawl, as at the first start.
+    void forgetRole();
+
 private:
     friend Singleton;
     PVPTavernActModule();

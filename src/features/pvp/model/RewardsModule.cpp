@@ -120,6 +120,14 @@ bool RewardsModule::isDoingChatTask() {
     });
 }
 
+void RewardsModule::forgetRole() {
+    m_loaded = false;
+    m_baseTime = 0;
+    m_rewards.clear();
+    m_latest.reset();
+    m_latestState = {};
+}
+
 void RewardsModule::onList(engine::Object* payload) {
     const auto answer = acceptAnswer(payload, MissingRet::Fails);
     if (!answer) return;

@@ -59,6 +59,9 @@ public:
     // A chat line counts for the started task when one of its conditions asks for one.
     bool isDoingChatTask();
 
+    // Another role signed in: nothing is loaded, as at the first start.
+    void forgetRole();
+
 private:
     friend Singleton;
     RewardsModule();

@@ -18,6 +18,8 @@ namespace {
 
 constexpr unsigned kFullCredits = 100;
 
+SinglePVPModule* made = nullptr;
+
 void countEnergy() {
     VNAnalyze::use("energy", BaseCostConfigManager::getInstance()->spvp_cost, 0);
 }
@@ -25,8 +27,20 @@ void countEnergy() {
 }  // namespace
 
 SinglePVPModule* SinglePVPModule::getInstance() {
-    static SinglePVPModule* const instance = new SinglePVPModule;
+    static SinglePVPModule* const instance = made = new SinglePVPModule;
     return instance;
+}
+
+SinglePVPModule* SinglePVPModule::ifMade() {
+    return made;
+}
+
+void SinglePVPModule::forgetRole() {
+    m_exchangeAward.clear();
+    m_topRankList.clear();
+    m_matchList.clear();
+    m_gradeUpgrade = m_stopPromotion = m_promotion = m_win = false;
+    m_pos = 0;
 }
 
 SinglePVPModule::SinglePVPModule() {

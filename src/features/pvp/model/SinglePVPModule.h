@@ -14,6 +14,8 @@ class SinglePVPModule : public Observer, public BattleDelegate {
 public:
     static SinglePVPModule* getInstance();
     static SinglePVPModule* GetInstance() { return getInstance(); }
+    // The instance, or null while nothing has asked for it.
+    static SinglePVPModule* ifMade();
 
     SinglePVPModule(const SinglePVPModule&) = delete;
     SinglePVPModule& operator=(const SinglePVPModule&) = delete;
@@ -34,6 +36,9 @@ public:
     void setPos(int pos) { m_pos = pos; }
     bool getWin() const { return m_win; }
     void setWin(bool win) { m_win = win; }
+
+    /// Another role signed in: no opponent, ranking, exchange or promotion series is known.
+    void forgetRole();
 
     // Requests.
     void getMAGPlayerRequest();

@@ -27,6 +27,7 @@ public:
 
     /// Where the map was scrolled when the last tavern left the stage; it comes back there.
     static inline Vec2 s_mapOffset;
+    static void forgetMapOffset() { s_mapOffset = {}; }
 
     // The map's bounds for the player's own walk, and the grid's height.
     static constexpr float kWalkRight = 1800;

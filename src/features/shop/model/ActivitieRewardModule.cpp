@@ -83,6 +83,24 @@ ActivitieRewardModule::ActivitieRewardModule() {
 
 // The online award
 
+void ActivitieRewardModule::forgetRole() {
+    m_onlineRemainTime = 0;
+    m_onlineStatusTime = 0;
+    m_nextAwardSeq = 0;
+    m_levelAwards.clear();
+    m_signInAwards.clear();
+    m_loginAwards.clear();
+    m_levelAllReceived = m_loginAllReceived = false;
+    m_chargeActivityEnable = m_monthCardEnable = m_gift98Enable = m_freeStaminaEnable = false;
+    m_monthCardRemainCount = 0;
+    m_gift98RemainAmount = kGift98Charge;
+    m_luaActivities.clear();
+    m_receivingAward = nullptr;
+    m_openChargeActivity = false;
+    m_chargeActivityState.clear();
+    m_chargeActivityInfo.clear();
+}
+
 void ActivitieRewardModule::getOnlineAwardStatus() {
     sendRequest(Command::OnlineAwardStatus);
 }

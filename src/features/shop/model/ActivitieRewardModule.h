@@ -13,6 +13,9 @@ enum class OnlineAwardPhase { Unknown, Waiting, Claimable, AllReceived };
 // 98 gift, free stamina and the scripted activities. Screens read its fields; only answers change them.
 class ActivitieRewardModule : public Model<ActivitieRewardModule> {
 public:
+    // Another role signed in: no award, gift or activity is known, as at the first start.
+    void forgetRole();
+
     void getOnlineAwardStatus();
     void receiveOnlineAward();
     // The seconds until the next online award, never negative.
@@ -55,7 +58,8 @@ public:
     bool m_monthCardEnable = false;
     int m_monthCardRemainCount = 0;
     bool m_gift98Enable = false;
-    int m_gift98RemainAmount = 98;  // diamonds still to charge
+    static constexpr int kGift98Charge = 98;
+    int m_gift98RemainAmount = kGift98Charge;  // diamonds still to charge
     bool m_freeStaminaEnable = false;
     LuaActivities m_luaActivities;
 

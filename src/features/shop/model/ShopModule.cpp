@@ -51,6 +51,10 @@ ShopModule::ShopModule() {
     observe(Event::Kicked, [this] { sessionEnded(); });
 }
 
+void ShopModule::forgetRole() {
+    for (auto& [type, store] : m_stores) store = {};
+}
+
 const ShopItems& ShopModule::offers(StoreType store) const {
     static const ShopItems none;
     return m_stores.contains(store) ? m_stores.at(store).offers : none;

@@ -24,6 +24,9 @@ public:
     void clearAllItems();
 
     const ShopItems& offers(StoreType store) const;
+    // Another role signed in: no store's offers are known until they are asked for. A charge under way is the
+    // store's own, and stays.
+    void forgetRole();
     // Null for an index outside the store's list.
     ShopItem* offerAt(StoreType store, int index) const;
     // The seconds until a mystery store restocks, as of its last answer.

@@ -65,6 +65,17 @@ int FishModule::seatOf(std::uint64_t userId) const {
 
 // Requests
 
+void FishModule::forgetRole() {
+    m_fgIdx = 0;
+    m_grabPos = 0;
+    m_destUserId = 0;
+    m_battleSeat = nullptr;
+    m_usingItem = nullptr;
+    m_fishingItem = nullptr;
+    m_seats.clear();
+    m_onlookers.clear();
+}
+
 void FishModule::getFisheryInfos() {
     sendRequest(Command::FisheryList, json::object());
 }

@@ -16,6 +16,9 @@ class FishModule : public Model<FishModule>, public BattleDelegate {
 public:
     using Seats = std::vector<engine::RefPtr<FishingPosition>>;
 
+    /// Another role signed in: no seat, onlooker, rod or contest is known, and the pond is the one shown.
+    void forgetRole();
+
     void getFisheryInfos();
     void getFisheryState();
     void getFishingItem();

@@ -25,6 +25,13 @@ WhacAmoleModule::WhacAmoleModule() {
     observe(Command::MoleStatus, [this](auto* payload) { statusLoaded(payload); });
 }
 
+void WhacAmoleModule::forgetRole() {
+    m_rankList.clear();
+    m_myRank = m_myScore = m_historyBest = m_todayBest = 0;
+    m_claimsLeft = 1;
+    m_token.clear();
+}
+
 void WhacAmoleModule::getBeatGopherRanking() {
     sendRequest(Command::MoleRanking, json::object());
 }

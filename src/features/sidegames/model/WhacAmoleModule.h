@@ -12,6 +12,8 @@ public:
     static constexpr int kTiers = 6;
 
     void getBeatGopherRanking();
+    // Another role signed in: no score, ranking or game under way is known.
+    void forgetRole();
     void sendMesGetAward();
     void sendMesBeginGame();
     void sendMesGetScore(int score, int bossCount);

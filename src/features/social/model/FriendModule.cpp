@@ -69,6 +69,17 @@ void FriendModule::countStaminaGift(UserId friendId) {
     if (receiver != m_friends.players.end()) ++receiver->donatedStaminaTimes;
 }
 
+void FriendModule::forgetRole() {
+    m_receivingDisabled = false;
+    m_givers.clear();
+    m_friendLimit = 0;
+    m_searchId.clear();
+    m_friends = {};
+    m_requests = {};
+    m_recommended = {};
+    m_found.clear();
+}
+
 void FriendModule::sendMesInFriend() {
     m_friends.loaded = m_requests.loaded = m_recommended.loaded = false;
     sendMesGetFriend();

@@ -25,6 +25,9 @@ public:
     bool isReceivingDisabled() const { return m_receivingDisabled; }
     void countStaminaGift(UserId friendId);
 
+    // Another role signed in: no list is loaded, and no gift is known.
+    void forgetRole();
+
     // Loads the first three lists afresh; Event::FriendListsLoaded follows the last of them.
     void sendMesInFriend();
     void sendMesGetFriend();

@@ -28,6 +28,9 @@ public:
     const std::vector<cContriInfoMsg>& getContridInfo() const { return m_options; }
     void setContridInfo(std::vector<cContriInfoMsg> options) { m_options = std::move(options); }
 
+    // Another role signed in: no guild list, members, applicants or donations are known.
+    void forgetRole();
+
     // Requests (GuildModuleRequests.cpp)
     // 0 stands for the player's own guild.
     void getGuildInfo(GuildId guildId);

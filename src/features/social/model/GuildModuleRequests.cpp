@@ -12,6 +12,18 @@ void sendAbout(GuildId guildId, Command command, std::initializer_list<json::Fie
 
 }  // namespace
 
+void GuildModule::forgetRole() {
+    m_nextUpgradeCredits = 0;
+    m_contribution = 0;
+    m_accumulatedContribution = 0;
+    m_history.clear();
+    m_options.clear();
+    m_guilds.clear();
+    m_applicants.clear();
+    m_members.clear();
+    m_lastAppliedGuild = 0;
+}
+
 void GuildModule::getGuildInfo(GuildId guildId) {
     sendAbout(guildId, Command::GuildInfo);
 }

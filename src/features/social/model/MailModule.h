@@ -15,6 +15,8 @@ public:
     const Mails& getMails(MailType box) const { return m_boxes.at(static_cast<std::size_t>(box)); }
 
     void getMailList(MailType box);
+    // Another role signed in: both boxes are empty until they are asked for.
+    void forgetRole() { m_boxes = {}; }
     // For either box. ClearAll takes no id.
     void procSysMail(MailType box, std::uint64_t mailId, MailOp op);
 

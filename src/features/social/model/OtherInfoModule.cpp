@@ -58,6 +58,16 @@ OtherInfoModule::OtherInfoModule() {
     observe(Command::ChallengeBattleResult, [this](auto* payload) { onChallengeResult(payload); });
 }
 
+void OtherInfoModule::forgetRole() {
+    m_profile = {};
+    m_challengedId = 0;
+    m_challengeType = BattleType::Tavern;
+    m_won = false;
+    m_award = {};
+    m_winStreak = 0;
+    m_incBrawlCredit = m_brawlDiffProp = m_brawlProp = 0;
+}
+
 void OtherInfoModule::getOtherUserInfo(UserId userId) {
     if (userId == ownUserId()) {
         fillOwnProfile();

@@ -21,6 +21,9 @@ public:
         BrawlRevenge = 8,
     };
 
+    // Another role signed in: no profile was looked at and no challenge fought.
+    void forgetRole();
+
     // Profiles. Event::ProfileReady follows; for the player's own id, before this returns.
     void getOtherUserInfo(UserId userId);
     // Copies the line-up's attributes from the bag into the player's own profile.
