@@ -85,6 +85,12 @@ bool holdsAtMost(std::string_view text, std::size_t most) {
             inString = letter != '"';
         } else if (letter == '"') {
             inString = true;
+        } else if (letter == '/' && at + 1 < text.size() && (text[at + 1] == '*' || text[at + 1] == '/')) {
+            // A comment, which the parser skips as it does: a quote in it starts no string.
+            const bool block = text[at + 1] == '*';
+            const auto end = block ? text.find("*/", at + 2) : text.find_first_of("\r\n", at + 2);
+            if (end == std::string_view::npos) break;
+            at = block ? end + 1 : end;
         } else if (letter == ',' || letter == ':' || letter == '[' || letter == '{') {
             if (++marks > most) return false;
         }

@@ -18,8 +18,8 @@ using Value = Json::Value;
 
 std::optional<Value> parse(std::string_view text);
 // Whether the text holds at most `most` values and member names, counted by its commas, colons and opening brackets
-// outside strings: one pass without memory, which bounds what parsing text from outside can cost. It does not check
-// that the text is JSON.
+// outside strings and comments: one pass without memory, which bounds what parsing text from outside can cost. It does
+// not check that the text is JSON.
 bool holdsAtMost(std::string_view text, std::size_t most);
 // Several lines, indented by three spaces, ending with a newline.
 std::string write(const Value& value);

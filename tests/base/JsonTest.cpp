@@ -18,11 +18,21 @@ TEST(Json, RefusesWhatIsNotJson) {
 
 TEST(Json, CountsValuesByTheMarksOutsideStrings) {
     const std::pair<std::string_view, std::size_t> cases[] = {
-        {"0", 0}, {R"({"a":[1,2]})", 4}, {R"(["a,b:[{", "\",[{", {}])", 4}, {"[[[[", 4}};
+        {"0", 0},
+        {R"({"a":[1,2]})", 4},
+        {R"(["a,b:[{", "\",[{", {}])", 4},
+        {"[[[[", 4},
+        // The parser takes comments, and what they hold is neither a value nor the start of a string.
+        {"/* \" */ [0,0,0] /* \" */", 3},
+        {"// \"\n[0,0,0]\n// \"", 3},
+        {"// \"\r[0,0,0]\r// \"", 3},
+        {"[0, /* , \" */ 0 /*/ */, 0]", 3},
+        {"/* never ends [0,0,0]", 0}};
     for (const auto& [text, marks] : cases) {
         EXPECT_TRUE(json::holdsAtMost(text, marks)) << text;
         EXPECT_TRUE(marks == 0 || !json::holdsAtMost(text, marks - 1)) << text;
     }
+    EXPECT_EQ(json::parse("/* \" */ [0,0,0] /* \" */").value().size(), 3U);
 }
 
 TEST(Json, AWrongTypeOrRangeGivesTheFallback) {

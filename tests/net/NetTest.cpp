@@ -563,6 +563,7 @@ TEST_F(NetTest, AnAnswerPastItsBoundsIsDamagedAndTakesNoMemoryForIt) {
         {"a package a byte past its bound", textOfPackage(tarvel::kMaxPackageSize + 1), false},
         {"a package at its bound", textOfPackage(tarvel::kMaxPackageSize), true},
         {"one zero more than an answer may hold", zeros(Net::kMostAnswerValues + 1), false},
+        {"as many, behind a comment that holds a quote", "/* \" */" + zeros(Net::kMostAnswerValues + 1), false},
         {"as many zeros as an answer may hold", zeros(Net::kMostAnswerValues), true},
     };
     for (const auto& [what, text, delivered] : cases) {
