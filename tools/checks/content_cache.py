@@ -16,16 +16,17 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 
-# What a build runs with to fail or to stop, beside its own arguments. The builder is run as it is; only a module
-# of it is changed in the process, before the build starts.
+# What a build runs with to fail or to stop, beside its own arguments, and what it must say then, so that a fault that
+# no longer takes (a renamed function, say) fails the check instead of passing it untried. The builder is run as it
+# is; only a module of it is changed in the process, before the build starts.
 _FAULTS = {
     # A clone whose glyphs are not installed yet.
-    "the glyphs missing": """
+    "the glyphs missing": ("the glyphs are not installed", """
 from tools.content import glyphs
 glyphs.PACKAGE = glyphs.PACKAGE.with_name("not-installed.json")
-""",
+"""),
     # Ctrl-C once half of the files are written, when everything else has been read and made.
-    "stopped half way through writing": """
+    "stopped half way through writing": ("KeyboardInterrupt", """
 import os, signal
 from tools.content import output
 produce, written = output._produce, []
@@ -35,7 +36,7 @@ def _produce(*arguments):
         os.kill(os.getpid(), signal.SIGINT)
     return produce(*arguments)
 output._produce = _produce
-""",
+"""),
 }
 _RUN = """
 import runpy, sys
@@ -49,7 +50,7 @@ runpy.run_path(sys.argv[0], run_name="__main__")
 def build(out, cache, fault=None):
     """(exit status, what it printed, seconds) of one build into `out`."""
     environment = os.environ | {"XDG_CACHE_HOME": str(cache)}
-    command = [sys.executable, "-c", _RUN, str(ROOT), _FAULTS[fault], str(out)] if fault else \
+    command = [sys.executable, "-c", _RUN, str(ROOT), _FAULTS[fault][1], str(out)] if fault else \
         [sys.executable, str(ROOT / "tools/content/build.py"), "--out", str(out)]
     start = time.monotonic()
     run = subprocess.run(command, env=environment, capture_output=True, text=True)
@@ -85,6 +86,8 @@ def main():
         print(f"{fault}: exit {status}, {said.splitlines()[-1] if said else 'nothing said'} ({seconds:.1f} s)")
         if status == 0:
             sys.exit(f"the build with {fault} did not fail")
+        if _FAULTS[fault][0] not in said:
+            sys.exit(f"the build with {fault} failed otherwise than meant, without \"{_FAULTS[fault][0]}\":\n{said}")
     whole("after")
     whole("failed")  # the folder that the failed builds left
     failed = False
