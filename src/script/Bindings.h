@@ -47,6 +47,7 @@
 #include "resources/ResourceSet.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
+#include "script/ScriptNumber.h"
 #include "toolkit/TouchPriority.h"
 #include "toolkit/VNAutoLayoutController.h"
 #include "toolkit/VNScene.h"
@@ -110,6 +111,8 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 #undef Mtolua_delete
 #define Mtolua_delete(EXP) ::script::deleteOwned(EXP)
 #define tolua_isusertype(state, index, type, optional, error) ::script::isObject(state, index, type, optional, error)
+// Every number that a binding takes is cast from a ScriptNumber, which bounds it to the type that it is cast to.
+#define tolua_tonumber(state, index, fallback) ::script::ScriptNumber(tolua_tonumber(state, index, fallback))
 // Scoped enumerations register as their numbers.
 #define tolua_constant(state, name, value) tolua_constant(state, name, static_cast<lua_Number>(value))
 
