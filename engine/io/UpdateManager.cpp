@@ -1,5 +1,6 @@
 #include "engine/io/UpdateManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -93,7 +94,8 @@ bool UpdateManager::isAnyWorking() {
 void UpdateManager::report() {
     const bool done = m_pass->done;
     if (const double total = m_pass->total; total > 0) {
-        const int percent = static_cast<int>(m_pass->received * 100 / total);
+        // A server may send more than it said it would.
+        const int percent = static_cast<int>(std::min<double>(m_pass->received, total) * 100 / total);
         if (std::exchange(m_reportedPercent, percent) != percent && m_delegate) m_delegate->onProgress(percent, total);
     }
     if (done) endPass();

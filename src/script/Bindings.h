@@ -47,6 +47,7 @@
 #include "resources/ResourceSet.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
+#include "script/ScriptNumber.h"
 #include "toolkit/TouchPriority.h"
 #include "toolkit/VNAutoLayoutController.h"
 #include "toolkit/VNScene.h"
@@ -124,6 +125,8 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 #define tolua_isusertype(state, index, type, optional, error) ::script::isObject(state, index, type, optional, error)
 #define tolua_pushusertype(state, value, type) ::script::pushHandle(state, value, type)
 #define tolua_pushusertype_and_takeownership(state, value, type) ::script::pushOwnedHandle(state, value, type)
+// Every number that a binding takes is cast from a ScriptNumber, which bounds it to the type that it is cast to.
+#define tolua_tonumber(state, index, fallback) ::script::ScriptNumber(tolua_tonumber(state, index, fallback))
 // Scoped enumerations register as their numbers.
 #define tolua_constant(state, name, value) tolua_constant(state, name, static_cast<lua_Number>(value))
 

@@ -129,10 +129,12 @@ json::Value readJson(lua_State* state, int index, int depth) {
     switch (lua_type(state, index)) {
         case LUA_TBOOLEAN: return lua_toboolean(state, index) != 0;
         case LUA_TNUMBER: {
+            // A whole number within 64 bits goes as a whole number; any other, NaN and the infinities too, as it is.
             const lua_Number number = lua_tonumber(state, index);
-            const auto whole = static_cast<std::int64_t>(number);
-            return static_cast<lua_Number>(whole) == number ? json::Value(static_cast<Json::Int64>(whole))
-                                                            : json::Value(number);
+            const bool within = number >= -0x1p63 && number < 0x1p63;
+            const auto whole = within ? static_cast<std::int64_t>(number) : 0;
+            return within && static_cast<lua_Number>(whole) == number ? json::Value(static_cast<Json::Int64>(whole))
+                                                                      : json::Value(number);
         }
         case LUA_TSTRING: {
             std::size_t length = 0;

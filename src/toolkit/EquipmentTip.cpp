@@ -1,6 +1,7 @@
 #include "toolkit/EquipmentTip.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/items/PropMes.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
@@ -36,7 +37,7 @@ float firstRowY(std::size_t count) {
 
 std::string valueText(const AttributeEntry& entry) {
     switch (entry.type) {
-        case AttributeEntry::Type::Whole: return formatText("%d", static_cast<int>(entry.orig));
+        case AttributeEntry::Type::Whole: return formatText("%d", clampedWhole<int>(entry.orig));
         case AttributeEntry::Type::Percent: return formatText("%.2f%%", entry.orig);
         default: return {};
     }

@@ -12,6 +12,7 @@
 #include "data/items/PropMes.h"
 #include "data/items/PropPlace.h"
 #include "data/player/UserInfo.h"
+#include "data/tables/Attributes.h"
 #include "data/tables/ChargeTables.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -55,6 +56,7 @@ using Int64 = std::numeric_limits<std::int64_t>;
 
 constexpr int kRod = 901;
 constexpr int kSecondsPerRod = 47040;
+constexpr int kHitPoints = 5;  // "hp" as an attribute number, from 1
 
 // Numbers that the server or a table may hold, worked out the way the game works them out. A sum, difference or
 // product that leaves its type stops at its end, and sound numbers come out as before.
@@ -250,6 +252,19 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::int64_t{HeroConfigManager::getInstance()->getAttributeValue(11, "hp", level, 0)};
         };
     };
+    // An item's hit points and skill speed, from a table that says both are this many (speed in hundredths).
+    const auto tableAttribute = [](const char* value, bool speed) {
+        return [=](ServerNumbers& test) {
+            test.loadTable(EquipmentsAttributeConfigManager::GetInstance(), "baseAttr.json",
+                           formatText(R"({"data": {"1": {"hp": %s, "skill_speed": %s}}, "name": {}})", value, value));
+            const auto* set = EquipmentsAttributeConfigManager::GetInstance()->getConfigByID(1);
+            if (!speed) return std::int64_t{set->getValueByIndex(kHitPoints)};
+            for (const AttributeEntry& entry : set->getAttrArr(0, 0, kNoQuality, 0)) {
+                if (entry.index == kSkillSpeedIndex) return static_cast<std::int64_t>(entry.orig);
+            }
+            return std::int64_t{-1};
+        };
+    };
     // What an item's next power-up costs, from a table that prices only a plain item's fourth.
     const auto powerUpCost = [](int level) {
         return [=](ServerNumbers& test) {
@@ -267,6 +282,11 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         {"a hero's health, sound", heroHealth(3), 120},
         {"a hero's health, a level below everything", heroHealth(Int::min()), Int::min()},
         {"a hero's health, the last level", heroHealth(Int::max()), Int::max()},
+        {"a table's attribute, sound", tableAttribute("1250.5", false), 1250},
+        {"a table's attribute, beyond an int", tableAttribute("1e30", false), Int::max()},
+        {"a table's attribute, below an int", tableAttribute("-1e30", false), Int::min()},
+        {"a table's skill speed, sound", tableAttribute("1250.5", true), 12},
+        {"a table's skill speed, beyond an int", tableAttribute("1e30", true), Int::max() / 100},
         {"a power-up's cost, sound", powerUpCost(3), 30},
         {"a power-up's cost, after the last level", powerUpCost(Int::max()), 0},
         {"an aura, sound", [](auto&) { return std::int64_t{EquipmentsBagModule::auraTier(7)}; }, 2},
@@ -328,6 +348,12 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(each.worked(*this), each.expected);
     }
+}
+
+// An item's lines, from a table's attribute and an upgrade's gain far beyond an int.
+TEST(AttributeLines, StopAtTheEndsOfAnInt) {
+    EXPECT_EQ(attributeLines({{"HP", 1e30F, 1e30F}, {"Speed", -1e30F}, {"Attack", 120.9F, 12.5F}}),
+              "HP 2147483647 +2147483647\nSpeed -2147483648\nAttack 120 +12");
 }
 
 // The same on the screens that show such numbers: the real game, with the number as a server might send it.
@@ -456,6 +482,30 @@ const ShownNumber kShown[] = {
              post(Event::PrestigeChanged);
              game.settle();
              EXPECT_EQ(game.text("headInfo/VP"), shown);
+         }
+         game.open(ModuleName::MODULE_HOME_PAGE);
+     }},
+    {"MetersFarBelowNothing",
+     [](drive::Session& game) {
+         // As a spoilt answer may leave them: far less than nothing, of a limit above it.
+         UserInfo& me = *UserInfo::getInstance();
+         me.setTotalStamina(1);
+         me.setTotalEnergy(1);
+         const auto percent = [&](const std::string& path) {
+             return static_cast<LoadingBar*>(game.get(path))->percent();
+         };
+         for (const auto& [current, shown] : {std::pair{1, 100}, std::pair{Int::min(), 0}}) {
+             game.open(ModuleName::MODULE_HOME_PAGE);
+             me.setCurStamina(current);
+             me.setCurEnergy(current);
+             game.settle();
+             EXPECT_EQ(percent("stamina/progress"), shown) << current;
+             EXPECT_EQ(percent("energy/progress"), shown) << current;
+             game.open(ModuleName::MODULE_ARENA);
+             EXPECT_EQ(percent("headInfo/exp"), shown) << current;
+             EXPECT_EQ(game.text("headInfo/exp/value"), formatText("%d/1", current));
+             game.open(ModuleName::MODULE_SINGLE_PVP);
+             EXPECT_EQ(percent("head/exp"), shown) << current;
          }
          game.open(ModuleName::MODULE_HOME_PAGE);
      }},

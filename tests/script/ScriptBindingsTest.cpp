@@ -168,6 +168,43 @@ TEST_F(ScriptBindings, AMisusedFunctionRaisesItsNamedError) {
     for (const auto& [source, error] : misuses) EXPECT_THAT(run(source), HasSubstr(error)) << source;
 }
 
+// A binding takes any number that a script hands on, a spoilt answer's too: it stops at the ends of the type of the
+// parameter or field that takes it, truncated toward 0, and NaN is 0.
+TEST_F(ScriptBindings, ANumberStopsAtTheEndsOfTheTypeThatTakesIt) {
+    ASSERT_EQ(run("item, colour = PropMes(), Color3(0, 0, 0)"), "");
+    struct Case {
+        const char* number;
+        const char* asInt;
+        const char* asUnsigned;
+        const char* asByte;
+    };
+    const std::vector<Case> cases{
+        {"1e300", "2147483647", "4294967295", "255"},
+        {"-1e300", "-2147483648", "0", "0"},
+        {"1/0", "2147483647", "4294967295", "255"},
+        {"0/0", "0", "0", "0"},
+        {"1e23", "2147483647", "4294967295", "255"},
+        {"300.7", "300", "300", "255"},
+        {"12.9", "12", "12", "12"},
+        {"-12.9", "-12", "0", "0"},
+    };
+    for (const auto& [number, asInt, asUnsigned, asByte] : cases) {
+        const std::string n = number;
+        EXPECT_EQ(value("(function() item.level = " + n + " return item.level end)()"), asInt) << number;
+        EXPECT_EQ(value("VNTimerLabel:create(" + n + ", VNTimerLabelStyle_full, false):getTime()"), asUnsigned)
+            << number;
+        EXPECT_EQ(value("(function() colour.r = " + n + " return colour.r end)()"), asByte) << number;
+        EXPECT_EQ(value("Color3(" + n + ", 0, 0).r"), asByte) << number;
+    }
+    run("item, colour = nil, nil");
+    collect();
+
+    // encodeJson keeps a whole number within 64 bits whole, and gives any other as it is, NaN as null.
+    EXPECT_EQ(value("(encodeJson({2^53, -2^63, 2^63, 1e300, -1e300, 0/0, 0.5}):gsub('%s', ''))"),
+              "[9007199254740992,-9223372036854775808,9.2233720368547758e+18,1.0000000000000001e+300,"
+              "-1.0000000000000001e+300,null,0.5]");
+}
+
 TEST_F(ScriptBindings, TheAwardPopUpShowsTheFigureItIsGiven) {
     const int clothes = 710201;  // the boy's first clothes
     const engine::RefPtr<AvatarBase> figure = AvatarFactory::createAvatar(json::object({{"sex", 1},

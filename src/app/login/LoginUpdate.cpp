@@ -5,6 +5,7 @@
 #include "app/download/UpdateTexts.h"
 #include "app/login/Login.h"
 #include "base/Deployment.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
@@ -66,7 +67,7 @@ void Login::updateFiles() {
 
 void Login::onProgress(int percent, double totalBytes) {
     setPercent("downBar", percent);
-    setText("netCheck", localized("loadConfigConnecting", static_cast<int>(totalBytes / 1024)));
+    setText("netCheck", localized("loadConfigConnecting", clampedWhole<int>(totalBytes / 1024)));
 }
 
 void Login::onSuccess() {

@@ -6,6 +6,7 @@
 
 #include "base/Answer.h"
 #include "base/Deployment.h"
+#include "base/Numbers.h"
 #include "data/DataHooks.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
@@ -186,7 +187,7 @@ void UserInfo::readRole(const Json::Value& answer) {
 
     const auto* set =
         row ? EquipmentsAttributeConfigManager::getInstance()->getConfigByID(row->getPropertyID()) : nullptr;
-    const auto attribute = [set](const char* key) { return set ? static_cast<int>(set->getOneAttr(key)) : 0; };
+    const auto attribute = [set](const char* key) { return set ? clampedWhole<int>(set->getOneAttr(key)) : 0; };
     m_strength = attribute("strength");
     m_agility = attribute("agility");
     m_intelligence = attribute("intelligence");

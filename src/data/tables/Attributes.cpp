@@ -1,6 +1,7 @@
 #include "data/tables/Attributes.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 
 std::array<std::string, kAttributeCount> AbilitiShowName;
 
@@ -12,8 +13,8 @@ std::string attributeLine(const AttributeEntry& entry) {
     const bool showsGain = entry.append > kSmallestShownGain;
     switch (entry.type) {
         case AttributeEntry::Type::Whole:
-            return formatText("%s %d", entry.name, static_cast<int>(entry.orig)) +
-                   (showsGain ? formatText(" +%d", static_cast<int>(entry.append)) : "");
+            return formatText("%s %d", entry.name, clampedWhole<int>(entry.orig)) +
+                   (showsGain ? formatText(" +%d", clampedWhole<int>(entry.append)) : "");
         case AttributeEntry::Type::Percent:
             return formatText("%s +%.2f%%", entry.name, entry.orig) +
                    (showsGain ? formatText(" +%.1f%%", entry.append) : "");

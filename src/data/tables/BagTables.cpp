@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/EquipmentGrowthTables.h"
 #include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/PlayerTables.h"
@@ -62,7 +63,8 @@ int quipDropRandomTableConfigManager::getCostWithUpgrades(int itemId, int qualit
             paid += cost->getCostValue();
         }
     }
-    const auto refund = static_cast<int>(static_cast<float>(paid) * BaseCostConfigManager::getInstance()->gold_percent);
+    const auto refund =
+        clampedWhole<int>(static_cast<float>(paid) * BaseCostConfigManager::getInstance()->gold_percent);
     return std::max(refund, EquipmentsConfigManager::GetInstance()->getSellPriceByID(itemId));
 }
 
@@ -71,5 +73,5 @@ int quenchingValue(const EquipmentsConfig& item, unsigned randomFactor) {
 
     constexpr float kMostStones = 1e9F;
     const float bySeed = static_cast<float>(randomFactor) * BaseCostConfigManager::GetInstance()->quecent_percent;
-    return std::max(item.quenchingStoneNum, static_cast<int>(std::clamp(bySeed, 0.0F, kMostStones)));
+    return std::max(item.quenchingStoneNum, clampedWhole<int>(std::clamp(bySeed, 0.0F, kMostStones)));
 }

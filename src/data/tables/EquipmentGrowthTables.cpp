@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "data/tables/PowerUpTables.h"
 #include "data/tables/TableRow.h"
 #include "net/wire/Random.h"
@@ -13,7 +14,7 @@ constexpr int kSpreadPercent = 50;
 constexpr float kPowerUpScale = 1000;
 
 float baseValue(const EquipGrowupItem& growth, int index, int spreadPercent) {
-    auto base = static_cast<float>(static_cast<int>(growth.getOrig()) / 10);
+    auto base = static_cast<float>(clampedWhole<int>(growth.getOrig()) / 10);
     if (index == kSkillSpeedIndex) base /= 10;
     if (spreadPercent != 0) base = base * static_cast<float>(100 + spreadPercent) / 100;
     return std::trunc(base);
@@ -21,7 +22,7 @@ float baseValue(const EquipGrowupItem& growth, int index, int spreadPercent) {
 
 AttributeEntry makeEntry(const EquipGrowupItem& growth, int index, float base, float gain, float powerUp) {
     const std::string name = index >= 0 && index < kAttributeCount ? AbilitiShowName[index] : "";
-    switch (static_cast<int>(growth.getOrig()) % 10) {
+    switch (clampedWhole<int>(growth.getOrig()) % 10) {
         case 0: return {name, base, gain, powerUp, AttributeEntry::Type::Whole};
         case 1:
         case 2: return {name, base / 100, gain / 100, powerUp, AttributeEntry::Type::Percent};

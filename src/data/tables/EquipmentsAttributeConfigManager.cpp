@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "data/tables/EquipmentGrowthTables.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PowerUpTables.h"
@@ -51,7 +52,7 @@ EquipmentsAttributeConfig::EquipmentsAttributeConfig(TableRow row) {
 }
 
 int EquipmentsAttributeConfig::getValueByIndex(int number) const {
-    return isAttributeNumber(number) ? static_cast<int>(m_attributes[number - 1].value_or(0)) : 0;
+    return isAttributeNumber(number) ? clampedWhole<int>(m_attributes[number - 1].value_or(0)) : 0;
 }
 
 const char* EquipmentsAttributeConfig::getStringByIndex(int number) {
@@ -73,7 +74,7 @@ std::vector<AttributeEntry> EquipmentsAttributeConfig::getAttrArr(unsigned seed,
         if (!m_attributes[index] || index == kSuckProbIndex) continue;
 
         float value = std::trunc(seed != 0 ? spread(*m_attributes[index], draw) : *m_attributes[index]);
-        if (index == kSkillSpeedIndex) value = static_cast<float>(static_cast<int>(value) / 100);
+        if (index == kSkillSpeedIndex) value = static_cast<float>(clampedWhole<int>(value) / 100);
 
         float powerUp = 0;
         if (quality != kNoQuality && powerUpLevel > 0) {

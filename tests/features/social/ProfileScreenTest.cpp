@@ -90,6 +90,9 @@ TEST_F(ProfileScreen, AClosedPlaceIsLockedAndTheWinRateIsCut) {
 
     answerProfile(20, 1, 0, 0, 7);
     EXPECT_EQ(text("winningTxt"), "100%") << "before the first battle";
+    answerProfile(20, 1, 4, 4'000'000'000u, 7);
+    EXPECT_EQ(text("winningTxt"), "2147483647%") << "more wins than battles, as a server may say";
+    answerProfile(20, 1, 0, 0, 7);
     EXPECT_EQ(text("info_shengming"), "100") << "the second hero is gone";
     ASSERT_TRUE(aura()->isVisible());
     EXPECT_EQ(aura()->movementIndex(), 2);

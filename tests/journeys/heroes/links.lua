@@ -16,15 +16,26 @@ if run() == 2 then
     restart()
 end
 
--- The link sign moves in before the line-up has come down, and takes no tap until it has.
+-- The link sign moves in before the line-up has come down. A tap on it then sounds at once, and the line-up leaves for
+-- the links once it has come down.
 local heard = #sounds()
 local opener = position "playerBtn"
 tap_at(opener.x, opener.y)
 advance(0.7)
 local sign = position "linkBtn"
 tap_at(sign.x, sign.y)
-advance(0.2)
-expect({module(), {unpack(sounds(), heard + 1)}}, {33, {"sound_showLinkSkillPop"}}, "a tap on the sign at 0.7 s")
+expect({module(), {unpack(sounds(), heard + 1)}}, {33, {"sound_showLinkSkillPop", "sound_button"}},
+    "a tap on the sign at 0.7 s")
+local closed = posted(16019)
+advance(0.1)
+expect(module(), 23, "the module once the line-up has come down")
+wait_until(function() return posted(16019) > closed end)
+expect(visible "mainBackImage", false, "the line-up has gone")
+wait "addBtn_1"
+tap "backBtn"
+wait "playerBtn"
+home.open "line_up"
+advance(1)
 
 -- Elderhart takes the first place.
 tap "heroFrameImage0"
@@ -35,7 +46,7 @@ advance(1.2)
 expect(answer(40).hero.pro_id, ELDERHART)
 
 -- The line-up slides away over the link screen, and says it closed once it has gone.
-local closed = posted(16019)
+closed = posted(16019)
 local link = position "linkBtn"
 tap_at(link.x, link.y)
 advance(0.7)

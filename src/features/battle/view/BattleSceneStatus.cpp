@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/SkillMes.h"
 #include "data/tables/SkillConfigManager.h"
@@ -88,7 +89,7 @@ const SidePanel& panelOf(int place) {
 
 int healthPercent(const BattlePlayer& fighter) {
     if (fighter.gethp() <= 0 || !fighter.isAlive()) return 0;
-    return static_cast<int>(static_cast<float>(fighter.getnowHp()) / static_cast<float>(fighter.gethp()) * 100);
+    return clampedWhole<int>(static_cast<float>(fighter.getnowHp()) / static_cast<float>(fighter.gethp()) * 100);
 }
 
 Color3 healthColour(int percent) {

@@ -1,6 +1,7 @@
 // What the smithy's two tabs say about the equipment in their slots.
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/EquipmentGrowthTables.h"
@@ -32,13 +33,13 @@ std::vector<AttributeEntry> attributesOf(const PropMes& item, int setId, int pow
 
 std::string baseText(const AttributeEntry& entry) {
     return entry.type == AttributeEntry::Type::Percent ? formatText("+%.2f%%", entry.orig)
-                                                       : formatText("%d", static_cast<int>(entry.orig));
+                                                       : formatText("%d", clampedWhole<int>(entry.orig));
 }
 
 std::string gainText(const AttributeEntry& entry, float gain) {
     if (!isWholePoint(gain)) return {};
     return entry.type == AttributeEntry::Type::Percent ? formatText("+%.1f%%", gain)
-                                                       : formatText("+%d", static_cast<int>(gain));
+                                                       : formatText("+%d", clampedWhole<int>(gain));
 }
 
 Label* addSmallLabel(Widget* parent, std::string text, Vec2 position, Vec2 anchor,
@@ -48,7 +49,7 @@ Label* addSmallLabel(Widget* parent, std::string text, Vec2 position, Vec2 ancho
 }
 
 void addOdds(Widget* sheet, const PowerUpCostInfo& cost) {
-    const auto percent = [](float hundredths) { return static_cast<int>(std::floor(hundredths / 100)); };
+    const auto percent = [](float hundredths) { return clampedWhole<int>(std::floor(hundredths / 100)); };
 
     const Label* success = addSmallLabel(sheet, localized("equipGrowup_success", percent(cost.success)),
                                          {kRightColumn + 1, kHeadingY}, anchors::Left, GRAY);

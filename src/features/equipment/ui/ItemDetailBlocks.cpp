@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/Hero.h"
 #include "data/tables/DropListConfigManager.h"
@@ -155,7 +156,7 @@ Widget* skillBlock(const EquipmentsConfig& config) {
 void addAttributeRow(Widget* block, float y, const AttributeEntry& entry, float gain, Color3 gainColour) {
     const auto amount = [&](float value) {
         return entry.type == AttributeEntry::Type::Percent ? formatText("%.2f%%", value)
-                                                           : formatText("%d", static_cast<int>(value));
+                                                           : formatText("%d", clampedWhole<int>(value));
     };
     const Label* name = addLabel(block, entry.name, {kPadding, y}, {.colour = colour(GRAY)});
     const Label* value = addLabel(block, amount(entry.orig), after(name, 5));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "data/tables/ChurchTables.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/PieceCollectionConfigManager.h"
@@ -14,7 +15,7 @@ constexpr int kSameHeroFragment = 9999998;
 constexpr int kLegendaryQuality = 5;
 
 std::uint64_t wholePoints(float exp) {
-    return exp > 0 ? static_cast<std::uint64_t>(exp) : 0;
+    return clampedWhole<std::uint64_t>(exp);
 }
 
 float scaledFor(int heroId, std::uint64_t exp) {

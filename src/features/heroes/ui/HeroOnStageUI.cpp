@@ -140,6 +140,7 @@ void HeroOnStageUI::playEntrance() {
 void HeroOnStageUI::showAnimDone() {
     m_canClose = true;
     nextGuideStep();
+    if (m_linksAsked) leaveForLinks();
 }
 
 void HeroOnStageUI::checkUnlockState() {
@@ -293,16 +294,23 @@ void HeroOnStageUI::refreshZhandouli() {
     m_places[m_slot].power->setText(std::to_string(UserInfo::getInstance()->getFighting(m_slot)));
 }
 
-// The link button moves in before the entrance is over, and close() would not yet let the line-up go: it takes a tap
-// only once the line-up may close, or the line-up would stay over the link screen.
+// Every tap on the link button sounds and, with the links locked, says so. The button moves in before the entrance is
+// over, while close() would not yet let the line-up go: a tap then leaves for the links once it may close, or the
+// line-up would stay over the link screen.
 void HeroOnStageUI::gotoHeroLinkUI() {
-    if (!m_canClose) return;
-
     playClickSound();
     if (!unlocks().functionEnable(Feature::HeroLink)) {
         unlocks().showFunctionDisableAlert(Feature::HeroLink);
         return;
     }
+    if (m_canClose) {
+        leaveForLinks();
+    } else {
+        m_linksAsked = true;
+    }
+}
+
+void HeroOnStageUI::leaveForLinks() {
     goToModule(ModuleName::MODULE_HERO_LINK);
     close();  // it slides away over the link screen
 }

@@ -51,6 +51,7 @@ private:
     void heroOnStageAnimDone(const Screen* celebration);
     void refreshZhandouli();
     void gotoHeroLinkUI();
+    void leaveForLinks();
     void close();
     void hideAnimDone();
 
@@ -62,6 +63,8 @@ private:
     float m_hiddenY = 0;
     bool m_canClose = false;
     bool m_closing = false;
+    // The link button was tapped, open, during the entrance: the line-up leaves for the links once it may close.
+    bool m_linksAsked = false;
 
     // No place is being changed until the picker first opens.
     int m_slot = -1;

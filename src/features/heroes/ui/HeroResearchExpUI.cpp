@@ -48,7 +48,7 @@ int attributeOf(const Hero& hero, const char* key, int level) {
 
 int growthPerLevel(const Hero& hero, const char* key) {
     const int set = HeroConfigManager::getInstance()->getLvUpPropertyId(hero.m_id);
-    return static_cast<int>(EquipmentsAttributeConfigManager::getInstance()->getValueByIdAndKey(set, key));
+    return clampedWhole<int>(EquipmentsAttributeConfigManager::getInstance()->getValueByIdAndKey(set, key));
 }
 
 engine::Action* slide(Vec2 to, bool fadeToVisible) {

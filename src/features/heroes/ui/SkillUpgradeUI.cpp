@@ -128,7 +128,7 @@ void SkillUpgradeUI::setID(int skillId, int heroPos) {
     // More than the level needs, as a server may say, fills the bar and no more.
     m_percent =
         atCap ? 100 : static_cast<float>(std::min<std::int64_t>(std::int64_t{m_expInRow} * 100 / m_needExp, 100));
-    setPercent("expLoadingBar", static_cast<int>(m_percent));
+    setPercent("expLoadingBar", clampedWhole<int>(m_percent));
     updateSkillAll();
 }
 
@@ -217,7 +217,7 @@ void SkillUpgradeUI::update(float seconds) {
     if (!m_animating) return;
 
     m_percent = std::min(m_percent + std::floor(kPercentPerSecond * seconds), static_cast<float>(m_targetPercent));
-    setPercent("expLoadingBar", static_cast<int>(m_percent));
+    setPercent("expLoadingBar", clampedWhole<int>(m_percent));
     if (m_percent < static_cast<float>(m_targetPercent)) return;
 
     m_animating = false;

@@ -127,7 +127,7 @@ void UserInfoHeadUI::refreshVip() {
 
 void UserInfoHeadUI::refreshMeter(const std::string& name, int current, int total) {
     const double share = total > 0 ? std::min(1.0, 1.0 * current / total) : current > 0;
-    setPercent(name + "/progress", static_cast<int>(share * 100));
+    setPercent(name + "/progress", clampedWhole<int>(share * 100));
     setText(name + "/progress/value", formatText("%d/%d", current, total));
 }
 

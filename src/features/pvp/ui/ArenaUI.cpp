@@ -591,9 +591,9 @@ void ArenaUI::showSelfInfo() {
     setText("headInfo/reputation", std::to_string(static_cast<std::uint64_t>(me.getPrestige())));
 
     const int energy = me.getTotalEnergy() > 0
-                           ? static_cast<int>(std::min(1.0f, static_cast<float>(me.getCurEnergy()) /
-                                                                 static_cast<float>(me.getTotalEnergy())) *
-                                              kFullPercent)
+                           ? clampedWhole<int>(std::min(1.0f, static_cast<float>(me.getCurEnergy()) /
+                                                                  static_cast<float>(me.getTotalEnergy())) *
+                                               kFullPercent)
                            : 0;
     setPercent("headInfo/exp", energy);
     OutlineLabel(setText("headInfo/exp/value", formatText("%d/%d", me.getCurEnergy(), me.getTotalEnergy())), {0, 0, 0},

@@ -5,6 +5,7 @@
 #include "base/ArenaGrade.h"
 #include "base/Format.h"
 #include "base/Look.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
@@ -95,7 +96,7 @@ void SinglePVPUI::updateMyInfo() {
     const int total = me.getTotalEnergy();
     const float share =
         total > 0 ? std::min(1.0f, static_cast<float>(me.getCurEnergy()) / static_cast<float>(total)) : 0;
-    setPercent("head/exp", static_cast<int>(share * 100));
+    setPercent("head/exp", clampedWhole<int>(share * 100));
     OutlineLabel(setText("head/exp/value", formatText("%d/%d", me.getCurEnergy(), total)), {0, 0, 0}, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "data/player/UserInfo.h"
 #include "data/player/userChangedInfo.h"
 #include "data/tables/LocalizedStrings.h"
@@ -14,7 +15,7 @@ int moleTierGold(int tier, int level) {
     const auto* row = UserGrowUpConfigManager::getInstance()->getConfigByLeveL(level);
     const auto* config = WhacAmoleConfigManager::getInstance()->getConfig(tier);
     if (!row || !config) return 0;
-    return static_cast<int>(static_cast<float>(row->getWhacAMoleUI()) * config->goldNum);
+    return clampedWhole<int>(static_cast<float>(row->getWhacAMoleUI()) * config->goldNum);
 }
 
 WhacAmoleModule::WhacAmoleModule() {

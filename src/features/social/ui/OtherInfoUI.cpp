@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Look.h"
+#include "base/Numbers.h"
 #include "base/TextColour.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/HeroConfigManager.h"
@@ -73,7 +74,7 @@ constexpr AttributeLabel kAttributeLabels[] = {
 // Battles won of those played, cut to a whole percent; 100 before the first.
 int winRate(unsigned battles, unsigned wins) {
     if (battles == 0) return kWholeRate;
-    return static_cast<int>(static_cast<float>(wins) / static_cast<float>(battles) * kWholeRate);
+    return clampedWhole<int>(static_cast<float>(wins) / static_cast<float>(battles) * kWholeRate);
 }
 
 const CSumHeroMsg* recordAt(int index) {
