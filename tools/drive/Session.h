@@ -41,7 +41,7 @@ struct Options {
     bool show = false;
     /// Wednesday 10 June 2026, 10:00 UTC.
     std::int64_t startTime = 1'781'085'600;
-    /// The command line that plays this again, printed when a frame does not end.
+    /// The command line that plays this again, printed when a frame does not end or the driver crashes.
     std::string repeatLine;
 };
 
@@ -143,6 +143,7 @@ private:
     engine::Node* tappable(const std::string& path) const;
 
     Options m_options;
+    CrashReport m_crashReport;
     std::int64_t m_serverTime;
     std::unique_ptr<sandbox::ChildServer> m_server;
     std::unique_ptr<engine::Window> m_window;
