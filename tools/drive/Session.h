@@ -74,6 +74,9 @@ public:
     void awaitOutsideWorld();
     /// Off, frames go on while an answer is on its way: for looking at the game while the server keeps one back.
     void setAwaitsAnswers(bool awaits) { m_awaitsAnswers = awaits; }
+    /// For a frame that the caller plays itself, as a benchmark does to time its parts: the watchdog, which watches
+    /// each frame, now watches the next.
+    void endFrame() { m_watchdog->pet(); }
 
     // Input. All of it goes through the real dispatch.
     /// From start-up to the home page, making a role if there is none.
