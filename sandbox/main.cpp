@@ -28,8 +28,8 @@ A local stand-in for the game server and its web pages. It listens on 127.0.0.1 
   --veteran         a new account starts with every feature open
   --seed N          for the same luck every time
   --frozen-time N   the clock stands at this second until a control moves it
-  --controls        accept test controls on the HTTP port, with the token in TARVEL_CONTROL_TOKEN; without
-                    one, the server makes a token and shows it on its first line
+  --controls        accept test controls on the HTTP port, with the token in TARVEL_CONTROL_TOKEN (32
+                    characters or more); without one, the server makes a token and shows it on its first line
   --until-eof       stop when the standard input ends
   --verbose         log more
 )";
@@ -88,6 +88,17 @@ Options parse(int count, char** words) {
 // Listens before it loads, so that whoever started it can go on at once: the game's first requests wait in the
 // listening queue for the world, and test controls wait for it in TcpServer::call.
 void serve(const Options& options) {
+    // The token that whoever started us handed over, or else a new one, which the first line shows.
+    const char* handed = std::getenv(sandbox::controlTokenVariable);
+    const bool makesToken = options.controls && !(handed && *handed);
+    const std::string token = !options.controls ? "" : makesToken ? sandbox::newControlToken() : handed;
+    if (options.controls && token.size() < sandbox::shortestControlToken) {
+        throw std::runtime_error(
+            fmt::format("the control token in {} is too short: it needs {} characters or more, "
+                        "such as 128 random bits in hex; without the variable the server makes one",
+                        sandbox::controlTokenVariable, sandbox::shortestControlToken));
+    }
+
     // The connections in the server's loop use the gateway, so it outlives them.
     std::unique_ptr<sandbox::Game> game;
     std::unique_ptr<sandbox::Gateway> gateway;
@@ -99,10 +110,6 @@ void serve(const Options& options) {
         tcp.call([&] { result = gateway->control(name, arguments); });
         return result;
     };
-    // The token that whoever started us handed over, or else a new one, which the first line shows.
-    const char* handed = std::getenv(sandbox::controlTokenVariable);
-    const bool makesToken = options.controls && !(handed && *handed);
-    const std::string token = !options.controls ? "" : makesToken ? sandbox::newControlToken() : handed;
     const sandbox::WebServer web(options.httpPort, options.controls ? control : sandbox::WebServer::Control(), token);
 
     fmt::print("ready port={} http-port={}{}\n", tcp.port(), web.port(), makesToken ? " control-token=" + token : "");

@@ -21,6 +21,7 @@ void sendLine(Request& request) {
     auto& player = request.player();
     const auto channel = static_cast<MsgChanel>(request.number("msg_type"));
     const std::string text = request.escapedText("data");
+    require(text.size() <= longestChatLine, RetCode::E_INVALID_OP);
     switch (channel) {
         case MsgChanel::Private: {
             const PlayerId id = json::asUInt64(json::at(json::member(request.body, "dest_user_id"), 0));

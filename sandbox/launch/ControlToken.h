@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -12,7 +13,8 @@ namespace sandbox {
 inline constexpr const char* controlTokenVariable = "TARVEL_CONTROL_TOKEN";
 inline constexpr const char* controlTokenHeader = "X-Control-Token";
 
-// 128 random bits, as hex.
+// 128 random bits, as hex: 32 digits. A handed token must be as long as that.
+inline constexpr std::size_t shortestControlToken = 32;
 inline std::string newControlToken() {
     std::random_device device;
     std::string token;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "features/social/model/Message.h"
@@ -7,6 +8,10 @@
 
 // Chat lines that the server itself puts on the players' boards.
 namespace sandbox {
+
+// Bytes of plain text in a line that a player sends. A typed line is a hundred or two; this is far above it, and the
+// push that carries a line this long stays tens of kilobytes, far from the largest frame that a game takes.
+inline constexpr std::size_t longestChatLine = 8 << 10;
 
 // To everyone who is online, but the speaker.
 void say(const Player& speaker, MsgChanel channel, const std::string& text);

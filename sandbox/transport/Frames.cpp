@@ -57,13 +57,15 @@ std::optional<json::Value> readRequest(std::string_view content, std::string_vie
     return body && body->isObject() ? body : std::nullopt;
 }
 
-std::string writeAnswer(const Answer& answer, std::string_view key) {
+std::optional<std::string> writeAnswer(const Answer& answer, std::string_view key) {
     const auto package = packageOf(answer);
+    if (package.size() > tarvel::kMaxPackageSize) return std::nullopt;
     tarvel::TarvelPacket packet;
     packet.set_cmd(static_cast<std::uint32_t>(answer.command));
     *packet.mutable_content() = tarvel::EncryptPacket(key, package).value_or(package);
     std::string frame;
     packet.Pack(frame);
+    if (frame.size() > tarvel::kMaxFrameSize) return std::nullopt;
     return frame;
 }
 

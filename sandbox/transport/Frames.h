@@ -22,7 +22,8 @@ struct Answer {
 // The JSON object in a request's content; nothing when any layer of it is malformed.
 std::optional<json::Value> readRequest(std::string_view content, std::string_view key);
 
-// The whole frame. With no key the package travels bare.
-std::string writeAnswer(const Answer& answer, std::string_view key);
+// The whole frame. With no key the package travels bare. Nothing when a game would refuse it: a package or a frame
+// larger than the game takes (net/wire/TarvelPacket.h).
+std::optional<std::string> writeAnswer(const Answer& answer, std::string_view key);
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Deployment.h"
+#include "engine/core/Log.h"
 #include "net/wire/KeyExchange.h"
 #include "net/wire/PacketCipher.h"
 #include "net/wire/TarvelPacket.h"
@@ -125,17 +126,25 @@ void Gateway::forget(const Peer& peer) {
     }
 }
 
-void Gateway::send(Peer& peer, Answer answer, const std::string& key, const Fault& fault) {
+void Gateway::send(Peer& peer, Answer answer, const std::string& key, const Fault& fault, bool isPush) {
     if (fault.drop != Fault::Drop::No) return peer.close();
     if (fault.mangle) Faults::mangle(answer.body, fault);
     answer.time = m_game.world().now();
     answer.text = fault.text;
     answer.damaged = fault.damage;
 
-    const auto frame = writeAnswer(answer, key);
-    const auto pieceSize = (frame.size() + fault.pieces - 1) / fault.pieces;
-    for (std::size_t offset = 0; offset < frame.size(); offset += pieceSize) {
-        peer.send(frame.substr(offset, pieceSize), offset == 0 ? fault.delayMs : pauseBetweenPiecesMs);
+    auto frame = writeAnswer(answer, key);
+    if (!frame) {
+        // The game would take it for a damaged answer, or drop the connection and whatever else was on its way.
+        engine::log::error("the {} of command {} is larger than a game takes", isPush ? "push" : "answer",
+                           static_cast<int>(answer.command));
+        if (isPush) return;
+        frame = writeAnswer(
+            {.command = answer.command, .body = resultOnly(RetCode::E_TRAN_PB_TO_JSON), .time = answer.time}, key);
+    }
+    const auto pieceSize = (frame->size() + fault.pieces - 1) / fault.pieces;
+    for (std::size_t offset = 0; offset < frame->size(); offset += pieceSize) {
+        peer.send(frame->substr(offset, pieceSize), offset == 0 ? fault.delayMs : pauseBetweenPiecesMs);
     }
 }
 
@@ -143,7 +152,7 @@ void Gateway::deliverPushes() {
     for (auto& [to, command, body] : m_game.world().takePushes()) {
         if (!json::has(body, "ret")) body["ret"] = static_cast<int>(RetCode::OK);
         for (auto& [code, session] : m_sessions) {
-            if (session.player == to && session.peer) send(*session.peer, {command, body}, session.key, {});
+            if (session.player == to && session.peer) send(*session.peer, {command, body}, session.key, {}, true);
         }
     }
 }

@@ -55,7 +55,8 @@ private:
     json::Value answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key);
     json::Value exchangeKeys(Peer& peer, const json::Value& body);
     void openSession(json::Value& loginAnswer, const std::string& key);
-    void send(Peer& peer, Answer answer, const std::string& key, const Fault& fault);
+    // Never a frame larger than a game takes: such an answer becomes a refusal, and such a push is lost.
+    void send(Peer& peer, Answer answer, const std::string& key, const Fault& fault, bool isPush = false);
     void deliverPushes();
 
     Game& m_game;

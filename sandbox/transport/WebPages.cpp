@@ -33,6 +33,17 @@ std::string zipOf(const std::map<std::string, std::string>& files) {
     return bytes;
 }
 
+// At most `longest` bytes, without the start of a character whose end lies beyond. A text that is not UTF-8 is cut
+// where it falls.
+std::string cutShort(const std::string& text, std::size_t longest) {
+    constexpr std::size_t longestCharacter = 4;
+    constexpr auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; };
+    if (text.size() <= longest) return text;
+    std::size_t end = longest;
+    while (end > 0 && longest - end < longestCharacter - 1 && continues(text[end])) --end;
+    return text.substr(0, continues(text[end]) ? longest : end);
+}
+
 }  // namespace
 
 WebPages::Page WebPages::get(const std::string& path, const std::string& version) const {
@@ -57,7 +68,7 @@ WebPages::Page WebPages::post(const std::string& path, const std::string& body) 
     const std::lock_guard lock(m_mutex);
     if (m_down) return {unavailable};
     if (path != "/monitor/monitor.php") return {notFound};
-    m_reportBytes += reportBytes(m_reports.emplace_back(body.substr(0, longestReportKept)));
+    m_reportBytes += reportBytes(m_reports.emplace_back(cutShort(body, longestReportKept)));
     while (m_reportBytes > mostReportBytesKept) {
         m_reportBytes -= reportBytes(m_reports.front());
         m_reports.pop_front();

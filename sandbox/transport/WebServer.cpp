@@ -3,6 +3,11 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string>
+
 #include "sandbox/core/JsonText.h"
 #include "sandbox/launch/ControlToken.h"
 
@@ -13,6 +18,7 @@ constexpr int badRequest = 400;
 constexpr int forbidden = 403;
 constexpr std::size_t largestBody = 16 << 20;
 constexpr const char* loopback = "127.0.0.1";
+constexpr int defaultHttpPort = 80;  // which the Host header leaves out
 
 // Takes as long whatever the offered token has in common with the right one.
 bool sameToken(const std::string& offered, const std::string& token) {
@@ -20,6 +26,16 @@ bool sameToken(const std::string& offered, const std::string& token) {
     for (std::size_t i = 0; i < token.size(); ++i)
         difference |= static_cast<unsigned char>(token[i] ^ (i < offered.size() ? offered[i] : '\0'));
     return difference == 0;
+}
+
+// A page whose own host name has been pointed at this machine sends that name, so a control must name the loopback
+// itself, with this server's port.
+bool namesThisServer(std::string host, int port) {
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const auto withPort = [&](std::string name) { return name += ':' + std::to_string(port); };
+    return std::ranges::any_of(
+        std::initializer_list<const char*>{loopback, "localhost", "[::1]"},
+        [&](const char* name) { return host == withPort(name) || (port == defaultHttpPort && host == name); });
 }
 
 void respond(httplib::Response& response, const WebPages::Page& page) {
@@ -33,9 +49,16 @@ WebServer::WebServer(int port, Control control, std::string controlToken)
     : m_control(std::move(control)),
       m_controlToken(std::move(controlToken)),
       m_server(std::make_unique<httplib::Server>()) {
-    if (m_control && m_controlToken.empty()) throw std::invalid_argument("test controls need a token");
+    if (m_control && m_controlToken.size() < shortestControlToken) {
+        throw std::invalid_argument(
+            fmt::format("test controls need a token of {} characters or more", shortestControlToken));
+    }
     if (m_control) {
         m_server->Post(R"(/control/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+            if (!namesThisServer(request.get_header_value("Host"), m_port)) {
+                return respond(response,
+                               {forbidden, "a control must be sent to 127.0.0.1 or localhost, with its port"});
+            }
             if (!sameToken(request.get_header_value(controlTokenHeader), m_controlToken)) {
                 return respond(response, {forbidden, "a control needs the token that this server was started with"});
             }
@@ -60,8 +83,11 @@ WebServer::~WebServer() {
 }
 
 void WebServer::listen(int port) {
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(3); };
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(workers); };
     m_server->set_keep_alive_max_count(1);
+    // A connection that is silent, before its request or in the middle of one, ends soon and frees its thread.
+    m_server->set_keep_alive_timeout(silenceTimeout.count());
+    m_server->set_read_timeout(silenceTimeout);
     m_server->set_payload_max_length(largestBody);
     m_server->set_tcp_nodelay(true);
     // The library's default would let two servers share one port.

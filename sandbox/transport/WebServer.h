@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +19,14 @@ class WebServer {
 public:
     using Control = std::function<json::Value(const std::string& name, const json::Value& arguments)>;
 
+    // The threads that answer, each serving one connection at a time.
+    static constexpr int workers = 3;
+    // How long a connection may keep a thread waiting for its request, or for the next piece of one.
+    static constexpr std::chrono::seconds silenceTimeout{1};
+
     // Port 0 is any free one. Without `control` there are no controls at all; with it, a control must carry
-    // `controlToken` (sandbox/launch/ControlToken.h). Throws when it cannot listen.
+    // `controlToken` (sandbox/launch/ControlToken.h), which is at least as long as a new one, and a Host header that
+    // names the loopback with this port. Throws when it cannot listen.
     WebServer(int port, Control control, std::string controlToken = {});
     ~WebServer();
 

@@ -75,6 +75,23 @@ std::optional<Value> parse(std::string_view text) {
     return std::nullopt;
 }
 
+bool holdsAtMost(std::string_view text, std::size_t most) {
+    std::size_t marks = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (inString) {
+            if (letter == '\\') ++at;
+            inString = letter != '"';
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == ',' || letter == ':' || letter == '[' || letter == '{') {
+            if (++marks > most) return false;
+        }
+    }
+    return true;
+}
+
 std::string write(const Value& value) {
     return Json::StyledWriter().write(value);
 }

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace json {
 using Value = Json::Value;
 
 std::optional<Value> parse(std::string_view text);
+// Whether the text holds at most `most` values and member names, counted by its commas, colons and opening brackets
+// outside strings: one pass without memory, which bounds what parsing text from outside can cost. It does not check
+// that the text is JSON.
+bool holdsAtMost(std::string_view text, std::size_t most);
 // Several lines, indented by three spaces, ending with a newline.
 std::string write(const Value& value);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,6 +84,11 @@ public:
     // Sees each request as it is written.
     using SendMonitor = std::function<void(Command command, const std::string& body)>;
     void setSendMonitor(SendMonitor monitor) { m_sendMonitor = std::move(monitor); }
+
+    // An answer whose JSON holds more values than this is damaged. Each of its readers parses it on the main thread,
+    // and a package's worth of zeros in an array takes 0.6 s and 100 MB. This is 25 times the 8,000 of the largest
+    // answer that the local server sends, a veteran's hero list, and keeps a parse near a tenth of a second.
+    static constexpr std::size_t kMostAnswerValues = 200'000;
 
 private:
     // Stands in for an answer that could not be read. It is not valid JSON, so that observers see the parse fail.

@@ -1,4 +1,5 @@
 #include "base/Deployment.h"
+#include "base/Json.h"
 #include "base/TarvelTime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -141,7 +142,9 @@ void Net::handleFrame(std::string_view frame) {
     }
 
     const auto command = static_cast<Command>(packet.cmd());
-    if (auto answer = tarvel::unpackAnswer(packet, m_requestQueue->sessionKey())) {
+    auto answer = tarvel::unpackAnswer(packet, m_requestQueue->sessionKey());
+    if (answer && !json::holdsAtMost(answer->text, kMostAnswerValues)) answer.reset();
+    if (answer) {
         if (interceptResult(*answer)) return;
         if (answer->serverTime) TarvelTime::getInstance()->updateTime(*answer->serverTime);
         // Observers get a C string: it ends at the first NUL.

@@ -16,6 +16,15 @@ TEST(Json, RefusesWhatIsNotJson) {
     EXPECT_TRUE(json::parse("// a table\n{\"ret\":306 }"));
 }
 
+TEST(Json, CountsValuesByTheMarksOutsideStrings) {
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {"0", 0}, {R"({"a":[1,2]})", 4}, {R"(["a,b:[{", "\",[{", {}])", 4}, {"[[[[", 4}};
+    for (const auto& [text, marks] : cases) {
+        EXPECT_TRUE(json::holdsAtMost(text, marks)) << text;
+        EXPECT_TRUE(marks == 0 || !json::holdsAtMost(text, marks - 1)) << text;
+    }
+}
+
 TEST(Json, AWrongTypeOrRangeGivesTheFallback) {
     const auto value = json::parse(R"({"text":"12", "list":[1,"x",3], "object":{"a":1}, "null":null, "huge":1e300,
                                        "wide":4294967296, "negative":-1, "real":-2.9, "yes":true})")

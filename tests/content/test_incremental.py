@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -151,6 +152,75 @@ class Incremental(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertRegex(errors, expected)
                 self.edit(path, new, old)
+
+    def test_a_build_after_one_that_failed_or_stopped_is_as_clean(self):
+        # A screen declares two layouts after importing the library, which each case makes fail or stop the build
+        # until it is mended. A build that kept what it saw of the imports before the failure, or that named a kept
+        # export by its place among the declarations, would give the next build one screen's files for the other's.
+        self.write("content/base/panels.py", """
+from content.kit import *
+from content.base.library import WANTED  # imported, not changed
+
+layout("res/Screen/First.ExportJson", label("first", "First", pt=20), size=(200, 100))
+layout("res/Screen/Second.ExportJson", image("gem", "base_gem.png"), size=(300, 100))
+""")
+        clean = self.build("clean", "clean_cache")
+        self.assertEqual(clean[:2], (0, ""))
+        clean[2].pop(Path("content-stamp"))
+        self.assertIn(Path("res/Screen/First.ExportJson"), clean[2])
+
+        def assert_as_clean(built):
+            built[2].pop(Path("content-stamp"))  # what the tree was like, to the nanosecond
+            self.assertEqual(built[:2], clean[:2])
+            self.assertEqual(sorted(map(str, built[2].keys() ^ clean[2].keys())), [])
+            self.assertEqual([str(path) for path, data in built[2].items() if clean[2][path] != data], [])
+
+        def kept(cache):
+            """What the cache keeps for a later build to replay (the pictures are kept by their own text)."""
+            folder = self.folder / cache / "tarvel/content"
+            return {path.relative_to(folder): path.read_bytes()
+                    for part in ("sources", "exports") for path in (folder / part).rglob("*") if path.is_file()}
+
+        glyphs, stop = self.root / "content/node_modules", "import os, signal\nos.kill(os.getpid(), signal.%s)\n"
+        for name, (fault, status, error) in {
+            "the glyphs missing": (None, 1, "the glyphs are not installed"),
+            "a source that raises": ('raise RuntimeError("the library gives up")\n', 1, "the library gives up"),
+            "interrupted while reading": (stop % "SIGINT", -signal.SIGINT, "KeyboardInterrupt"),
+            "killed while reading": (stop % "SIGKILL", -signal.SIGKILL, ""),
+            "killed once every export was made": (
+                "@check\ndef stopped(game):\n    import os, signal\n    os.kill(os.getpid(), signal.SIGKILL)\n",
+                -signal.SIGKILL, ""),
+        }.items():
+            with self.subTest(name):
+                out, cache = f"out {name}", f"cache {name}"
+                assert_as_clean(self.build(out, cache))
+                before = kept(cache)
+                if fault:
+                    self.edit("content/base/library.py", "WANTED = []\n", "WANTED = []\n" + fault)
+                else:
+                    glyphs.unlink()
+                failed = self.build(out, cache)
+                if fault:
+                    self.edit("content/base/library.py", "WANTED = []\n" + fault, "WANTED = []\n")
+                else:
+                    glyphs.symlink_to(ROOT / "content/node_modules")
+                self.assertEqual(failed[0], status)
+                self.assertIn(error, failed[1])
+                after = kept(cache)
+                self.assertEqual(sorted(map(str, after.keys() ^ before.keys())), [])
+                self.assertEqual([str(path) for path, data in after.items() if before[path] != data], [])
+                # Into a new folder, and then into the one that the failed build left, since the first build after
+                # the failure may itself keep what the second replays.
+                for again in (f"after {name}", out):
+                    assert_as_clean(self.build(again, cache))
+
+        with self.subTest("the cache lost what the screen declared"):  # as any file of it may be deleted
+            assert_as_clean(self.build("out lost", "cache lost"))
+            [screen] = [path for path in (self.folder / "cache lost/tarvel/content/sources/kept").iterdir()
+                        if b"First.ExportJson" in path.read_bytes()]
+            screen.unlink()
+            for again in ("after lost", "again after lost"):
+                assert_as_clean(self.build(again, "cache lost"))
 
 
 if __name__ == "__main__":

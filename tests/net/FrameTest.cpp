@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <new>
-
 #include "net/wire/BaseProtocolUnpack.h"
 #include "net/wire/BlockCompressionCodec.h"
 #include "net/wire/Checksum.h"
@@ -13,25 +9,7 @@
 #include "net/wire/PacketCipher.h"
 #include "net/wire/Random.h"
 #include "net/wire/UrlEscape.h"
-
-// The largest single allocation that this thread makes while it watches. It replaces the program's operator new and
-// delete, which keep their meaning.
-namespace {
-thread_local bool watchingAllocations = false;
-thread_local std::size_t largestAllocation = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (watchingAllocations) largestAllocation = std::max(largestAllocation, size);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
+#include "tests/support/Allocations.h"
 
 namespace tarvel {
 namespace {
@@ -92,8 +70,8 @@ TEST(Frame, ContentIsSnappyUnderRc4) {
     }
 }
 
-// Content that states a plain length of 100 times its own size passes the ratio, so the block's own length and its
-// decoding decide, before the plain buffer is made.
+// Content that states a plain length of 100 times its own size passes the ratio, so the package's bound, the block's
+// own length and its decoding decide, before the plain buffer is made.
 TEST(Frame, AnAbsurdPlainLengthIsRefusedBeforeItsBufferIsMade) {
     const auto contentOf = [](std::uint32_t plainLength, std::string block) {
         applyRc4("Key", block.data(), block.size());
@@ -104,12 +82,13 @@ TEST(Frame, AnAbsurdPlainLengthIsRefusedBeforeItsBufferIsMade) {
         for (; value >= 0x80; value >>= 7) bytes += static_cast<char>(value | 0x80);
         return bytes + static_cast<char>(value);
     };
-    const std::string plain(1 << 20, 'a');
+    const std::string plain(1 << 18, 'a');
     std::string honest(BlockCompressionCodecSnappy::worstCaseLength(plain.size()), '\0');
     std::size_t length = honest.size();
     ASSERT_EQ(BlockCompressionCodecSnappy().Deflate(plain, honest.data(), &length), Codec::kDone);
     honest.resize(length);
     const auto claim = static_cast<std::uint32_t>(100 * (honest.size() + 20));
+    ASSERT_LE(claim, kMaxPackageSize);
     // One literal of 19,000 bytes under a block length of 100 times the content: it ends long before that.
     constexpr std::size_t kLiteral = 19'000;
     std::string literal = "\xf4"s + static_cast<char>((kLiteral - 1) & 0xff) + static_cast<char>((kLiteral - 1) >> 8);
@@ -121,18 +100,25 @@ TEST(Frame, AnAbsurdPlainLengthIsRefusedBeforeItsBufferIsMade) {
         const char* what;
         std::string content;
     };
+    const std::string pastTheBound(kMaxPackageSize + 1, 'a');
     const Case cases[] = {{"the block states its true length", contentOf(claim, honest)},
-                          {"the block states the same absurd length", contentOf(100 * (lying.size() + 20), lying)}};
+                          {"the block states the same absurd length", contentOf(100 * (lying.size() + 20), lying)},
+                          {"the package is a byte past its bound", EncryptPacket("Key", pastTheBound).value()}};
     for (const auto& [what, content] : cases) {
         SCOPED_TRACE(what);
-        largestAllocation = 0;
-        watchingAllocations = true;
-        const auto package = DecryptPacket("Key", content);
-        watchingAllocations = false;
+        std::optional<std::string> package;
+        std::size_t largest = 0;
+        {
+            const AllocationWatch watch;
+            package = DecryptPacket("Key", content);
+            largest = watch.largest();
+        }
         EXPECT_FALSE(package);
-        EXPECT_LE(largestAllocation, content.size());
+        EXPECT_LE(largest, content.size());
     }
     EXPECT_EQ(DecryptPacket("Key", contentOf(plain.size(), honest)), plain);
+    const std::string atTheBound(kMaxPackageSize, 'a');
+    EXPECT_EQ(DecryptPacket("Key", EncryptPacket("Key", atTheBound).value()), atTheBound);
 }
 
 TEST(Frame, AnswerTextIsEscapedAndPushesUseTheirOwnKey) {

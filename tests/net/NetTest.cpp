@@ -13,8 +13,12 @@
 #include "engine/core/Scheduler.h"
 #include "net/NetHooks.h"
 #include "net/TarvelNotificationQueue.h"
+#include "net/wire/BaseProtocolPack.h"
 #include "net/wire/KeyExchange.h"
+#include "net/wire/Messages.h"
+#include "net/wire/PacketCipher.h"
 #include "tests/net/ScriptedPeer.h"
+#include "tests/support/Allocations.h"
 
 namespace {
 
@@ -512,6 +516,76 @@ TEST_F(NetTest, ADamagedAnswerIsDeliveredAsUnreadableAndTheNextRequestGoes) {
     EXPECT_THAT(textsOf(kMail), ElementsAre("{ret:1}"));
 }
 
+// The answer as the server writes it: the JSON as it stands, for it escapes only percent signs.
+std::string answerFrame(Command command, std::string_view text, const std::string& key) {
+    BaseProtocolPack writer;
+    writer.Init();
+    writer.SetKey(PackageKey::ResultCode, 0);
+    writer.SetKey(PackageKey::AnswerText, text);
+    tarvel::TarvelPacket packet;
+    packet.set_version(tarvel::kProtocolVersion);
+    packet.set_cmd(static_cast<std::uint32_t>(command));
+    *packet.mutable_content() = tarvel::EncryptPacket(key, writer.GetPackage()).value();
+    std::string frame;
+    packet.Pack(frame);
+    return frame;
+}
+
+// An array of that many zeros.
+std::string zeros(std::size_t count) {
+    std::string text(2 * count + 1, ',');
+    text.front() = '[';
+    text.back() = ']';
+    for (std::size_t at = 1; at < text.size(); at += 2) text[at] = '0';
+    return text;
+}
+
+// A text that makes the package of an answer this long, escaped or not.
+std::string textOfPackage(std::size_t size) {
+    BaseProtocolPack writer;
+    writer.Init();
+    writer.SetKey(PackageKey::ResultCode, 0);
+    writer.SetKey(PackageKey::AnswerText, std::string_view());
+    return std::string(size - writer.GetPackage().size(), 'x');
+}
+
+// Snappy lets one frame unpack to 43 MB, and a package within its bound can still hold a million values. Past either
+// bound the answer is damaged, and no more memory is taken for it than for the frame.
+TEST_F(NetTest, AnAnswerPastItsBoundsIsDamagedAndTakesNoMemoryForIt) {
+    connect();
+    struct Case {
+        const char* what;
+        std::string text;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"a frame that unpacks to 42 MB", zeros(21'000'000), false},
+        {"a package a byte past its bound", textOfPackage(tarvel::kMaxPackageSize + 1), false},
+        {"a package at its bound", textOfPackage(tarvel::kMaxPackageSize), true},
+        {"one zero more than an answer may hold", zeros(Net::kMostAnswerValues + 1), false},
+        {"as many zeros as an answer may hold", zeros(Net::kMostAnswerValues), true},
+    };
+    for (const auto& [what, text, delivered] : cases) {
+        SCOPED_TRACE(what);
+        const auto frame = answerFrame(kMail, text, peer.sessionKey);
+        ASSERT_LE(frame.size(), std::size_t{tarvel::kMaxFrameSize});
+        send(kMail);
+        nextRequest();
+        posted.clear();
+        {
+            const AllocationWatch watch;
+            peer.write(frame);
+            awaitPost(kMail);
+            EXPECT_LE(watch.largest(), tarvel::kMaxPackageSize + 1) << "a package's worth, with a NUL after it";
+        }
+        const auto texts = textsOf(kMail);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_TRUE(texts[0] == (delivered ? text : "{ret:1}")) << texts[0]->substr(0, 20);
+    }
+    awaitIdle();
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
+}
+
 TEST_F(NetTest, AnOversizeFrameRestartsTheConnection) {
     connect();
     send(kMail);
@@ -569,7 +643,7 @@ protected:
 };
 
 TEST_F(FloodTest, TheReceiveThreadWaitsOnTheConnectionAndEveryAnswerComes) {
-    const std::string answer(2 * budget().limit(), 'b');  // larger than the whole budget, it passes all the same
+    const auto answer = textOfPackage(tarvel::kMaxPackageSize);  // the largest that a package holds
     floodWithoutTaking(answer);
     EXPECT_TRUE(budget().isWaiting());
     EXPECT_LE(budget().takePeak(), budget().limit() + 2 * kPushSize);

@@ -3,11 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "base/Deployment.h"
+#include "base/Text.h"
 #include "engine/io/Http.h"
+#include "features/social/model/Message.h"
+#include "net/wire/TarvelPacket.h"
 #include "sandbox/core/Random.h"
 #include "sandbox/core/Roles.h"
 #include "sandbox/launch/ChildServer.h"
+#include "sandbox/rules/Chat.h"
 #include "tests/sandbox/WireClient.h"
 #include "tests/support/Paths.h"
 
@@ -16,6 +23,15 @@ namespace {
 
 json::Value operator""_json(const char* text, std::size_t) {
     return json::parse(text).value();
+}
+
+// Letters and digits at random, which neither escaping nor compression makes shorter or longer.
+std::string noise(std::size_t size) {
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    Random random(size);
+    std::string text(size, ' ');
+    for (auto& letter : text) letter = letters[random.between(0, static_cast<int>(letters.size()) - 1)];
+    return text;
 }
 
 class ServerTest : public ::testing::Test {
@@ -33,11 +49,30 @@ protected:
         EXPECT_EQ(frame.body["ret"], frame.result);
         return frame.result;
     }
+    // A second player, online and hearing what is said in the world.
+    WireClient& listener() {
+        if (!m_listener) {
+            m_listener = std::make_unique<WireClient>(server.port());
+            m_listener->login("listener");
+            const auto role = json::object({{"nick_name", "ear"}, {"hero_id", starterHero}});
+            EXPECT_EQ(m_listener->ask(Command::CreateRole, role)->result, 0);
+        }
+        return *m_listener;
+    }
+    std::string heard() {
+        const auto push = listener().receive();
+        if (!push) return "(disconnected)";
+        EXPECT_EQ(push->command, Command::ChatPush);
+        return json::getString(push->body, "data");
+    }
     int swords() { return json::getInt(client.ask(Command::UserInfo).value().body, "sword"); }
 
     test::TempFolder folder;
     ChildServer server{{.dataDir = folder.path(), .controls = true, .seed = 1, .frozenTime = startTime}};
     WireClient client{server.port()};
+
+private:
+    std::unique_ptr<WireClient> m_listener;
 };
 
 TEST_F(ServerTest, AnswersCarryTheTimeAndSurviveUnescaping) {
@@ -56,6 +91,54 @@ TEST_F(ServerTest, PushesFollowUnderTheirOwnKey) {
     EXPECT_EQ(push.command, Command::ChatPush);
     EXPECT_EQ(push.textKey, 102);
     EXPECT_EQ(push.body, R"({"data": "hello", "ret": 0})"_json);
+}
+
+TEST_F(ServerTest, AChatLinePastItsBoundIsRefusedAndHeardByNobody) {
+    listener();
+    const auto say = [&](const std::string& text) {
+        const auto line =
+            json::object({{"msg_type", static_cast<int>(MsgChanel::World)}, {"data", stringEscape(text)}});
+        return resultOf(Command::SendChat, line);
+    };
+    const auto longest = noise(longestChatLine);
+    EXPECT_EQ(say(longest), 0);
+    EXPECT_EQ(say(noise(longestChatLine + 1)), static_cast<int>(RetCode::E_INVALID_OP));
+    EXPECT_EQ(say(noise(1'900'000)), static_cast<int>(RetCode::E_INVALID_OP));
+    EXPECT_EQ(say("still there?"), 0);
+
+    const auto first = heard();
+    EXPECT_EQ(first.size(), longest.size());
+    EXPECT_TRUE(first == longest);
+    EXPECT_EQ(heard(), "still there?");
+}
+
+// The game drops its connection on a larger frame, and takes a larger package for a damaged one, so an answer says
+// that it could not be sent, and a push is lost.
+TEST_F(ServerTest, NoFrameGoesOutLargerThanTheGameTakes) {
+    const auto tooLarge = noise(tarvel::kMaxFrameSize);
+    const auto pushTo = [&](std::uint64_t player, const std::string& text) {
+        const auto body = json::object({{"data", text}});
+        server.control("push", json::object({{"user_id", json::decimal(player)}, {"command", 25}, {"body", body}}));
+    };
+    const auto justFits = noise(tarvel::kMaxFrameSize - 1000);
+    pushTo(listener().userId, justFits);
+    pushTo(listener().userId, tooLarge);
+    pushTo(listener().userId, "after the lost one");
+    // Small as a frame, but more than the game unpacks.
+    pushTo(listener().userId, std::string(tarvel::kMaxPackageSize, 'a'));
+    pushTo(listener().userId, "after the one that unpacks too far");
+    EXPECT_TRUE(heard() == justFits);
+    EXPECT_EQ(heard(), "after the lost one");
+    EXPECT_EQ(heard(), "after the one that unpacks too far");
+
+    const auto signWith = [&](const std::string& signature) {
+        const auto patch = json::object({{"signature", signature}});
+        server.control("player", json::object({{"user_id", json::decimal(client.userId)}, {"patch", patch}}));
+    };
+    signWith(tooLarge);
+    EXPECT_EQ(resultOf(Command::UserInfo), static_cast<int>(RetCode::E_TRAN_PB_TO_JSON));
+    signWith("brief");
+    EXPECT_EQ(resultOf(Command::UserInfo), 0);
 }
 
 TEST_F(ServerTest, SessionsAreChecked) {

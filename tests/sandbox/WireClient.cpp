@@ -68,6 +68,7 @@ void WireClient::sendBytes(const std::string& bytes) {
 std::optional<WireClient::Frame> WireClient::receive() {
     int size;
     while ((size = tarvel::frameSize(m_received)) == 0 || size > std::ssize(m_received)) {
+        if (size > tarvel::kMaxFrameSize) return std::nullopt;
         char chunk[4096];
         const auto count = read(m_socket, chunk, sizeof chunk);
         if (count <= 0) return std::nullopt;

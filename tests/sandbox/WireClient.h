@@ -33,7 +33,7 @@ public:
 
     std::string frameOf(Command command, const std::string& text) const;
     void sendBytes(const std::string& bytes);
-    // Nothing once the server has closed the connection.
+    // Nothing once the server has closed the connection, or has sent a frame larger than the game takes.
     std::optional<Frame> receive();
     std::optional<Frame> ask(Command command, const json::Value& body = json::object());
 

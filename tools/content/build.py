@@ -68,10 +68,18 @@ def build(folder, problems):
         return
     stamp.unlink(missing_ok=True)
     cache = output.Cache()
-    pipeline.read_sources(problems, cache.folder)
-    files = None if problems else pipeline.assemble(problems, workers=4, keep=cache.folder)
+    reader = pipeline.read_sources(problems, cache.folder / "sources")
+    exports = pipeline.Exports(cache.folder / "exports")
+    files = None if problems else pipeline.assemble(problems, workers=4, keep=exports)
     if not problems:
         written = output.write_files(folder, files, cache)
+        # Only now is what this build declared and exported worth replaying: a build that failed or was stopped
+        # may have seen only some of what the sources import and declare.
+        try:
+            reader.save()
+            exports.save()
+        except OSError:
+            pass  # a cache that cannot be written only costs time
         stamp.write_text(fingerprint)
         print(f"content: {written} of {len(files)} files written")
 

@@ -30,10 +30,15 @@ def rasterise(svg):
 def write_whole(path, data):
     """Writes through a rename, so that a running game or another build never sees half a file."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    with tempfile.NamedTemporaryFile(dir=path.parent, prefix=".", delete=False) as scratch:
-        scratch.write(data)
-    os.chmod(scratch.name, 0o644)
-    os.replace(scratch.name, path)
+    scratch = tempfile.NamedTemporaryFile(dir=path.parent, prefix=".", delete=False)
+    try:
+        with scratch:
+            scratch.write(data)
+        os.chmod(scratch.name, 0o644)
+        os.replace(scratch.name, path)
+    except BaseException:
+        Path(scratch.name).unlink(missing_ok=True)  # a full disk, or a build stopped here, leaves nothing behind
+        raise
 
 
 class Cache:

@@ -48,11 +48,15 @@ class Problems(list):
 
 
 def read_sources(problems, keep=None):
-    """Runs every source, or replays what it declared from the folder to `keep` it in (see sources.py)."""
-    with sources.Reader(keep and keep / "sources") as reader:
+    """Runs every source, or replays what it declared from the folder to `keep` it in (see sources.py).
+
+    Returns the reader, whose `save` keeps what was declared once the build has finished.
+    """
+    with sources.Reader(keep) as reader:
         for path in files_under(ROOT / "content"):
             if path.suffix == ".py" and path.name != "__init__.py":
                 problems.attempt(reader.load, ".".join(path.relative_to(ROOT).with_suffix("").parts))
+    return reader
 
 
 def _run_check(function, where, problems):
@@ -96,27 +100,37 @@ def _noting(export, problems):
 
 
 def _export(index):
-    item, folder = _WORK[index]
-    made = _noting(item.export, Problems())
-    _keep(item, made, folder)
-    return made
+    return _noting(_WORK[index].export, Problems())
 
 
-def _keep(item, made, folder):
-    if made and folder and getattr(item, "kept", None):
-        output.write_whole(folder / item.kept, pickle.dumps(made, pickle.HIGHEST_PROTOCOL))
+class Exports:
+    """The exports of replayed layouts and animations, kept in `folder` by the name that sources.py gives each.
 
+    What this build makes is only written by `save`, once the build has finished: an export made beside a late
+    function or a check that failed, or in a build that was stopped, is never kept.
+    """
 
-def _recall(item, folder):
-    """The export kept for an item that no source has changed, if what it read of the catalogue still holds."""
-    if not folder or not getattr(item, "kept", None):
-        return None
-    try:
-        made = pickle.loads((folder / item.kept).read_bytes())
-    except (OSError, pickle.UnpicklingError, EOFError, ValueError):
-        return None
-    own = {name for method, arguments in made[1] if method == "add_sheet" for name in arguments[1]}
-    return made if CATALOG.holds(made[0], own) else None
+    def __init__(self, folder=None):
+        self.folder, self.made = folder, {}
+
+    def recall(self, item):
+        """The export kept for an item that no source has changed, if what it read of the catalogue still holds."""
+        if not self.folder or not getattr(item, "kept", None):
+            return None
+        try:
+            made = pickle.loads((self.folder / item.kept).read_bytes())
+        except (OSError, pickle.UnpicklingError, EOFError, ValueError):
+            return None
+        own = {name for method, arguments in made[1] if method == "add_sheet" for name in arguments[1]}
+        return made if CATALOG.holds(made[0], own) else None
+
+    def note(self, item, made):
+        if made and self.folder and getattr(item, "kept", None):
+            self.made[item.kept] = made
+
+    def save(self):
+        for name, made in self.made.items():
+            output.write_whole(self.folder / name, pickle.dumps(made, pickle.HIGHEST_PROTOCOL))
 
 
 def _encode(files):
@@ -141,27 +155,29 @@ def assemble(problems, workers=1, keep=None):
 
     Layouts, animations and sheets are made by `workers` processes at once. What they declare (the art drawn inline
     goes into sheets) is played back here in their order, so the result is as if each was made in turn; whatever
-    failed is made again here, to report it as it would be. With a folder to `keep` them in, the export of a layout
-    or an animation that was replayed (see sources.py) is kept with what it read of the catalogue, and used again
-    for as long as the catalogue reads the same.
+    failed is made again here, to report it as it would be. The export of a layout or an animation that was
+    replayed (see sources.py) is noted in `keep` with what it read of the catalogue, and used again for as long as
+    the catalogue reads the same.
     """
-    folder = keep and keep / "exports"
+    keep = keep or Exports()
     for function in CATALOG.late:
         problems.attempt(function, CATALOG)
     items = [*CATALOG.layouts.values(), *CATALOG.animations.values()]
-    recalled = [_recall(item, folder) for item in items]
-    fresh = [(item, folder) for item, made in zip(items, recalled) if made is None]
+    recalled = [keep.recall(item) for item in items]
+    fresh = [item for item, made in zip(items, recalled) if made is None]
     exported = _in_parallel(_export, fresh, workers)
     tables = {path: (output.Json(document.value), document.origin) for path, document in CATALOG.documents.items()}
     for function, _ in CATALOG.checks:
         sources.prepare(function)
     results = iter(exported())
     for item, made in zip(items, recalled):
-        if made is None and (made := next(results)) is None:
+        made_now = made is None
+        if made_now and (made := next(results)) is None:
             made = _noting(item.export, problems)  # declares as it goes, so there is nothing to play back
-            _keep(item, made, folder)
         elif not problems.attempt(_replay, *made[1:3]):
             continue
+        if made_now:
+            keep.note(item, made)
         for path, data in (made[3] if made else {}).items():
             problems.attempt(CATALOG.add_file, path, data, item.origin)
     for path, (table, origin) in tables.items():

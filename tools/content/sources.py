@@ -4,7 +4,8 @@ While a source runs, the catalogue notes each of its declarations (`Catalog.log`
 of the source's own text, the text of every content module that it imports (directly or not), and the code of the
 builder and the kit. When a later build finds that key, it replays the declarations in their old order instead of
 running the source, and imports that the source made in between are replayed at the same point, so the catalogue
-ends up as a clean build would leave it.
+ends up as a clean build would leave it. Nothing is kept until the build has finished (`Reader.save`): a source that
+failed, or a build that stopped, has seen only some of the imports.
 
 A replayed module is not imported. Should a source that does run import it, or should a replayed `late` or `check`
 function be called, the module runs with the catalogue muted: what it declares is already there.
@@ -124,6 +125,7 @@ class Reader:
         self.folder = folder
         self.stack, self.replayed, self.states = [], set(), {}
         self.edges, self.kept = {}, {}  # module: the content modules that it imports; module: pickled log
+        self.keeping = {}  # key: pickled log, once every source has been read
         self.digests, self.index = {}, {}  # module: digest of its text; "module digest": what it imports
         if folder:
             try:
@@ -149,7 +151,7 @@ class Reader:
     def __exit__(self, *failure):
         builtins.__import__ = self._import
         if self.folder and not failure[0]:
-            self._save()
+            self._name_kept()
 
     def _watch_import(self, name, globals=None, locals=None, fromlist=(), level=0):
         module = self._import(name, globals, locals, fromlist, level)
@@ -247,21 +249,32 @@ class Reader:
             self.replayed.discard(name)  # as a failed import is tried again by the next source that imports it
             raise
 
-    def _save(self):
+    def _name_kept(self):
+        """Once every source has been read: the key of each source to keep, and so the names of its exports."""
+        self.index |= {f"{name} {self._text(name)}": sorted(found) for name, found in self.edges.items()}
+        self.keeping = {self._key(name): (data, log) for name, (data, log) in self.kept.items()}
+        for key, (_, log) in self.keeping.items():
+            _name_items(log, key)
+
+    def save(self):
+        """Keeps what this build declared. Only a build that has finished may call it: one that failed or stopped
+        has seen only some of the imports, and what it kept would mislead the builds after it."""
         from .output import write_whole
 
-        self.index |= {f"{name} {self._text(name)}": sorted(found) for name, found in self.edges.items()}
-        for name, (data, log) in self.kept.items():
-            write_whole(self.folder / "kept" / self._key(name), data)
-            _name_items(log, self._key(name))
+        for key, (data, _) in self.keeping.items():
+            write_whole(self.folder / "kept" / key, data)
         write_whole(self.folder / "index.json", json.dumps(self.index, sort_keys=True).encode())
 
 
 def _name_items(log, key):
-    """Gives each layout and animation of a kept source a name of its own, under which its export can be kept."""
-    for index, (method, arguments) in enumerate(log):
+    """Gives each layout and animation of a kept source a name of its own, under which its export can be kept.
+
+    The name comes from the file that it declares, not from its place in the log: where a source's imports are
+    noted depends on which of them an earlier source had already run.
+    """
+    for method, arguments in log:
         if method in ("add_layout", "add_animation"):
-            arguments[0].kept = digest(f"{key} {index}")
+            arguments[0].kept = digest(f"{key} {arguments[0].path}")
 
 
 class _Finder(importlib.abc.MetaPathFinder):

@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Window.h"
 #include "net/Net.h"
+#include "net/TarvelNotificationQueue.h"
 #include "scene/SceneController.h"
 #include "tools/drive/Screen.h"
 
@@ -263,8 +264,17 @@ void Session::watchTraffic() {
 void Session::awaitOutsideWorld() {
     m_host->channel().finishAnswering();
 
-    const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
+    // An answer can come behind more pushes than the hand-over queue holds, and the receive thread reads on only once
+    // the main thread has taken them: this hands them over as frames would, without the time, and counts a server
+    // that is still sending as one that answers.
+    auto* handOver = TarvelNotificationQueue::getInstance();
+    auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
     while (engine::UpdateManager::isAnyWorking() || (m_awaitsAnswers && Net::getInstance()->isAwaitingAnswer())) {
+        if (handOver->handOverBudget().isWaiting()) {
+            handOver->notificationMove();
+            handOver->postNotifications();
+            deadline = std::chrono::steady_clock::now() + kLongestAnswer;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
             throw Failure(
                 fmt::format("The server does not answer {}", m_sent.empty() ? 0 : static_cast<int>(m_sent.back())));

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "net/wire/BlockCompressionCodec.h"
+#include "net/wire/TarvelPacket.h"
 
 namespace tarvel {
 namespace {
@@ -39,12 +40,12 @@ std::optional<std::string> DecryptPacket(std::string_view key, std::string_view 
 
     std::uint32_t plainLength = 0;
     std::memcpy(&plainLength, content.data() + kZeroBytes, sizeof plainLength);
-    if (plainLength > kMaxRatio * content.size()) return std::nullopt;
+    if (plainLength > kMaxPackageSize || plainLength > kMaxRatio * content.size()) return std::nullopt;
 
     std::string compressed(content.substr(kPrefixSize));
     applyRc4(key, compressed.data(), compressed.size());
-    // The ratio alone still lets a 2 MB frame claim 200 MB. The block states its own length, and only a block that
-    // decodes whole to the stated plain length gets its buffer.
+    // The bounds still let 20 kB of content claim 2 MB. The block states its own length, and only a block that decodes
+    // whole to the stated plain length gets its buffer.
     if (BlockCompressionCodecSnappy::inflatedLength(compressed) != plainLength) return std::nullopt;
 
     BlockCompressionCodecSnappy codec;

@@ -9,6 +9,9 @@ namespace tarvel {
 
 constexpr std::size_t kFrameHeaderSize = 40;
 constexpr int kMaxFrameSize = 2'048'000;
+// The largest package that enciphered content may unpack to. The local server's largest answer, a veteran's hero
+// list, is about 40 kB; this is fifty times that, and a frame's worth. Snappy lets a full frame unpack to 43 MB.
+constexpr std::uint32_t kMaxPackageSize = 2'048'000;
 
 // The size of the frame that starts at `bytes`: 0 until its header is complete, and above kMaxFrameSize, without
 // wrapping, for any frame that is too large.

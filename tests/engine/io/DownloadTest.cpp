@@ -2,21 +2,25 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cstring>
+#include <random>
+
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Zip.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/Paths.h"
 
 namespace engine {
 namespace {
 
-// A good file first, then one with this name and mode.
-std::string archiveWith(const std::string& name, zip_uint32_t mode = S_IFREG) {
+// A good file first, then one with this name, mode and text.
+std::string archiveWith(const std::string& name, zip_uint32_t mode = S_IFREG, const std::string& text = "other") {
     const test::TempFolder folder;
     const std::string path = folder.path() + "/package.zip";
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
     zip_file_add(archive, "Config/good.json", zip_source_buffer(archive, "good", 4, 0), 0);
-    const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, "other", 5, 0), 0);
+    const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16);
     zip_close(archive);
     return *files::read(path);
@@ -38,6 +42,36 @@ TEST(Zip, AnUnsafeOrDamagedArchiveWritesNothing) {
         const test::TempFolder folder;
         EXPECT_EQ(zip::unpack(archive, folder.path()), zip::Result::BadArchive) << &archive - archives;
         EXPECT_FALSE(files::exists(folder.path() + "/Config/good.json"));
+    }
+}
+
+// A header may claim far more than the archive holds; the sizes are in the entry's local header and again in the
+// central directory.
+std::string claiming(std::string archive, std::uint32_t size) {
+    const auto setAt = [&](std::string_view signature, std::size_t offset) {
+        const std::size_t at = archive.rfind(signature);
+        std::memcpy(archive.data() + at + offset, &size, sizeof size);
+    };
+    setAt("PK\x03\x04", 22);
+    setAt("PK\x01\x02", 24);
+    return archive;
+}
+
+TEST(Zip, NoEntryTakesMoreMemoryThanItHolds) {
+    std::minstd_rand random(7);
+    std::string letters(100'000, ' ');
+    for (char& letter : letters) letter = static_cast<char>('a' + random() % 26);
+    const std::string honest = archiveWith("x", S_IFREG, letters);
+    const auto largest = [](const std::string& archive, zip::Result result) {
+        const test::TempFolder folder;
+        const AllocationWatch watch;
+        EXPECT_EQ(zip::unpack(archive, folder.path()), result);
+        return watch.largest();
+    };
+    EXPECT_GE(largest(honest, zip::Result::Done), 100'000U);
+    // Past the most that deflate can make of the archive, and within it.
+    for (const std::uint32_t claim : {400'000'000U, static_cast<std::uint32_t>(1000 * honest.size())}) {
+        EXPECT_LT(largest(claiming(honest, claim), zip::Result::BadArchive), 1U << 20) << claim;
     }
 }
 

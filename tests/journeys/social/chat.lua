@@ -1,6 +1,7 @@
 -- Chat: the home page's board opens, a line goes out with its banned words starred and shows once in green, a second
--- too soon is refused, Escape gives a line up, another player's odd characters arrive intact, the board keeps twenty
--- lines, a whisper to a friend, and the board's way to the friends screen. Below level 9 the world is closed.
+-- too soon is refused, Escape gives a line up, one far too long is turned away by the server, another player's odd
+-- characters arrive intact, the board keeps twenty lines, a whisper to a friend, and the board's way to the friends
+-- screen. Below level 9 the world is closed.
 -- account: veteran
 local SEND_CHAT, FRIENDS, GREEN = 24, 11, {60, 255, 0}
 local home = require "home"
@@ -43,6 +44,14 @@ advance(3)
 tap "inputContainer"
 type_text("never mind\27")
 expect({times_sent(SEND_CHAT), text "sendTextLabel"}, {1, ""})
+
+-- A line far longer than anyone types goes out, and the server turns it away with a tip.
+tap "inputContainer"
+type_text(string.rep("la", 4100) .. "\n")
+wait("=" .. localized "266")
+shot "chat-too-long"
+expect(times_sent(SEND_CHAT), 2)
+advance(3)
 
 -- Another player says what a careless server would spoil.
 local other = answer(20).buddy[1]
