@@ -61,7 +61,7 @@ struct Frames {
 };
 
 // The game's own work is the update and the walk that fills the batch; what the GL then does is left out.
-Frames playBattle(StagedBattle& mode) {
+Frames playBattle(drive::Session& game, StagedBattle& mode) {
     BattleModule::GetInstance()->setQuickPlay(kTopSpeed);
     mode.start(
         {brawler(kBrenna, {45, 30, 16, 34, 9}), brawler(kOrrin, {22, 24, 35, 3}), brawler(kPip, {37, 28, 12})},
@@ -79,6 +79,7 @@ Frames playBattle(StagedBattle& mode) {
         director.renderer().endFrame();
         glFinish();
         frames.textureSwitches.push_back(director.renderStats().textureSwitches);
+        game.endFrame();
     }
     post(Event::HookLeaveBattle);
     mode.awaitHome();
@@ -91,14 +92,14 @@ void busyBattle(benchmark::State& state) {
     StagedBattle mode(game, buildFolder());
     double before = 0;
     for (int warmUp = 0; warmUp < 2; ++warmUp) {  // glyphs, sounds and shaders are cached for good
-        playBattle(mode);
+        playBattle(game, mode);
         before = heapMegabytes(game);
     }
 
     Frames frames;
     double after = HUGE_VAL;
     for (auto _ : state) {
-        frames = playBattle(mode);
+        frames = playBattle(game, mode);
         after = std::min(after, heapMegabytes(game));  // the driver's own pools come and go; a leak stays
     }
 

@@ -96,6 +96,7 @@ FrameWork playFrame(drive::Session& game) {
 
     game.awaitOutsideWorld();
     game.checkWarnings();
+    game.endFrame();
     return {milliseconds, director.renderStats().textureSwitches};
 }
 

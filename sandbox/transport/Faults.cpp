@@ -61,44 +61,55 @@ void Faults::order(const json::Value& arguments) {
 
 void Faults::turnHostile(double share, std::uint64_t seed) {
     m_hostileShare = share;
-    m_random = Random(seed);
+    m_hostileSeed = seed;
+    m_hostileAnswers.clear();
 }
 
 Fault Faults::take(Command command) {
     const auto order =
         std::ranges::find_if(m_orders, [&](const Order& each) { return each.command.value_or(command) == command; });
-    if (order == m_orders.end()) return m_random.chance(m_hostileShare) ? randomFault() : Fault{};
+    if (order == m_orders.end()) {
+        if (m_hostileShare <= 0) return {};
+        // The command in the high bits and the place in the low ones: no two answers share their dice.
+        const std::uint64_t place = m_hostileAnswers[command]++;
+        Random dice(m_hostileSeed ^ (std::uint64_t{static_cast<std::uint32_t>(command)} << 40) ^ place);
+        return dice.chance(m_hostileShare) ? randomFault(dice) : Fault{};
+    }
     auto fault = order->fault;
     if (--order->times == 0) m_orders.erase(order);
     return fault;
 }
 
-Fault Faults::randomFault() {
+Fault Faults::randomFault(Random& dice) {
     ++m_hostileCount;
     constexpr int firstCode = static_cast<int>(RetCode::E_PWDERR);
     constexpr int lastCode = static_cast<int>(RetCode::E_BANNED);
-    switch (m_random.between(1, 20)) {
+    switch (dice.between(1, 20)) {
         case 1: return {.drop = Fault::Drop::BeforeHandling};
         case 2: return {.drop = Fault::Drop::AfterHandling};
         case 3: return {.damage = true};
         case 4:
-        case 5: return {.refusal = RetCode{m_random.between(firstCode, lastCode)}};
-        default: return {.mangle = true};
+        case 5: return {.refusal = RetCode{dice.between(firstCode, lastCode)}};
+        default: {
+            const std::uint64_t high = dice.next();
+            return {.mangle = true, .dice = high << 32 | dice.next()};
+        }
     }
 }
 
-void Faults::mangle(json::Value& answer) {
-    for (int round = m_random.between(1, 3); round > 0 && !answer.empty(); --round) {
+void Faults::mangle(json::Value& answer, const Fault& fault) {
+    Random dice(fault.dice);
+    for (int round = dice.between(1, 3); round > 0 && !answer.empty(); --round) {
         std::vector<json::Value*> values;
         collectBelow(answer, values);
-        auto& victim = *m_random.pick(values);
-        const bool shrink = !victim.empty() && m_random.chance(0.6);
+        auto& victim = *dice.pick(values);
+        const bool shrink = !victim.empty() && dice.chance(0.6);
         if (shrink && victim.isArray()) {
-            victim.resize(m_random.between(0, json::size(victim) - 1));
+            victim.resize(dice.between(0, json::size(victim) - 1));
         } else if (shrink && victim.isObject()) {
-            victim.removeMember(m_random.pick(json::keys(victim)));
+            victim.removeMember(dice.pick(json::keys(victim)));
         } else {
-            victim = m_random.pick(oddValues());
+            victim = dice.pick(oddValues());
         }
     }
 }

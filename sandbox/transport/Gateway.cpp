@@ -128,7 +128,7 @@ void Gateway::forget(const Peer& peer) {
 
 void Gateway::send(Peer& peer, Answer answer, const std::string& key, const Fault& fault, bool isPush) {
     if (fault.drop != Fault::Drop::No) return peer.close();
-    if (fault.mangle) m_faults.mangle(answer.body);
+    if (fault.mangle) Faults::mangle(answer.body, fault);
     answer.time = m_game.world().now();
     answer.text = fault.text;
     answer.damaged = fault.damage;

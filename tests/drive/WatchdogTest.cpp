@@ -5,9 +5,22 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 namespace drive {
 namespace {
+
+// Real faults, in functions of their own so that the stack names them. The first page is never mapped; a null
+// pointer would be caught before the write by the undefined-behaviour sanitizer.
+[[gnu::noinline]] void writeThroughNothing() {
+    int* volatile nowhere = reinterpret_cast<int*>(64);
+    *nowhere = 1;
+}
+
+[[gnu::noinline]] void giveUp() {
+    std::abort();
+}
 
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
@@ -23,6 +36,29 @@ TEST(WatchdogTest, EndsTheProcessWhenTheStuckThreadCannotReport) {
         },
         testing::ExitedWithCode(1),
         "^A frame has taken more than 1 s of real time.\nTo repeat: again\n\\(the main thread did not answer");
+}
+
+// How to play the run again comes first; then the stack of the thread that crashed, which is this report's own, or
+// the sanitizer's for the faults that a sanitizer handles.
+TEST(CrashReportTest, SaysHowToRepeatTheRunAndWhereTheCrashedThreadIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto crash = [](void (*fault)()) {
+        const CrashReport report("To repeat: again");
+        fault();
+    };
+    // Ours, or the sanitizer's report and then the repeat line.
+    EXPECT_DEATH(crash(writeThroughNothing),
+                 "To repeat: again\n(.|\n)*writeThroughNothing|writeThroughNothing(.|\n)*\nTo repeat: again\n");
+    EXPECT_DEATH(crash(giveUp),
+                 "The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed "
+                 "is:\n(.|\n)*giveUp");
+    // On another thread as well.
+    EXPECT_DEATH(
+        {
+            const CrashReport report("To repeat: again");
+            std::thread(giveUp).join();
+        },
+        "To repeat: again\n(.|\n)*giveUp");
 }
 
 TEST(WatchdogTest, LeavesAThreadThatComesBackAlone) {

@@ -232,6 +232,28 @@ TEST_F(ServerTest, AHostileServerSpoilsAnswers) {
     EXPECT_EQ(client.ask(Command::UserInfo)->body, sound);
 }
 
+// Which answers to a command are spoilt, and how, follows from the seed and their order alone, whatever answers to
+// other commands come between them: the game's threads and the server's clock decide those.
+TEST_F(ServerTest, AHostileServerSpoilsTheSameAnswersWhateverComesBetween) {
+    const auto sound = json::write(client.ask(Command::UserInfo)->body);
+    const auto answers = [&](bool othersBetween) {
+        server.control("hostile", R"({"share": 0.5, "seed": 5})"_json);
+        std::vector<std::string> seen;
+        for (int round = 0; round < 40; ++round) {
+            if (othersBetween && !client.ask(Command::HeroList)) client.reconnect();
+            const auto frame = client.ask(Command::UserInfo);
+            if (!frame) client.reconnect();
+            seen.push_back(frame ? json::write(frame->body) + (frame->damaged ? " damaged" : "") : "dropped");
+        }
+        return seen;
+    };
+    const auto alone = answers(false);
+    EXPECT_EQ(answers(true), alone);
+    const auto spoilt = std::ranges::count_if(alone, [&](const std::string& answer) { return answer != sound; });
+    EXPECT_GT(spoilt, 5);
+    EXPECT_LT(spoilt, 35);
+}
+
 TEST_F(ServerTest, ControlsReportMistakesAndAreOffByDefault) {
     const auto failure = [](const char* words) {
         return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(words));

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
-Hostile monkeys, sound ones and kill runs, over both accounts and both sizes, on the release and the ASan builds by
-turns, several at once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
+Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
+monkeys and kill runs, over both accounts and both sizes, on the release and the ASan builds by turns, several at
+once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
 it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and those
 still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
 non-zero with its summary so far.
@@ -22,6 +23,11 @@ BUILDS = ("release", "asan")
 # Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
 # watchdog much sooner, so this only catches what that cannot see.
 LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
+KINDS = ("hostile", "barrage", "sound", "kills")
+# The steps, and the answers to spoil, of a barrage, as ranges. Every tenth step sends every command and spoils each
+# answer, some 170 of them, which is slow under ASan: 300 steps there take some 6 minutes on a busy machine, and 1,000
+# steps of the release build some 3.
+BARRAGE = {"release": ((1000, 2001, 100), (1000, 3001, 100)), "asan": ((200, 401, 50), (100, 201, 50))}
 
 
 @dataclass
@@ -42,7 +48,7 @@ class Run:
 
 @dataclass
 class Totals:
-    runs: dict = field(default_factory=lambda: {"hostile": 0, "sound": 0, "kills": 0})
+    runs: dict = field(default_factory=lambda: {kind: 0 for kind in KINDS})
     steps: int = 0
     spoilt: int = 0
     kills: int = 0
@@ -54,12 +60,16 @@ class Totals:
 def choose_run(chooser, number):
     """The runs take turns at the builds and the kinds; the seed, the account, the size and the length are random."""
     build = BUILDS[number % len(BUILDS)]
-    kind = ("hostile", "hostile", "sound", "kills")[number // len(BUILDS) % 4]
+    kind = KINDS[number // len(BUILDS) % len(KINDS)]
     seed = chooser.randrange(10_000, 2**31 - 1)
     arguments = ["--size", chooser.choice(("640x960", "640x1136")), "--account", chooser.choice(("new", "veteran")),
                  "--seed", str(seed)]
     if kind == "hostile":
         arguments += ["--monkey", str(chooser.randrange(1000, 2001, 100)), "--hostile"]
+    elif kind == "barrage":
+        steps, answers = BARRAGE[build]
+        arguments += ["--monkey", str(chooser.randrange(*steps)), "--hostile",
+                      "--answers", str(chooser.randrange(*answers))]
     elif kind == "sound":
         arguments += ["--monkey", str(chooser.randrange(2000, 4001, 500))]
     else:

@@ -45,7 +45,10 @@ json::Value plainValue(const engine::Object* payload) {
 
 }  // namespace
 
-Session::Session(Options options) : m_options(std::move(options)), m_serverTime(m_options.startTime) {
+Session::Session(Options options)
+    : m_options(std::move(options)),
+      m_crashReport(m_options.repeatLine.empty() ? "" : "To repeat: " + m_options.repeatLine),
+      m_serverTime(m_options.startTime) {
     if (m_options.dataDir.empty()) {
         m_options.dataDir = makeTemporaryFolder();
         m_options.removeDataDir = true;

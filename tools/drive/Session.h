@@ -41,7 +41,7 @@ struct Options {
     bool show = false;
     /// Wednesday 10 June 2026, 10:00 UTC.
     std::int64_t startTime = 1'781'085'600;
-    /// The command line that plays this again, printed when a frame does not end.
+    /// The command line that plays this again, printed when a frame does not end or the driver crashes.
     std::string repeatLine;
 };
 
@@ -74,6 +74,9 @@ public:
     void awaitOutsideWorld();
     /// Off, frames go on while an answer is on its way: for looking at the game while the server keeps one back.
     void setAwaitsAnswers(bool awaits) { m_awaitsAnswers = awaits; }
+    /// For a frame that the caller plays itself, as a benchmark does to time its parts: the watchdog, which watches
+    /// each frame, now watches the next.
+    void endFrame() { m_watchdog->pet(); }
 
     // Input. All of it goes through the real dispatch.
     /// From start-up to the home page, making a role if there is none.
@@ -143,6 +146,7 @@ private:
     engine::Node* tappable(const std::string& path) const;
 
     Options m_options;
+    CrashReport m_crashReport;
     std::int64_t m_serverTime;
     std::unique_ptr<sandbox::ChildServer> m_server;
     std::unique_ptr<engine::Window> m_window;

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -130,7 +131,85 @@ void report(int /*signal*/) {
     _exit(1);
 }
 
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::size_t kAlternateStackSize = 256 << 10;
+
+// What the live crash report says first; null when there is none.
+std::atomic<const std::string*> crashWords;
+std::atomic_flag crashing;
+struct sigaction earlierActions[std::size(kFatalSignals)];
+bool handled[std::size(kFatalSignals)];
+// A stack that has overflowed leaves no room for the report.
+alignas(16) char alternateStack[kAlternateStackSize];
+
+const char* nameOf(int signal) {
+    switch (signal) {
+        case SIGSEGV: return "SIGSEGV";
+        case SIGBUS: return "SIGBUS";
+        case SIGFPE: return "SIGFPE";
+        case SIGILL: return "SIGILL";
+        case SIGABRT: return "SIGABRT";
+        default: return "a signal";
+    }
+}
+
+// On the thread that crashed. Like the watchdog's report, only the repeat line is sure to come out: the stack is read
+// with a demangler that allocates, where the thread may have stopped inside the allocator.
+void reportCrash(int signal) {
+    // A second thread that crashes meanwhile waits for the first to end the process.
+    if (crashing.test_and_set()) {
+        for (;;) pause();
+    }
+    sayLine("The driver crashed: {}.\n", nameOf(signal));
+    if (const std::string* words = crashWords.load()) say(*words);
+    say("Where the thread that crashed is:\n");
+    int depth = 0;
+    backtrace_full(stackReader, 1, sayFrame, sayError, &depth);
+    // The handler is gone, so the signal, blocked until this returns, now ends the process as it would have.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+// After a sanitizer's report, which has shown the stack, as it ends the process.
+void sayLastWordsAfterReport() {
+    if (const std::string* words = crashWords.load()) say(*words);
+}
+
 }  // namespace
+
+// Only sanitized builds define it.
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
+CrashReport::CrashReport(const std::string& lastWords) : m_lastWords(lastWords.empty() ? "" : lastWords + "\n") {
+    if (!stackReader) stackReader = backtrace_create_state(nullptr, 1, sayError, nullptr);
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+        const stack_t spare{.ss_sp = alternateStack, .ss_flags = 0, .ss_size = sizeof alternateStack};
+        sigaltstack(&spare, nullptr);
+    }
+    crashWords = &m_lastWords;
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayLastWordsAfterReport);
+
+    struct sigaction action {};
+    action.sa_handler = reportCrash;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t index = 0; index < std::size(kFatalSignals); ++index) {
+        // A handler in place already is a sanitizer's, whose report says more than this one would.
+        struct sigaction earlier {};
+        sigaction(kFatalSignals[index], nullptr, &earlier);
+        handled[index] = earlier.sa_handler == SIG_DFL && !(earlier.sa_flags & SA_SIGINFO);
+        if (handled[index]) sigaction(kFatalSignals[index], &action, &earlierActions[index]);
+    }
+}
+
+CrashReport::~CrashReport() {
+    for (std::size_t index = 0; index < std::size(kFatalSignals); ++index) {
+        if (handled[index]) sigaction(kFatalSignals[index], &earlierActions[index], nullptr);
+        handled[index] = false;
+    }
+    crashWords = nullptr;
+}
 
 Watchdog::Watchdog(std::chrono::seconds limit, const std::string& lastWords)
     : m_limit(limit),

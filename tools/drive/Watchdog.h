@@ -34,4 +34,20 @@ private:
     std::thread m_thread;
 };
 
+/// While it lives, a crash on any thread prints `lastWords`, then the stack of the thread that crashed, and the
+/// process ends by the same signal: a fault, a bus error, an arithmetic fault, an illegal instruction or an abort.
+/// A sanitizer that handles one of these itself keeps it, as its own report shows the stack, and `lastWords` follow
+/// that report and any other that ends the process. One at a time.
+class CrashReport {
+public:
+    explicit CrashReport(const std::string& lastWords);
+    ~CrashReport();
+    CrashReport(const CrashReport&) = delete;
+    CrashReport& operator=(const CrashReport&) = delete;
+
+private:
+    // Made in advance, as the crashed thread may hold the allocator's lock.
+    std::string m_lastWords;
+};
+
 }  // namespace drive
