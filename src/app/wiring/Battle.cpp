@@ -22,6 +22,7 @@ std::vector<int> fighterSkillIds() {
 void wireBattle() {
     // Once it exists, the module listens for attacks on the player.
     dataHooks().loginSteps[LoginStep::BattlePushes] = [] { BattleModule::GetInstance(); };
+    dataHooks().forgetRole.push_back([] { BattleModule::GetInstance()->forgetRole(); });
     tableHooks().addCustomizationBattle = [](const std::string& script) {
         BattleModule::GetInstance()->addCustomizationBattle(script);
     };
