@@ -21,6 +21,7 @@ void wireModels() {
     hooks.loginSteps[LoginStep::Bag] = [bag] { bag->sendMesGetAllProp(); };
     hooks.loginSteps[LoginStep::Fragments] = [fragments] { fragments->getAllPieces(); };
     hooks.loginSteps[LoginStep::HeroAttributes] = [bag] { bag->sendMesGetAllHeroMes(); };
+    hooks.forgetRole.push_back([bag] { bag->forgetHeroAttributes(); });
     hooks.loginSteps[LoginStep::ResetEquipmentPanel] = [] { HeroEquipUI::isFristGetAttr = false; };
 
     hooks.itemAt = [bag](PropPlace place) { return bag->getPropByPos(place); };

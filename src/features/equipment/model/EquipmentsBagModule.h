@@ -28,6 +28,8 @@ public:
     int getTotalPage() const { return m_totalPage; }
     // Null until the server has sent that place's attributes.
     EquipmentBagHero* getHeroByPos(int stagePos) const;
+    /// For another role: the attributes of its line-up come with its own answer, which names only its own places.
+    void forgetHeroAttributes() { m_heroAttributes.clear(); }
     const NewMarks& getNewItem() const { return m_newItem; }
 
     // Puts the item at its place and marks the place new. An item with id 0 empties its place.
