@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/download/DownResourceUI.h"
 #include "app/platform/AnyPluginHandler.h"
 #include "app/platform/GameApplication.h"
 #include "base/Deployment.h"
@@ -34,6 +35,10 @@ Host::~Host() {
     // this process would believe their sheets loaded.
     ResourceManager::getInstance()->rmAllLonelyPNG();
     engine::Director::instance().reset();
+    // After the scenes, whose screens may still send a word as they go. The next game starts from its own login, and
+    // asks for the table package again, at the host of its own settings.
+    Net::getInstance()->end();
+    DownResourceUI::forgetUpdate();
     AnyPluginHandler::getInstance()->unint();
 
     VNAnalyze::setSdk(nullptr);

@@ -50,6 +50,17 @@ Net::~Net() {
     TarvelNotificationQueue::sharedNotificationQueue()->unschedule();
 }
 
+void Net::end() {
+    engine::Scheduler::instance().unscheduleAll(this);
+    stop();
+    m_requestQueue->abandon();
+    m_requestQueue->stopPump();
+    m_keyPair.reset();
+    m_failedExchanges = 0;
+    bShowingAlert = false;
+    TarvelNotificationQueue::sharedNotificationQueue()->forgetNotifications();
+}
+
 void Net::sendMessage(NotificationId id, json::Value body, bool toServer, bool showLoading) {
     if (toServer && carriesUserId(id) && (body.isObject() || body.isNull())) {
         body["user_id"] = json::decimal(netHooks().userId());

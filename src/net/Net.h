@@ -61,6 +61,9 @@ public:
     void reconnectServer();
     // On coming back to the foreground: connects, then resumes the session or exchanges keys afresh.
     void checkReconnect();
+    // For a host that starts another game in this process: closes the connection and forgets what is queued, what
+    // waits to be handed over and any alert on screen, so that nothing of the game that ended reaches the next one.
+    void end();
 
     const std::string& getConnectServer() const { return m_connectServer; }
     void setConnectServer(std::string address) { m_connectServer = std::move(address); }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Deployment.h"
 #include "engine/core/Log.h"
@@ -17,13 +18,17 @@ constexpr std::size_t kMaxResponseKept = 4096;
 
 }  // namespace
 
+// The settings come with each start of the game, and a later game in this process may bring another host: its reports
+// go there, by a poster of their own. The old poster ends once the line that it is posting has gone.
 SelfStaticThread* SelfStaticThread::SharedThread() {
-    static auto* const shared = [] {
-        auto* poster = new SelfStaticThread(deployment().statisticsHost);
-        poster->Start();
-        poster->Run();
-        return poster;
-    }();
+    static SelfStaticThread* shared = nullptr;
+    static std::string host;
+    if (!shared || host != deployment().statisticsHost) {
+        host = deployment().statisticsHost;
+        delete std::exchange(shared, new SelfStaticThread(host));
+        shared->Start();
+        shared->Run();
+    }
     return shared;
 }
 

@@ -11,7 +11,7 @@
 // Posts statistics reports over HTTP, one at a time, on a thread of its own. A report that fails is lost.
 class SelfStaticThread {
 public:
-    // Running, and posting to the deployment's statistics host.
+    // Running, and posting to the statistics host of the settings in force.
     static SelfStaticThread* SharedThread();
 
     // The host is "scheme://host[:port]". With an empty one nothing is sent.

@@ -51,6 +51,18 @@ bool TarvelNotificationQueue::isEmpty() const {
     return m_events.empty();
 }
 
+void TarvelNotificationQueue::forgetNotifications() {
+    const LifeCircleMutexLocker outLocked(&sharedNotificationQueueOutLock);
+    const LifeCircleMutexLocker inLocked(&sharedNotificationQueueInLock);
+    std::size_t bytes = 0;
+    for (const auto* list : {&m_inbound, &m_outbound}) {
+        for (const auto& entry : *list) bytes += entry.bytes;
+    }
+    m_inbound.clear();
+    m_outbound.clear();
+    m_budget.release(bytes);
+}
+
 void TarvelNotificationQueue::schedule() {
     auto& scheduler = engine::Scheduler::instance();
     scheduler.schedule(this, "postNotifications", kTickSeconds, [this] { postNotifications(); });

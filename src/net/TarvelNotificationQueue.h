@@ -20,6 +20,8 @@ public:
     void postNotification(NotificationId id, std::optional<std::string> text = std::nullopt);
     void event(std::string name, AnalyticsAttributes parameters, int value);
     bool isEmpty() const;
+    // Drops the notifications not yet delivered; the analytics events still go out.
+    void forgetNotifications();
     ByteBudget& handOverBudget() { return m_budget; }
 
     // Starts and ends the three periodic tasks below. Net does this.

@@ -45,7 +45,7 @@ protected:
     }
     ~PlayerLoading() override {
         net.setSendMonitor(nullptr);
-        net.stop();
+        net.end();
     }
 
     void startServer(bool veteran) {

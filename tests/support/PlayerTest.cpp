@@ -12,6 +12,7 @@
 #include "data/tables/SkillConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/FrameCache.h"
+#include "net/Net.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ PlayerTest::PlayerTest() : m_searchPaths(engine::files::searchPaths()) {
 }
 
 PlayerTest::~PlayerTest() {
+    // No server hears the requests that the test caused: they end with it, as a game's do.
+    Net::getInstance()->end();
     engine::NotificationCenter::instance().setMonitor(nullptr);
     engine::files::setSearchPaths(m_searchPaths);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Window.h"
+#include "resources/ResourceManager.h"
 
 using namespace engine;
 
@@ -26,15 +27,26 @@ void engine::PrintTo(Color4 color, std::ostream* out) {
     *out << testing::PrintToString(color.rgb()) << " alpha " << +color.a;
 }
 
+namespace {
+
+// The engine's caches empty with the director, and the registry of single pictures with them, or a test would believe
+// the sheets of the one before it loaded.
+void resetDirector() {
+    ResourceManager::getInstance()->rmAllLonelyPNG();
+    engine::Director::instance().reset();
+}
+
+}  // namespace
+
 StageTest::StageTest() {
-    director().reset();
+    resetDirector();
     director().setFrameSize(designSize());
     director().runScene(Scene::create());
     step(0);
 }
 
 StageTest::~StageTest() {
-    director().reset();
+    resetDirector();
 }
 
 void StageTest::step(float seconds) {

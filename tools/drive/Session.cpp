@@ -10,6 +10,7 @@
 #include "app/platform/GameApplication.h"
 #include "base/Deployment.h"
 #include "base/SoundController.h"
+#include "data/player/UserInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -64,6 +65,8 @@ Session::Session(Options options)
         setenv("LP_NUM_THREADS", "0", 0);
     }
     engine::files::setWritablePath(m_options.dataDir);
+    // The server is new, so whatever the game keeps of a role is of another one, even under the same ids.
+    UserInfo::getInstance()->forgetRole();
     engine::clock::freeze(m_options.startTime * 1000);
     engine::random::seed(m_options.seed);
     srand48(m_options.seed);

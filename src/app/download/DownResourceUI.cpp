@@ -51,6 +51,10 @@ void DownResourceUI::updateFiles() {
     g_pAssetsManager->update();
 }
 
+void DownResourceUI::forgetUpdate() {
+    g_pAssetsManager.reset();
+}
+
 void DownResourceUI::onError(UpdateManager::ErrorCode code) {
     setText("netCheck", updateErrorText(code));
 }

@@ -16,8 +16,10 @@ public:
     DownResourceUI();
     ~DownResourceUI() override;
 
-    /// The package is asked for once in a process.
+    /// The package is asked for once in a game.
     void updateFiles();
+    /// For a host that starts another game in this process, which asks for the package again.
+    static void forgetUpdate();
     void onError(engine::UpdateManager::ErrorCode code) override;
     void onProgress(int percent, double totalBytes) override;
     void onSuccess() override;

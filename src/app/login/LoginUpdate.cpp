@@ -71,6 +71,8 @@ void Login::onProgress(int percent, double totalBytes) {
 }
 
 void Login::onSuccess() {
+    // Tables that a login earlier in this process loaded, before a logout, are read again with what came down.
+    ResourceManager::getInstance()->setTablesLoaded(false);
     Widget* status = setText("netCheck", localized("loadingConfig"));
     status->stopAllActions();
     status->setOpacity(255);

@@ -15,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/PasswordDigest.h"
+#include "resources/ResourceManager.h"
 #include "tests/support/Paths.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
@@ -32,8 +33,10 @@ ServerList serversOf(std::initializer_list<std::pair<int, ServerState>> entries)
     return servers;
 }
 
+// Also after a login earlier in this process, as after a logout, which loaded the packaged tables.
 TEST(Login, ADownloadedTableAndScriptWinOverThePackagedOnes) {
     drive::Session game;
+    ResourceManager::getInstance()->loadingConfig();
     const int heroId = 9300040;
     std::string heroes = *engine::files::read("res/Config/HeroConfig.json");
     HeroConfigManager::getInstance()->loadingConfig();
@@ -64,6 +67,7 @@ TEST(Login, RemovingADownloadDoesNotFollowLinks) {
 
 TEST(Login, WithoutAServerListPlayAsksForItAgain) {
     drive::Session game;
+    LoginModule::getInstance()->setServerList({});  // the list of an earlier login in this process would do
     game.control("fault", json::object({{"command", 52}, {"refuse", 1}}));
     game.waitUntil([&] { return game.posted(Event::ServerListLoaded) > 0; }, "the refused list");
     EXPECT_FALSE(game.canTap("login"));
@@ -136,6 +140,7 @@ TEST(Login, AScreenThatIsGoneIsNotCalledBack) {
 
 TEST(Login, TheTablesCanLoadOneAFrame) {
     drive::Session game;
+    ResourceManager::getInstance()->setTablesLoaded(false);  // as at the first login in this process
     game.frame();
     game.get(":LogoUI")->removeFromParent();  // or the login screen would come and load them all at once
     post(Event::StartLoadingTables);

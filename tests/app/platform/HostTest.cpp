@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/FrameCache.h"
+#include "features/home/model/BeginnerGuideModule.h"
+#include "net/Net.h"
 #include "resources/ResourceManager.h"
 #include "tools/drive/Session.h"
 
@@ -14,6 +16,27 @@ TEST(Host, ASecondGameInTheSameProcessLoadsItsSinglePicturesAgain) {
         ResourceManager::getInstance()->addSpriteSyncForLonelyPNG("res/CardImage/Card/Card_9300009.png");
         EXPECT_TRUE(engine::FrameCache::instance().find("Card_9300009.png")) << "game " << game;
     }
+}
+
+// A game that ends with a request still queued, or with an alert on screen, leaves neither to the next one in this
+// process: that one's login would send the request on a session that the server does not know, and the alert would
+// keep every later one away.
+TEST(Host, ASecondGameInTheSameProcessHearsNothingOfTheFirst) {
+    {
+        drive::Session first;
+        first.login();
+        first.control("kick");
+        BeginnerGuideModule::getInstance()->setGuideOver(Guide::ChatHint);
+        first.wait(":VNAlertView");
+        BeginnerGuideModule::getInstance()->setGuideOver(Guide::LineUp);
+        ASSERT_FALSE(Net::getInstance()->queuedCommands().empty());
+    }
+    drive::Session second;
+    second.login();
+    EXPECT_FALSE(second.visible(":VNAlertView"));
+    second.control("kick");
+    BeginnerGuideModule::getInstance()->setGuideOver(Guide::ChatHint);
+    EXPECT_TRUE(second.wait(":VNAlertView"));
 }
 
 }  // namespace

@@ -170,6 +170,13 @@ TEST_F(PlayerState, ScreensForgetARoleOnlyWhenAnotherLogsIn) {
         EXPECT_EQ(logIn(login.realm, login.player), login.forgets) << login.realm << " " << login.player;
     }
     dataHooks().forgetRole.pop_back();
+
+    // The power of a place that the next role's line-up does not fill is not counted for it.
+    user().setFighting(2, 500);
+    logIn(1, "5");
+    EXPECT_EQ(user().getTotalFighing(), 500);
+    logIn(2, "6");
+    EXPECT_EQ(user().getTotalFighing(), 0);
 }
 
 TEST_F(PlayerState, ARefusedLoginSaysWhy) {

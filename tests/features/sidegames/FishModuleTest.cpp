@@ -18,6 +18,7 @@ protected:
     FishModuleTest() {
         fishing().m_fgIdx = 3;
         user().setFgIdx(0);
+        lake({});  // and not the one of a test before this one
     }
 
     static FishModule& fishing() { return *FishModule::getInstance(); }

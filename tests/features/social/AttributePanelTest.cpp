@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/player/Hero.h"
+#include "data/player/UserInfo.h"
 #include "features/battle/view/UserAttributionsPanel.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "tests/support/PlayerTest.h"
@@ -34,7 +36,9 @@ TEST_F(AttributePanel, WithoutFightingPowerTheRowsSpreadAndTheBadgeHides) {
 }
 
 TEST_F(AttributePanel, TheOwnAttributesAreThoseOfTheFirstPlace) {
-    EquipmentsBagModule::getInstance();
+    // A role that has just logged in, whose line-up is not yet known.
+    EquipmentsBagModule::getInstance()->forgetHeroAttributes();
+    for (int stagePos = 0; stagePos < Hero::kStageSlots; ++stagePos) user().setFighting(stagePos, 0);
     const RefPtr<UserAttributionsPanel> before = UserAttributionsPanel::create(true);
     before->showSelfAttributions();
     EXPECT_EQ(panelText(before.get()), "") << "nothing to show yet";

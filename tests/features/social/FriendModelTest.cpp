@@ -12,7 +12,8 @@ namespace {
 
 class FriendModel : public PlayerTest {
 protected:
-    FriendModel() { friends(); }
+    // The lists of the role before are not yet replaced, as after a login.
+    FriendModel() { friends().sendMesInFriend(); }
 
     static FriendModule& friends() { return *FriendModule::getInstance(); }
 

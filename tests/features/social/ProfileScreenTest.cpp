@@ -22,7 +22,10 @@ protected:
         for (const EquipmentsConfig& item : EquipmentsConfigManager::getInstance()->all()) {
             if (item.type == ITEM_EQUIP && gear == 0) gear = item.ID;
         }
-        for (const HeroConfig& hero : HeroConfigManager::getInstance()->all()) heroes.push_back(hero.id);
+        // The table keeps the rows of a smaller one that a test before this one loaded, which have no card.
+        for (const HeroConfig& hero : HeroConfigManager::getInstance()->all()) {
+            if (!hero.iconImage.empty()) heroes.push_back(hero.id);
+        }
         popup = add(OtherInfoUI::create(kViewed));
     }
 

@@ -46,7 +46,7 @@ RetCode BattleModule::setBattleFieldMessage(const json::Value& battleInfo, bool)
     const auto info = readBattleInfo(battleInfo);
     if (!m_field.setUp(info, *BattleControl::GetInstance())) return RetCode::E_FAIL;
 
-    m_isCustomBattle = m_isEpicBattle = m_isGuideBattle = false;
+    m_isCustomBattle = m_isEpicBattle = m_isGuideBattle = m_isTimeOut = false;
     m_randomFactor = info.random_factor;
     m_skillMesArrays = {};
     readDisplayedSkills(json::member(battleInfo, "att_player_attri"));
@@ -87,6 +87,14 @@ const BattleSkillConfig* BattleModule::getSkillConfigByType(SpecType type, int p
 void BattleModule::setQuickPlay(int speedNum) {
     m_speedNum = speedNum;
     engine::Settings::instance().setInt(speedSettingKey(), speedNum);
+}
+
+void BattleModule::forgetRole() {
+    m_beBattledList = json::Value();
+    m_totalBeBattledCount = m_nowBeBattledIndex = 0;
+    m_isRevenge = 0;
+    m_enemyArray.clear();
+    m_speedNum = engine::Settings::instance().getInt(speedSettingKey());
 }
 
 std::array<engine::Vec2, 3> BattleModule::getCardPlaceArray() const {

@@ -137,7 +137,7 @@ public:
     /// The decimal user ids of the attackers, one for each attack.
     const std::vector<std::string>& getEnemyArray() const { return m_enemyArray; }
     void removeOneEnemyByID(std::uint64_t userID);
-    /// Another role signed in: no attack on the player is known.
+    /// For another role: its attacks are not this one's, and its realm has a battle speed of its own.
     void forgetRole();
 
     // The reward of a fight between players.

@@ -56,14 +56,6 @@ void BattleModule::removeOneEnemyByID(std::uint64_t userID) {
     if (found != m_enemyArray.end()) m_enemyArray.erase(found);
 }
 
-void BattleModule::forgetRole() {
-    m_beBattledList = {};
-    m_totalBeBattledCount = 0;
-    m_nowBeBattledIndex = 0;
-    m_isRevenge = 0;
-    m_enemyArray.clear();
-}
-
 void BattleModule::sendMesPvPRewards() {
     sendRequest(Command::PvpReward, json::object({{"pvp_type", m_pvpType}}));
 }

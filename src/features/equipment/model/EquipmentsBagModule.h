@@ -28,6 +28,8 @@ public:
     int getTotalPage() const { return m_totalPage; }
     // Null until the server has sent that place's attributes.
     EquipmentBagHero* getHeroByPos(int stagePos) const;
+    /// For another role: the attributes of its line-up come with its own answer, which names only its own places.
+    void forgetHeroAttributes() { m_heroAttributes.clear(); }
     const NewMarks& getNewItem() const { return m_newItem; }
 
     // Puts the item at its place and marks the place new. An item with id 0 empties its place.
@@ -56,8 +58,12 @@ public:
 
     // Requests (EquipmentsBagModuleRequests.cpp)
     void sendMesGetAllProp();
-    // Another role signed in: no item is marked new. The bag itself comes with the login.
-    void forgetRole() { m_newItem.clear(); }
+    // Another role signed in: no item is marked new, and no place has attributes until its own answer names them. The
+    // bag itself comes with the login.
+    void forgetRole() {
+        m_newItem.clear();
+        forgetHeroAttributes();
+    }
     // `target` is what lies where the item is to go; for an empty place, emptyItemAt() that place.
     void sendChangePropPlace(const PropMes* moved, const PropMes* target);
     static PropMes* emptyItemAt(PropPlace place);

@@ -18,6 +18,30 @@ TEST(BattleDigest, IsTheRecordedOne) {
     EXPECT_EQ(digestOfGeneratedBattles(), kRecordedBattleDigest);
 }
 
+// A battle plays the same after another one on the same field and control as on fresh ones: nothing of the battle
+// before it carries over.
+TEST(BattleDigest, ABattleAfterAnotherPlaysAsInAFreshStart) {
+    const auto stepsOf = [](BattleField& field, BattleControl& control, const BattleInfo& info) {
+        std::vector<std::int64_t> steps;
+        field.setUp(info, control);
+        autoPlay(control, [&](const BattleOneAttack& step) {
+            steps.insert(steps.end(), {step.attackPlace, step.skillID, step.changeHeroPlace, step.isWin});
+            for (const auto& harm : step.attackArray) steps.insert(steps.end(), {harm.harmValue, harm.playerHp});
+            for (const auto& fighter : field.getAllPlayer()) steps.push_back(fighter.getnowHp());
+        });
+        return steps;
+    };
+    BattleGenerator generator(7);
+    BattleField shared;
+    BattleControl sharedControl;
+    for (int battle = 0; battle < 40; ++battle) {
+        const BattleInfo info = generator.next();
+        BattleField fresh;
+        BattleControl freshControl;
+        EXPECT_EQ(stepsOf(shared, sharedControl, info), stepsOf(fresh, freshControl, info)) << "battle " << battle;
+    }
+}
+
 TEST(BattleValues, Conversions) {
     for (const auto& [speed, interval] : {std::pair{0, 999999},
                                           {100, 961},

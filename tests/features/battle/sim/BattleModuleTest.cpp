@@ -113,7 +113,7 @@ TEST_F(BattleModuleTest, AScriptsNumberComesFromItsName) {
 }
 
 TEST_F(BattleModuleTest, RemembersTheLastThreeAttacks) {
-    battle().removeAllRes();
+    battle().forgetRole();
     for (const char* id : {"1", "2", "1", "9000000000"}) {
         post(Command::BeingBattledPush, json::write(json::object({{"user_id", id}, {"battle_info", id}})));
     }
@@ -136,6 +136,22 @@ TEST_F(BattleModuleTest, TheSpeedIsKeptForEachServer) {
     battle().setQuickPlay(2);
     EXPECT_EQ(settings.getInt("quickNum7"), 2);
     EXPECT_FALSE(settings.has("quickNum0"));
+
+    // A role on another realm, and then the first one again.
+    settings.setInt("LoginedServerID", 8);
+    battle().forgetRole();
+    EXPECT_EQ(battle().getSpeedNum(), 0);
+    settings.setInt("LoginedServerID", 7);
+    battle().forgetRole();
+    EXPECT_EQ(battle().getSpeedNum(), 2);
+}
+
+// What a replayed record said of its end does not carry over to the battle after it.
+TEST_F(BattleModuleTest, ABattleAfterATimedOutRecordHasNotTimedOut) {
+    battle().setBattleQueueMessage(parsed(R"({"winner": 1, "timeout": true, "attack_record": []})"));
+    ASSERT_TRUE(battle().getIsTimeOut());
+    ASSERT_EQ(battle().setBattleFieldMessage(toJson(Duel().info)), RetCode::OK);
+    EXPECT_FALSE(battle().getIsTimeOut());
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ protected:
     explicit BattleScreenTest(bool veteran = true)
         : game({.veteran = veteran, .size = {640, std::getenv("TARVEL_TALL") ? 1136 : 960}}) {
         game.login();
+        // What a battle's answers would bring, and a test before this one may have set: no gains, drops or plunder.
+        user().setChangedInfo(nullptr);
+        user().setunexpectedChangedInfo(nullptr);
+        user().setnotGetReward({});
+        user().setGrab(false);
     }
 
     void shot(const std::string& name) {
