@@ -57,9 +57,11 @@ void addCurrencyRows(Rows& rows, const userChangedInfo& changes) {
     add(changes.getJade(), "common_jade", {"common_awardJade.png"});
 }
 
+// An item that could not be made, such as one whose table row is missing, is no gain to show.
 template <class Items>
 void addItemRows(Rows& rows, const Items& items) {
     for (const auto& item : items) {
+        if (!item) continue;
         rows.push_back(AwardPopItemCell::create());
         rows.back()->initWithItem(item);
     }
@@ -179,9 +181,9 @@ void AwardPopUI::setItemList(const std::vector<RefPtr<BaseItem>>& items, Avatars
 }
 
 void AwardPopUI::setItemList(const std::vector<RefPtr<BaseItem>>& items, Figures figures) {
-    if (items.empty() && figures.empty()) return;
     Rows rows;
     addItemRows(rows, items);
+    if (rows.empty() && figures.empty()) return;
     showGains(rows, std::move(figures));
 }
 

@@ -91,6 +91,10 @@ TEST_F(AwardPopUp, IsEmptyBeforeTheFirstAwardAndCanBeFilledByHand) {
     EXPECT_THAT(rows(), ElementsAre("Knight Soul x6"));
     popUp()->setItemList({});
     EXPECT_THAT(rows(), ElementsAre("Knight Soul x6")) << "nothing to show changes nothing";
+    popUp()->setItemList({nullptr});
+    EXPECT_THAT(rows(), ElementsAre("Knight Soul x6")) << "nor does an item that could not be made";
+    popUp()->setItemList({nullptr, ItemFactory::create(STORE_ITEM_TYPE_CHIP, KnightSoul, 2)});
+    EXPECT_THAT(rows(), ElementsAre("Knight Soul x2"));
 }
 
 }  // namespace
