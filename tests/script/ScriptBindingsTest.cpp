@@ -199,6 +199,17 @@ TEST_F(ScriptBindings, ANumberStopsAtTheEndsOfTheTypeThatTakesIt) {
     run("item, colour = nil, nil");
     collect();
 
+    // A hero's experience, 64 bits in the game, takes a script's number the same way.
+    const std::pair<const char*, const char*> experience[] = {
+        {"1e300", "9.2233720368548e+18"}, {"-1e300", "-9.2233720368548e+18"}, {"0/0", "0"}, {"12.9", "12"}};
+    for (const auto& [number, kept] : experience) {
+        const std::string n = number;
+        EXPECT_EQ(value("(function() local hero = Hero:create() hero.m_exp = " + n + " hero.m_loveTotalExp = " + n +
+                        " return hero.m_exp .. ' ' .. hero.m_loveTotalExp end)()"),
+                  std::string(kept) + " " + kept)
+            << number;
+    }
+
     // encodeJson keeps a whole number within 64 bits whole, and gives any other as it is, NaN as null.
     EXPECT_EQ(value("(encodeJson({2^53, -2^63, 2^63, 1e300, -1e300, 0/0, 0.5}):gsub('%s', ''))"),
               "[9007199254740992,-9223372036854775808,9.2233720368547758e+18,1.0000000000000001e+300,"

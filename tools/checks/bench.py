@@ -23,7 +23,13 @@ def figures(program, failures):
             why = f"ended by {signal.Signals(-status).name}" if status < 0 else f"exited {status}"
             failures.append(f"{program.name} {why}")
         text = Path(report.name).read_text()
-    for run in json.loads(text)["benchmarks"] if text else []:
+    # A program that stopped part way may have written only the start of its report.
+    try:
+        runs = json.loads(text)["benchmarks"] if text else []
+    except (ValueError, KeyError):
+        failures.append(f"{program.name}: its report cannot be read")
+        runs = []
+    for run in runs:
         if run.get("error_occurred"):
             failures.append(f"{program.name}: {run['name']}: {run.get('error_message', 'failed')}")
         for key, bound in run.items():
@@ -39,8 +45,9 @@ def main():
                         help="fail only when a program or a benchmark does not run to its end")
     options = parser.parse_args()
 
-    failures = []
-    rows = [row for program in sorted(options.folder.glob("*Bench")) for row in figures(program, failures)]
+    programs = sorted(options.folder.glob("*Bench"))
+    failures = [] if programs else [f"no benchmark programs in {options.folder}"]
+    rows = [row for program in programs for row in figures(program, failures)]
     width = max((len(name) for name, *_ in rows), default=0)
     missed = 0
     print()
