@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/FrameCache.h"
 #include "net/Net.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ PlayerTest::~PlayerTest() {
     Net::getInstance()->end();
     engine::NotificationCenter::instance().setMonitor(nullptr);
     engine::files::setSearchPaths(m_searchPaths);
+    // The small tables took the place of the whole ones: the next login reads those again.
+    ResourceManager::getInstance()->setTablesLoaded(false);
 }
 
 void PlayerTest::loadSmallTables() {

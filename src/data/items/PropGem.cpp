@@ -16,7 +16,9 @@ PropGem* PropGem::create(const Json::Value& value) {
 bool PropGem::initWithJson(const Json::Value& value) {
     m_id = json::getInt(value, "diamond");
     slot = json::getInt(value, "slot");
-    if (const auto* config = EquipmentsConfigManager::getInstance()->getConfigByID(m_id)) {
+    // An empty hole holds nothing, whatever a table has stored under 0.
+    const auto* config = m_id == 0 ? nullptr : EquipmentsConfigManager::getInstance()->getConfigByID(m_id);
+    if (config) {
         m_colorType = config->quality;
         m_name = config->name;
     }
