@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "bench/Bounds.h"
+#include "bench/SharedSession.h"
 #include "engine/io/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -64,16 +65,6 @@ double median(std::vector<double> values) {
 
 double largest(const std::vector<double>& values) {
     return values.empty() ? 0 : std::ranges::max(values);
-}
-
-// The game's singletons last, so every benchmark here shares one session.
-drive::Session& session() {
-    static const auto game = [] {
-        auto made = std::make_unique<drive::Session>(drive::Options{.veteran = true});
-        made->login();
-        return made;
-    }();
-    return *game;
 }
 
 struct FrameWork {
@@ -160,7 +151,7 @@ Frames shortBattle(drive::Session& game, StagedBattle& mode) {
 }
 
 void everyScreen(benchmark::State& state) {
-    drive::Session& game = session();
+    drive::Session& game = bench::sharedSession();
     StagedBattle mode(game, buildFolder());
     for (const ModuleName module : kScreens) switchTo(game, module);  // the first visit reads files for good
     switchTo(game, ModuleName::MODULE_HOME_PAGE);
@@ -211,7 +202,7 @@ std::pair<double, double> liveAtHome(drive::Session& game) {
 void longSession(benchmark::State& state) {
     constexpr int kSwitches = 1000;
     constexpr int kBattles = 100;
-    drive::Session& game = session();
+    drive::Session& game = bench::sharedSession();
     StagedBattle mode(game, buildFolder());
     for (const ModuleName module : kScreens) switchTo(game, module);
     shortBattle(game, mode);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/Bounds.h"
+#include "bench/SharedSession.h"
 #include "engine/script/ScriptEngine.h"
 #include "tools/drive/Session.h"
 
@@ -16,15 +17,6 @@ namespace {
 constexpr int kCalls = 200000;
 constexpr int kMade = 2000;
 constexpr int kFrames = 10;
-
-drive::Session& session() {
-    static const auto game = [] {
-        auto made = std::make_unique<drive::Session>(drive::Options{.veteran = true});
-        made->login();
-        return made;
-    }();
-    return *game;
-}
 
 void run(const std::string& source) {
     lua_State* state = engine::ScriptEngine::current()->state();
@@ -54,7 +46,7 @@ void showScreen() {
 
 // Other programs disturb a loop now and then: each figure is the best of the iterations.
 void scriptCalls(benchmark::State& state) {
-    drive::Session& game = session();
+    drive::Session& game = bench::sharedSession();
     showScreen();
     const std::string calls = std::to_string(kCalls);
     const std::string made = std::to_string(kMade);

@@ -40,6 +40,16 @@ int connectTo(int port) {
     return -1;
 }
 
+// A server on a free port whose controls count in `ran` the requests that reach them.
+WebServer countingControls(const std::string& token, int& ran) {
+    return WebServer(
+        0,
+        [&ran](const std::string&, const json::Value&) {
+            return json::object({{"ran", ++ran}});
+        },
+        token);
+}
+
 constexpr std::chrono::seconds patience(60);
 
 // Reads on the connection give up after this.
@@ -129,12 +139,7 @@ TEST(WebPagesTest, AReportIsCutAtTheEdgeOfACharacter) {
 TEST(WebServerTest, AControlNeedsTheServersToken) {
     const std::string token = newControlToken();
     int ran = 0;
-    const WebServer server(
-        0,
-        [&](const std::string&, const json::Value&) {
-            return json::object({{"ran", ++ran}});
-        },
-        token);
+    const WebServer server = countingControls(token, ran);
     const auto json = "Content-Type: application/json\r\n";
     const auto host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
     const auto tokenHeader = [](std::string_view value) { return joined({controlTokenHeader, ": ", value, "\r\n"}); };
@@ -162,12 +167,7 @@ TEST(WebServerTest, AControlNeedsTheServersToken) {
 TEST(WebServerTest, AControlMustNameThisServer) {
     const std::string token = newControlToken();
     int ran = 0;
-    const WebServer server(
-        0,
-        [&](const std::string&, const json::Value&) {
-            return json::object({{"ran", ++ran}});
-        },
-        token);
+    const WebServer server = countingControls(token, ran);
     const auto port = std::to_string(server.port());
     const auto other = std::to_string(server.port() == 1 ? 2 : server.port() - 1);
 

@@ -8,13 +8,7 @@ if run() == 2 then
 end
 
 -- Links are still locked: a tap on the link sign, even while the line-up is coming down, sounds and says so.
-local heard = #sounds()
-local opener = position "playerBtn"
-tap_at(opener.x, opener.y)
-advance(0.7)
-local sign = position "linkBtn"
-tap_at(sign.x, sign.y)
-expect({unpack(sounds(), heard + 1)}, {"sound_showLinkSkillPop", "sound_button"}, "a tap on the sign at 0.7 s")
+expect(home.tap_links_early(), {"sound_showLinkSkillPop", "sound_button"}, "a tap on the sign at 0.7 s")
 for _, rule in ipairs(config "FunctionUnlockConfig") do
     if rule.ID == 14 then wait("=" .. rule.lockedAlert) end
 end

@@ -18,14 +18,8 @@ end
 
 -- The link sign moves in before the line-up has come down. A tap on it then sounds at once, and the line-up leaves for
 -- the links once it has come down.
-local heard = #sounds()
-local opener = position "playerBtn"
-tap_at(opener.x, opener.y)
-advance(0.7)
-local sign = position "linkBtn"
-tap_at(sign.x, sign.y)
-expect({module(), {unpack(sounds(), heard + 1)}}, {33, {"sound_showLinkSkillPop", "sound_button"}},
-    "a tap on the sign at 0.7 s")
+local heard = home.tap_links_early()
+expect({module(), heard}, {33, {"sound_showLinkSkillPop", "sound_button"}}, "a tap on the sign at 0.7 s")
 local closed = posted(16019)
 advance(0.1)
 expect(module(), 23, "the module once the line-up has come down")

@@ -24,6 +24,18 @@ function home.open(feature)
     end
 end
 
+-- Taps the line-up's button and, 0.7 s later, while the line-up is still coming down, its link sign, both where they
+-- stand as a quick player would and without settling; gives the keys of the sounds played since.
+function home.tap_links_early()
+    local heard = #sounds()
+    local opener = position "playerBtn"
+    tap_at(opener.x, opener.y)
+    advance(0.7)
+    local sign = position "linkBtn"
+    tap_at(sign.x, sign.y)
+    return {unpack(sounds(), heard + 1)}
+end
+
 -- Opens the reward row unless it is open, and taps one of its buttons: home.reward "dengjiBtn".
 function home.reward(button)
     if visible "awardsBox" then tap "awardsBox" end
