@@ -22,6 +22,24 @@ namespace {
     std::abort();
 }
 
+#if defined(__x86_64__)
+// Its unwinding table does not fit its code, as none fits code made at run time: it puts the caller's return address
+// on the first page, which is never mapped, so that reading the stack through it faults. It ends on an illegal
+// instruction, which no sanitizer handles.
+extern "C" [[noreturn]] void crashWhereTheStackCannotBeRead();
+asm(R"(
+    .text
+    .type crashWhereTheStackCannotBeRead, @function
+crashWhereTheStackCannotBeRead:
+    .cfi_startproc
+    .cfi_def_cfa %rax, 8
+    movl $64, %eax
+    ud2
+    .cfi_endproc
+    .size crashWhereTheStackCannotBeRead, . - crashWhereTheStackCannotBeRead
+)");
+#endif
+
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
 TEST(WatchdogTest, EndsTheProcessWhenTheStuckThreadCannotReport) {
@@ -60,6 +78,21 @@ TEST(CrashReportTest, SaysHowToRepeatTheRunAndWhereTheCrashedThreadIs) {
         },
         "To repeat: again\n(.|\n)*giveUp");
 }
+
+#if defined(__x86_64__)
+// A fault while the stack is read cuts the stack short, and the process still ends by the crash's own signal.
+TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenTheStackCannotBeRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const CrashReport report("To repeat: again");
+            crashWhereTheStackCannotBeRead();
+        },
+        testing::KilledBySignal(SIGILL),
+        "^The driver crashed: SIGILL.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*"
+        "\\(the rest cannot be read\\)\n$");
+}
+#endif
 
 TEST(WatchdogTest, LeavesAThreadThatComesBackAlone) {
     {
