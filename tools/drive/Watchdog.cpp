@@ -85,7 +85,9 @@ sigjmp_buf unreadable;
 pthread_t reader;
 
 // Code without unwinding tables, such as the script engine's compiled loops, can make the unwinder abort or fault.
-[[noreturn]] void stopReading(int /*signal*/) {
+// Uninstrumented, as this and the ends of a crash below are: on a signal's own stack, the address sanitizer's
+// preparation for a jump or an exit allocates, and the allocator may be what the thread stopped in.
+[[gnu::no_sanitize_address]] void stopReading(int /*signal*/) {
     // Another thread that faults meanwhile waits for the reader to end the process.
     if (!pthread_equal(pthread_self(), reader)) {
         for (;;) pause();
@@ -182,7 +184,7 @@ const char* nameOf(int signal) {
 std::atomic<int> crashSignal;
 
 // The handler is gone and the signal let through, so it ends the process as it would have without the report.
-[[noreturn]] void endTheCrash(int signal) {
+[[gnu::no_sanitize_address]] void endTheCrash(int signal) {
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
@@ -195,7 +197,7 @@ std::atomic<int> crashSignal;
     _exit(128 + signal);
 }
 
-[[noreturn]] void endTheCrashLate(int /*signal*/) {
+[[gnu::no_sanitize_address]] void endTheCrashLate(int /*signal*/) {
     say("  (the rest took too long to read)\n");
     endTheCrash(crashSignal);
 }
