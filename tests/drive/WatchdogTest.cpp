@@ -44,8 +44,8 @@ crashWhereTheStackCannotBeRead:
 
 // The sanitizers' allocator calls it on each allocation; other builds have none.
 extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*,
-                                                                                            std::size_t),
-                                                                        void (*onFree)(const volatile void*));
+                                                                                          std::size_t),
+                                                                       void (*onFree)(const volatile void*));
 
 // Once it is set, an allocation never returns, as when a thread has crashed inside the allocator holding its lock.
 std::atomic<bool> allocatorLocked;
