@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSignal = SIGUSR2;
 constexpr int kDeepestFrames = 60;
-// The stack and the screen are read on the stuck thread, which may hold a lock that reading needs: past this, the
-// watchdog ends the process without them.
+// The stack and the screen are read on the stuck or crashed thread, which may hold a lock that reading needs: past
+// this, the process ends without them.
 constexpr auto kLongestReport = std::chrono::seconds(10);
 
 std::atomic<Clock::rep> lastPet;
