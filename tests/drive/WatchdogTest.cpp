@@ -4,7 +4,9 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <thread>
 
@@ -21,6 +23,39 @@ namespace {
 [[gnu::noinline]] void giveUp() {
     std::abort();
 }
+
+#if defined(__x86_64__)
+// Its unwinding table does not fit its code, as none fits code made at run time: it puts the caller's return address
+// on the first page, which is never mapped, so that reading the stack through it faults. It ends on an illegal
+// instruction, which no sanitizer handles.
+extern "C" [[noreturn]] void crashWhereTheStackCannotBeRead();
+asm(R"(
+    .text
+    .type crashWhereTheStackCannotBeRead, @function
+crashWhereTheStackCannotBeRead:
+    .cfi_startproc
+    .cfi_def_cfa %rax, 8
+    movl $64, %eax
+    ud2
+    .cfi_endproc
+    .size crashWhereTheStackCannotBeRead, . - crashWhereTheStackCannotBeRead
+)");
+#endif
+
+// The sanitizers' allocator calls it on each allocation; other builds have none.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*,
+                                                                                          std::size_t),
+                                                                       void (*onFree)(const volatile void*));
+
+// Once it is set, an allocation never returns, as when a thread has crashed inside the allocator holding its lock.
+std::atomic<bool> allocatorLocked;
+
+void waitForTheAllocator(const volatile void* /*block*/, std::size_t /*size*/) {
+    while (allocatorLocked) pause();
+}
+
+// Both hooks or none.
+void freed(const volatile void* /*block*/) {}
 
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
@@ -59,6 +94,38 @@ TEST(CrashReportTest, SaysHowToRepeatTheRunAndWhereTheCrashedThreadIs) {
             std::thread(giveUp).join();
         },
         "To repeat: again\n(.|\n)*giveUp");
+}
+
+#if defined(__x86_64__)
+// A fault while the stack is read cuts the stack short, and the process still ends by the crash's own signal.
+TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenTheStackCannotBeRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const CrashReport report("To repeat: again");
+            crashWhereTheStackCannotBeRead();
+        },
+        testing::KilledBySignal(SIGILL),
+        "^The driver crashed: SIGILL.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*"
+        "\\(the rest cannot be read\\)\n$");
+}
+#endif
+
+// Reading the stack allocates, to demangle the names: when that deadlocks, the process ends all the same, in time and
+// by the crash's own signal.
+TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
+    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const CrashReport report("To repeat: again");
+            __sanitizer_install_malloc_and_free_hooks(waitForTheAllocator, freed);
+            allocatorLocked = true;
+            giveUp();
+        },
+        testing::KilledBySignal(SIGABRT),
+        "^The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*"
+        "\\(the rest took too long to read\\)\n$");
 }
 
 TEST(WatchdogTest, LeavesAThreadThatComesBackAlone) {

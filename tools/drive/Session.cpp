@@ -27,8 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Real time. Only a server that has been told to keep an answer back, or has hung, takes this long.
-constexpr auto kLongestAnswer = 30s;
 constexpr float kLongestSettle = 60;
 
 std::string makeTemporaryFolder() {
@@ -270,20 +268,36 @@ void Session::awaitOutsideWorld() {
     // An answer can come behind more pushes than the hand-over queue holds, and the receive thread reads on only once
     // the main thread has taken them: this hands them over as frames would, without the time, and counts a server
     // that is still sending as one that answers.
-    auto* handOver = TarvelNotificationQueue::getInstance();
-    auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
-    while (engine::UpdateManager::isAnyWorking() || (m_awaitsAnswers && Net::getInstance()->isAwaitingAnswer())) {
-        if (handOver->handOverBudget().isWaiting()) {
-            handOver->notificationMove();
-            handOver->postNotifications();
-            deadline = std::chrono::steady_clock::now() + kLongestAnswer;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw Failure(
-                fmt::format("The server does not answer {}", m_sent.empty() ? 0 : static_cast<int>(m_sent.back())));
+    auto* queue = TarvelNotificationQueue::getInstance();
+    awaitAnswer(
+        [this] {
+            return engine::UpdateManager::isAnyWorking() || (m_awaitsAnswers && Net::getInstance()->isAwaitingAnswer());
+        },
+        [queue] {
+            if (!queue->handOverBudget().isWaiting()) return false;
+            queue->notificationMove();
+            queue->postNotifications();
+            return true;
+        },
+        [this] { m_watchdog->pet(); }, [this] { return m_sent.empty() ? 0 : static_cast<int>(m_sent.back()); });
+}
+
+void awaitAnswer(const std::function<bool()>& awaiting, const std::function<bool()>& handOver,
+                 const std::function<void()>& meanwhile, const std::function<int()>& command, AnswerBounds bounds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto lastWord = start;
+    while (awaiting()) {
+        const auto now = Clock::now();
+        if (handOver()) lastWord = now;
+        if (now - lastWord > bounds.silence) throw Failure(fmt::format("The server does not answer {}", command()));
+        if (now - start > bounds.whole) {
+            throw Failure(fmt::format("The server does not answer {}: it has kept pushing for {} s without answering",
+                                      command(),
+                                      std::chrono::duration_cast<std::chrono::seconds>(bounds.whole).count()));
         }
         std::this_thread::sleep_for(100us);
-        m_watchdog->pet();
+        meanwhile();
     }
 }
 

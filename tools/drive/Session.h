@@ -45,6 +45,21 @@ struct Options {
     std::string repeatLine;
 };
 
+/// How long, in real time, a frame waits for the outside world.
+struct AnswerBounds {
+    /// With not a word from the server: only a server that has been told to keep an answer back, or has hung, is
+    /// silent this long.
+    std::chrono::milliseconds silence{30'000};
+    /// In all, pushes included: far above any real answer, however many pushes come before it.
+    std::chrono::milliseconds whole{180'000};
+};
+
+/// Waits while `awaiting` holds. Each time round, `handOver` passes on what has come meanwhile and says whether
+/// anything had, and `meanwhile` runs. Throws Failure, naming the `command` last sent, when the server is silent for
+/// longer than the one bound or sends without answering for longer than the other.
+void awaitAnswer(const std::function<bool()>& awaiting, const std::function<bool()>& handOver,
+                 const std::function<void()>& meanwhile, const std::function<int()>& command, AnswerBounds bounds = {});
+
 /// The real game against its own local server, on a clock that only frames move. Answers take no game time: a frame
 /// waits for them. Whatever cannot be done throws Failure, and so does a warning in the log.
 /// The game's singletons last, so a process holds one session. Paths are as in Screen.h.

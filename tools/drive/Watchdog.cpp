@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSignal = SIGUSR2;
 constexpr int kDeepestFrames = 60;
-// The stack and the screen are read on the stuck thread, which may hold a lock that reading needs: past this, the
-// watchdog ends the process without them.
+// The stack and the screen are read on the stuck or crashed thread, which may hold a lock that reading needs: past
+// this, the process ends without them.
 constexpr auto kLongestReport = std::chrono::seconds(10);
 
 std::atomic<Clock::rep> lastPet;
@@ -79,11 +79,49 @@ void sayError(void* /*data*/, const char* message, int /*error*/) {
     sayLine("  (the stack cannot be read: {})\n", message);
 }
 
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
 sigjmp_buf unreadable;
+pthread_t reader;
 
 // Code without unwinding tables, such as the script engine's compiled loops, can make the unwinder abort or fault.
-[[noreturn]] void stopReading(int /*signal*/) {
+// Uninstrumented, as this and the ends of a crash below are: on a signal's own stack, the address sanitizer's
+// preparation for a jump or an exit allocates, and the allocator may be what the thread stopped in.
+[[gnu::no_sanitize_address]] void stopReading(int /*signal*/) {
+    // Another thread that faults meanwhile waits for the reader to end the process.
+    if (!pthread_equal(pthread_self(), reader)) {
+        for (;;) pause();
+    }
     siglongjmp(unreadable, 1);
+}
+
+// Reads on this thread, and says whether reading came to its end: a fault or an abort on the way, which a stale
+// pointer or an unwinding table that does not fit the code gives, only cuts it short. The faults stay caught here
+// afterwards, as whoever reads goes on to end the process.
+template <typename Read>
+bool readGuarded(Read read) {
+    reader = pthread_self();
+    struct sigaction guard {};
+    guard.sa_handler = stopReading;
+    guard.sa_flags = SA_ONSTACK;
+    sigemptyset(&guard.sa_mask);
+    sigset_t faults;
+    sigemptyset(&faults);
+    for (const int fault : kFatalSignals) {
+        sigaction(fault, &guard, nullptr);
+        sigaddset(&faults, fault);
+    }
+    // In a crash's handler its own signal is blocked, and the kernel would end the process at once on a second one.
+    pthread_sigmask(SIG_UNBLOCK, &faults, nullptr);
+    if (sigsetjmp(unreadable, 1) != 0) return false;
+    read();
+    return true;
+}
+
+void sayStack() {
+    int depth = 0;
+    if (!readGuarded([&] { backtrace_full(stackReader, 1, sayFrame, sayError, &depth); }))
+        say("  (the rest cannot be read)\n");
 }
 
 // Whether a debugger holds the process: a breakpoint stops every thread, and the time spent there is not a hang.
@@ -111,27 +149,17 @@ bool traced() {
 // that repeats the run is already out.
 void report(int /*signal*/) {
     say("Where the main thread is:\n");
-    struct sigaction guard {};
-    guard.sa_handler = stopReading;
-    for (const int fault : {SIGABRT, SIGSEGV, SIGBUS}) sigaction(fault, &guard, nullptr);
-    int depth = 0;
-    if (sigsetjmp(unreadable, 1) == 0) {
-        backtrace_full(stackReader, 1, sayFrame, sayError, &depth);
-    } else {
-        say("  (the rest cannot be read)\n");
-    }
+    sayStack();
     // The scene may be half changed where the thread stopped.
-    if (sigsetjmp(unreadable, 1) == 0) {
+    const bool shown = readGuarded([] {
         say("On screen:\n");
         say(describeScene());
         say("\n");
-    } else {
-        say("(what is on screen cannot be read)\n");
-    }
+    });
+    if (!shown) say("(what is on screen cannot be read)\n");
     _exit(1);
 }
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t kAlternateStackSize = 256 << 10;
 
 // What the live crash report says first; null when there is none.
@@ -153,6 +181,27 @@ const char* nameOf(int signal) {
     }
 }
 
+std::atomic<int> crashSignal;
+
+// The handler is gone and the signal let through, so it ends the process as it would have without the report.
+[[gnu::no_sanitize_address]] void endTheCrash(int signal) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+[[gnu::no_sanitize_address]] void endTheCrashLate(int /*signal*/) {
+    say("  (the rest took too long to read)\n");
+    endTheCrash(crashSignal);
+}
+
 // On the thread that crashed. Like the watchdog's report, only the repeat line is sure to come out: the stack is read
 // with a demangler that allocates, where the thread may have stopped inside the allocator.
 void reportCrash(int signal) {
@@ -160,14 +209,19 @@ void reportCrash(int signal) {
     if (crashing.test_and_set()) {
         for (;;) pause();
     }
+    // Reading the stack may deadlock, or the repeat line wait on a full pipe: past the bound, the process ends all the
+    // same, by the crash's own signal.
+    crashSignal = signal;
+    struct sigaction timeUp {};
+    timeUp.sa_handler = endTheCrashLate;
+    sigemptyset(&timeUp.sa_mask);
+    sigaction(SIGALRM, &timeUp, nullptr);
+    alarm(static_cast<unsigned>(kLongestReport.count()));
     sayLine("The driver crashed: {}.\n", nameOf(signal));
     if (const std::string* words = crashWords.load()) say(*words);
     say("Where the thread that crashed is:\n");
-    int depth = 0;
-    backtrace_full(stackReader, 1, sayFrame, sayError, &depth);
-    // The handler is gone, so the signal, blocked until this returns, now ends the process as it would have.
-    std::signal(signal, SIG_DFL);
-    raise(signal);
+    sayStack();
+    endTheCrash(signal);
 }
 
 // After a sanitizer's report, which has shown the stack, as it ends the process.
