@@ -12,7 +12,6 @@
 #include "data/tables/SkillConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/FrameCache.h"
-#include "net/Net.h"
 #include "resources/ResourceManager.h"
 
 namespace {
@@ -80,8 +79,6 @@ PlayerTest::PlayerTest() : m_searchPaths(engine::files::searchPaths()) {
 }
 
 PlayerTest::~PlayerTest() {
-    // No server hears the requests that the test caused: they end with it, as a game's do.
-    Net::getInstance()->end();
     engine::NotificationCenter::instance().setMonitor(nullptr);
     engine::files::setSearchPaths(m_searchPaths);
     // The small tables took the place of the whole ones: the next login reads those again.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Window.h"
+#include "net/Net.h"
 #include "resources/ResourceManager.h"
 
 using namespace engine;
@@ -47,6 +48,10 @@ StageTest::StageTest() {
 
 StageTest::~StageTest() {
     resetDirector();
+    // No server hears the requests that the test's screens and models made, the last of them as the scenes went:
+    // they end with it, as a game's do, or the next game in this process would send them first, under a session
+    // that its server never gave.
+    if (Net* net = Net::ifMade()) net->end();
 }
 
 void StageTest::step(float seconds) {
