@@ -21,6 +21,9 @@ TEST(SoundController, ObeysAndStoresItsSwitches) {
     folder.write("res/sound/sound_button.mp3", silentMp3());
     folder.write("res/sound/sound_homeMusic.mp3", silentMp3());
     engine::files::setResourceRoot(folder.path());
+    // The switches as a first start finds them, not as a test before this one left them.
+    engine::Settings::instance().remove("PLAY_BACKGROUND_KEY");
+    engine::Settings::instance().remove("PLAY_EFFECT_KEY");
     auto* sound = SoundController::GetInstance();
 
     EXPECT_NE(playSound("sound_button"), 0U);

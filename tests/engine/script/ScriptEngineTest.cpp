@@ -37,7 +37,7 @@ TEST(ScriptEngine, BytecodeIsRefusedByEveryLoader) {
 TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
     auto& scripts = ScriptEngine::install();
     lua_State* state = scripts.state();
-    scripts.executeString("function add(n) total = (total or 0) + n end");
+    scripts.executeString("total = 0; function add(n) total = total + n end");
     lua_getglobal(state, "add");
     const int handler = scripts.addHandler(state, -1);
     lua_pop(state, 1);
