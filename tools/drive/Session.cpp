@@ -98,6 +98,9 @@ Session::~Session() {
     SoundController::GetInstance()->setEffectMonitor(nullptr);
     engine::log::setSink(m_previousSink);
     m_server.reset();
+    // What runs after the session, a server of its own among them, runs on the real clock: a clock left standing in
+    // the past would put the game's time of that server as far ahead of its own, and keep it there.
+    engine::clock::useSystemTime();
 
     std::error_code ignored;
     if (m_options.removeDataDir) std::filesystem::remove_all(m_options.dataDir, ignored);
