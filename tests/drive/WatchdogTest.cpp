@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -56,6 +57,13 @@ void waitForTheAllocator(const volatile void* /*block*/, std::size_t /*size*/) {
 
 // Both hooks or none.
 void freed(const volatile void* /*block*/) {}
+
+// Until then, an allocation waits, as on a machine that is busy with other work.
+std::atomic<std::chrono::steady_clock::rep> slowUntil;
+
+void takeAWhile(const volatile void* /*block*/, std::size_t /*size*/) {
+    while (std::chrono::steady_clock::now().time_since_epoch().count() < slowUntil) usleep(10'000);
+}
 
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
@@ -126,6 +134,23 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
         testing::KilledBySignal(SIGABRT),
         "^The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*"
         "\\(the rest took too long to read\\)\n$");
+}
+
+// A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
+// report: the watchdog's does not take the thread over half way.
+TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
+    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const Watchdog watchdog(std::chrono::seconds(1), "To repeat: again");
+            const CrashReport report("To repeat: again");
+            slowUntil = (std::chrono::steady_clock::now() + std::chrono::seconds(4)).time_since_epoch().count();
+            __sanitizer_install_malloc_and_free_hooks(takeAWhile, freed);
+            giveUp();
+        },
+        testing::KilledBySignal(SIGABRT),
+        "^The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*giveUp");
 }
 
 TEST(WatchdogTest, LeavesAThreadThatComesBackAlone) {

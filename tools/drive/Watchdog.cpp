@@ -248,6 +248,9 @@ CrashReport::CrashReport(const std::string& lastWords) : m_lastWords(lastWords.e
     action.sa_handler = reportCrash;
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    // A watchdog that fires while the crashed thread reports would take the thread over and end the process as a
+    // hang: the crash's report goes on, and the process ends by the crash's signal.
+    sigaddset(&action.sa_mask, kSignal);
     for (std::size_t index = 0; index < std::size(kFatalSignals); ++index) {
         // A handler in place already is a sanitizer's, whose report says more than this one would.
         struct sigaction earlier {};
