@@ -1,5 +1,6 @@
 #include "tools/drive/Watchdog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -138,6 +139,37 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
 
 // A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
 // report: the watchdog's does not take the thread over half way.
+// Stderr as a pipe that nobody reads and that is full already, as a log that a parent stopped reading.
+void fillTheErrorOutput() {
+    int ends[2];
+    if (pipe(ends) != 0) std::abort();
+    dup2(ends[1], STDERR_FILENO);
+    fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) | O_NONBLOCK);
+    const char block[4096] = {};
+    while (write(STDERR_FILENO, block, sizeof block) > 0) {
+    }
+    fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) & ~O_NONBLOCK);
+}
+
+TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // A report that hangs ends the process in some other way than the crash's signal.
+            std::thread([] {
+                sigset_t all;
+                sigfillset(&all);
+                pthread_sigmask(SIG_BLOCK, &all, nullptr);
+                std::this_thread::sleep_for(std::chrono::seconds(25));
+                _exit(2);
+            }).detach();
+            fillTheErrorOutput();
+            const CrashReport report("To repeat: again");
+            giveUp();
+        },
+        testing::KilledBySignal(SIGABRT), "");
+}
+
 TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
     if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -85,8 +85,9 @@ sigjmp_buf unreadable;
 pthread_t reader;
 
 // Code without unwinding tables, such as the script engine's compiled loops, can make the unwinder abort or fault.
-// Uninstrumented, as this and the ends of a crash below are: on a signal's own stack, the address sanitizer's
-// preparation for a jump or an exit allocates, and the allocator may be what the thread stopped in.
+// Uninstrumented, as this and the ends of a crash below are: on a signal's own stack, the preparation that the address
+// sanitizer has instrumented code make before a call that does not return allocates, and the allocator may be what
+// the thread stopped in.
 [[gnu::no_sanitize_address]] void stopReading(int /*signal*/) {
     // Another thread that faults meanwhile waits for the reader to end the process.
     if (!pthread_equal(pthread_self(), reader)) {
@@ -197,7 +198,22 @@ std::atomic<int> crashSignal;
     _exit(128 + signal);
 }
 
+[[gnu::no_sanitize_address]] void endTheCrashSilently(int /*signal*/) {
+    endTheCrash(crashSignal);
+}
+
 [[gnu::no_sanitize_address]] void endTheCrashLate(int /*signal*/) {
+    // What held the report may be a full pipe, which would hold this line too: a second alarm ends the process
+    // without it.
+    struct sigaction timeUp {};
+    timeUp.sa_handler = endTheCrashSilently;
+    sigemptyset(&timeUp.sa_mask);
+    sigaction(SIGALRM, &timeUp, nullptr);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    alarm(1);
     say("  (the rest took too long to read)\n");
     endTheCrash(crashSignal);
 }
