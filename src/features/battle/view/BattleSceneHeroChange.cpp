@@ -202,14 +202,16 @@ void BattleScene::changeHeroCall() {
 }
 
 void BattleScene::changeHeroBtnColor(Widget* button, bool selected) {
+    // The rules' field may have been set up under this screen, with nobody at the head's place.
     const BattlePlayer* fighter = battle().getPlayer(button->tag());
+    const bool alive = fighter && fighter->isAlive();
     ImageView* head = m_headImages.at(button->tag());
-    button->setActive(!selected && fighter->isAlive());
+    button->setActive(!selected && alive);
     if (selected) {
         head->setColor(kSelectedTint);
-    } else if (fighter->isAlive()) {
+    } else if (alive) {
         head->setColor(engine::colors::White);
-    } else {
+    } else if (fighter) {
         head->addChild(FighterLook::of(*fighter).makeHead(true));
     }
 }

@@ -108,7 +108,13 @@ void BattleScene::obeyHeroChange(int place) {
         return;
     }
     beginHeroChange(place);
-    oneAttack();
+    if (m_changePending) return oneAttack();
+    // This screen has no card for the fighter that the rules send in, as when another battle's answer set up their
+    // field under it: the rules change unseen, so that the battle goes on to its end, rather than asking again and
+    // again at once.
+    auto* control = BattleControl::GetInstance();
+    control->changeHero(place);
+    startOneAttack(control->removeAllBuffByChangeHero(place));
 }
 
 void BattleScene::startOneAttack(const BattleOneAttack& step) {
@@ -220,7 +226,10 @@ std::optional<float> BattleScene::playSkill(const BattleOneAttack& step) {
 // A step's records leave some losses out, such as a bomb's blast and the price of a counter.
 void BattleScene::correctHealth() {
     for (const Side& side : m_sides) {
-        side.activeCard->correctHealth(battle().getPlayer(side.activeCard->getPlace())->getnowHp());
+        // The rules' field may have been set up under this screen, with nobody where its card stands.
+        if (const BattlePlayer* fighter = battle().getPlayer(side.activeCard->getPlace())) {
+            side.activeCard->correctHealth(fighter->getnowHp());
+        }
     }
 }
 

@@ -102,6 +102,30 @@ TEST_F(BattleLoop, ATeamWithAGapBringsInItsNextFighterAndTheFallenCannotReturn) 
     for (const char* head : {"heroSlot1/#0", "heroHeadBtn2", "heroSlot3/#2"}) EXPECT_FALSE(game.canTap(head)) << head;
 }
 
+// A battle's answer that comes while another battle is on screen sets up the rules' field under it: with a fighter on
+// the bench where the screen has no card, with none where the screen's card stands, or with none where its chosen
+// head is.
+TEST_F(BattleLoop, AFieldSetUpUnderTheScreenStillPlaysToItsEnd) {
+    const Fighter weak{kSlime, 10, 1};
+    const Fighter giant{.id = kBrenna, .hp = 90000, .attack = 9000};
+    const struct {
+        std::vector<Fighter> onScreen, underIt;
+    } cases[] = {
+        {{weak}, {weak, giant}},
+        {{weak}, {{.id = kBrenna, .hp = 90000, .attack = 9000, .place = 1}}},
+        {heroes, {{.id = kSlime, .hp = 10, .attack = 1, .place = 1}, giant}},
+    };
+    for (const auto& [onScreen, underIt] : cases) {
+        SCOPED_TRACE(testing::Message() << onScreen.size() << " on screen, " << underIt.size() << " under it");
+        mode.start(onScreen, {{kWyvern, 2000, 150}});
+        mode.prepare(underIt, {{kWyvern, 2000, 150}});
+        mode.awaitOutcome();
+        EXPECT_THAT(mode.outcomes, ElementsAre(true));
+        game.tapAt({320, 12});
+        mode.awaitHome();
+    }
+}
+
 TEST_F(BattleLoop, TheAttributePanelsAndSkillsCanBeLookedAt) {
     mode.start(heroes, monsters);
     game.advance(2.4f);
