@@ -137,8 +137,6 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
         "\\(the rest took too long to read\\)\n$");
 }
 
-// A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
-// report: the watchdog's does not take the thread over half way.
 // Stderr as a pipe that nobody reads and that is full already, as a log that a parent stopped reading.
 void fillTheErrorOutput() {
     int ends[2];
@@ -151,6 +149,8 @@ void fillTheErrorOutput() {
     fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) & ~O_NONBLOCK);
 }
 
+// Neither the report nor the line that says it was cut short can go out: the process still ends, by the crash's own
+// signal.
 TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -170,6 +170,8 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
         testing::KilledBySignal(SIGABRT), "");
 }
 
+// A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
+// report: the watchdog's does not take the thread over half way.
 TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
     if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
