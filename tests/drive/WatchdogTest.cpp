@@ -149,6 +149,30 @@ void fillTheErrorOutput() {
     fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) & ~O_NONBLOCK);
 }
 
+// Ends the process in a way of its own if it is still there by then, as a process that hangs would be; deaf to the
+// signals meant for others.
+void endLater(std::chrono::seconds after) {
+    std::thread([after] {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        std::this_thread::sleep_for(after);
+        _exit(2);
+    }).detach();
+}
+
+// Nothing that the watchdog says can go out: the process still ends, as a hang.
+TEST(WatchdogTest, EndsTheProcessWhenNothingCanBeSaid) {
+    EXPECT_EXIT(
+        {
+            endLater(std::chrono::seconds(30));
+            fillTheErrorOutput();
+            const Watchdog watchdog(std::chrono::seconds(1), "To repeat: again");
+            for (;;) pause();
+        },
+        testing::ExitedWithCode(1), "");
+}
+
 // Neither the report nor the line that says it was cut short can go out: the process still ends, by the crash's own
 // signal.
 TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
@@ -156,13 +180,7 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
     EXPECT_EXIT(
         {
             // A report that hangs ends the process in some other way than the crash's signal.
-            std::thread([] {
-                sigset_t all;
-                sigfillset(&all);
-                pthread_sigmask(SIG_BLOCK, &all, nullptr);
-                std::this_thread::sleep_for(std::chrono::seconds(25));
-                _exit(2);
-            }).detach();
+            endLater(std::chrono::seconds(25));
             fillTheErrorOutput();
             const CrashReport report("To repeat: again");
             giveUp();
