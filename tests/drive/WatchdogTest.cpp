@@ -69,6 +69,7 @@ void takeAWhile(const volatile void* /*block*/, std::size_t /*size*/) {
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
 TEST(WatchdogTest, EndsTheProcessWhenTheStuckThreadCannotReport) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             sigset_t deaf;
@@ -163,6 +164,7 @@ void endLater(std::chrono::seconds after) {
 
 // Nothing that the watchdog says can go out: the process still ends, as a hang.
 TEST(WatchdogTest, EndsTheProcessWhenNothingCanBeSaid) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             endLater(std::chrono::seconds(30));
