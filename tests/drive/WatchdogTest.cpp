@@ -69,6 +69,7 @@ void takeAWhile(const volatile void* /*block*/, std::size_t /*size*/) {
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
 TEST(WatchdogTest, EndsTheProcessWhenTheStuckThreadCannotReport) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             sigset_t deaf;
@@ -137,8 +138,6 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
         "\\(the rest took too long to read\\)\n$");
 }
 
-// A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
-// report: the watchdog's does not take the thread over half way.
 // Stderr as a pipe that nobody reads and that is full already, as a log that a parent stopped reading.
 void fillTheErrorOutput() {
     int ends[2];
@@ -151,18 +150,39 @@ void fillTheErrorOutput() {
     fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) & ~O_NONBLOCK);
 }
 
+// Ends the process in a way of its own if it is still there by then, as a process that hangs would be; deaf to the
+// signals meant for others.
+void endLater(std::chrono::seconds after) {
+    std::thread([after] {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        std::this_thread::sleep_for(after);
+        _exit(2);
+    }).detach();
+}
+
+// Nothing that the watchdog says can go out: the process still ends, as a hang.
+TEST(WatchdogTest, EndsTheProcessWhenNothingCanBeSaid) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            endLater(std::chrono::seconds(30));
+            fillTheErrorOutput();
+            const Watchdog watchdog(std::chrono::seconds(1), "To repeat: again");
+            for (;;) pause();
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+// Neither the report nor the line that says it was cut short can go out: the process still ends, by the crash's own
+// signal.
 TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             // A report that hangs ends the process in some other way than the crash's signal.
-            std::thread([] {
-                sigset_t all;
-                sigfillset(&all);
-                pthread_sigmask(SIG_BLOCK, &all, nullptr);
-                std::this_thread::sleep_for(std::chrono::seconds(25));
-                _exit(2);
-            }).detach();
+            endLater(std::chrono::seconds(25));
             fillTheErrorOutput();
             const CrashReport report("To repeat: again");
             giveUp();
@@ -170,6 +190,8 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
         testing::KilledBySignal(SIGABRT), "");
 }
 
+// A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
+// report: the watchdog's does not take the thread over half way.
 TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
     if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
     GTEST_FLAG_SET(death_test_style, "threadsafe");

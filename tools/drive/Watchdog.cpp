@@ -284,6 +284,19 @@ CrashReport::~CrashReport() {
     crashWords = nullptr;
 }
 
+namespace {
+
+// Past what the watchdog allows for its own report, and a little more for a busy machine, its words may still be
+// held, as by a full pipe that nobody reads.
+constexpr auto kLongestWatch = kLongestReport + std::chrono::seconds(5);
+
+// Uninstrumented, as the ends of a crash are: it may run on whichever thread, on whichever stack.
+[[gnu::no_sanitize_address]] void endTheHang(int /*signal*/) {
+    _exit(1);
+}
+
+}  // namespace
+
 Watchdog::Watchdog(std::chrono::seconds limit, const std::string& lastWords)
     : m_limit(limit),
       m_verdict(fmt::format("A frame has taken more than {} s of real time.\n{}{}", limit.count(), lastWords,
@@ -300,6 +313,15 @@ Watchdog::Watchdog(std::chrono::seconds limit, const std::string& lastWords)
         std::unique_lock lock(m_mutex);
         if (m_stopping) return;
         // From here on nothing allocates: the watched thread may hold the allocator's lock.
+        // What is said may never go out, and this thread would wait for ever: an alarm ends the process instead. A
+        // crash that is being reported keeps its own alarm, which ends it by the crash's signal.
+        if (!crashing.test()) {
+            struct sigaction timeUp {};
+            timeUp.sa_handler = endTheHang;
+            sigemptyset(&timeUp.sa_mask);
+            sigaction(SIGALRM, &timeUp, nullptr);
+            alarm(static_cast<unsigned>(kLongestWatch.count()));
+        }
         say(m_verdict);
         pthread_kill(watched, kSignal);
         // The report ends the process; the lock goes first, in case the signal found the main thread waiting for it.
