@@ -85,9 +85,9 @@ sigjmp_buf unreadable;
 pthread_t reader;
 
 // Code without unwinding tables, such as the script engine's compiled loops, can make the unwinder abort or fault.
-// Uninstrumented, as this and the ends of a crash below are: on a signal's own stack, the preparation that the address
-// sanitizer has instrumented code make before a call that does not return allocates, and the allocator may be what
-// the thread stopped in.
+// Uninstrumented, as this and the ends of a crash below are: instrumented code prepares for a call that does not
+// return, and on a signal's own stack that preparation allocates, where the allocator may be what the thread stopped
+// in.
 [[gnu::no_sanitize_address]] void stopReading(int /*signal*/) {
     // Another thread that faults meanwhile waits for the reader to end the process.
     if (!pthread_equal(pthread_self(), reader)) {
@@ -198,6 +198,7 @@ std::atomic<int> crashSignal;
     _exit(128 + signal);
 }
 
+// When even the line that says why cannot go out.
 [[gnu::no_sanitize_address]] void endTheCrashSilently(int /*signal*/) {
     endTheCrash(crashSignal);
 }
