@@ -103,21 +103,27 @@ TEST_F(BattleLoop, ATeamWithAGapBringsInItsNextFighterAndTheFallenCannotReturn) 
 }
 
 // A battle's answer that comes while another battle is on screen sets up the rules' field under it: with a fighter on
-// the bench where the screen has no card, with none where the screen's card stands, or with none where its chosen
-// head is.
+// the bench where the screen has no card, with none where the screen's card stands, with none where its chosen head
+// is, or with none where the head that the player has just tapped is.
 TEST_F(BattleLoop, AFieldSetUpUnderTheScreenStillPlaysToItsEnd) {
     const Fighter weak{kSlime, 10, 1};
     const Fighter giant{.id = kBrenna, .hp = 90000, .attack = 9000};
     const struct {
         std::vector<Fighter> onScreen, underIt;
+        const char* tapped = nullptr;
     } cases[] = {
         {{weak}, {weak, giant}},
         {{weak}, {{.id = kBrenna, .hp = 90000, .attack = 9000, .place = 1}}},
         {heroes, {{.id = kSlime, .hp = 10, .attack = 1, .place = 1}, giant}},
+        {heroes, {weak, giant}, "heroSlot3/#2"},
     };
-    for (const auto& [onScreen, underIt] : cases) {
+    for (const auto& [onScreen, underIt, tapped] : cases) {
         SCOPED_TRACE(testing::Message() << onScreen.size() << " on screen, " << underIt.size() << " under it");
         mode.start(onScreen, {{kWyvern, 2000, 150}});
+        if (tapped) {
+            game.advance(2.4f);
+            game.tap(tapped);
+        }
         mode.prepare(underIt, {{kWyvern, 2000, 150}});
         mode.awaitOutcome();
         EXPECT_THAT(mode.outcomes, ElementsAre(true));
