@@ -105,13 +105,13 @@ void BattleScene::showChangeHeroHint() {
 void BattleScene::changeHeroBtnCall(Widget* button) {
     const int place = button->tag();
     const BattlePlayer* fighter = battle().getPlayer(place);
-    if (m_stopped || !fighter || !fighter->isAlive() || getCard(place) == getActiveCard(place)) return;
+    if (m_stopped || !fighter || !fighter->isAlive()) return;
     beginHeroChange(place);
 }
 
-// The next call of oneAttack() plays it.
+// The next call of oneAttack() plays it. There is nothing to play for a card that is on stage already.
 void BattleScene::beginHeroChange(int place) {
-    if (m_changePending || !getCard(place)) return;
+    if (m_changePending || !getCard(place) || getCard(place) == getActiveCard(place)) return;
     if (m_changeHeroHint) {
         m_changeHeroHint->setVisible(false);
         engine::Settings::instance().setBool(kHintSeenSetting, true);

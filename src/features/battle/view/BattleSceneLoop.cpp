@@ -109,9 +109,9 @@ void BattleScene::obeyHeroChange(int place) {
     }
     beginHeroChange(place);
     if (m_changePending) return oneAttack();
-    // This screen has no card for the fighter that the rules send in, as when another battle's answer set up their
-    // field under it: the rules change unseen, so that the battle goes on to its end, rather than asking again and
-    // again at once.
+    // This screen has no card to bring in for the fighter that the rules send in, or has its card on stage already,
+    // as when another battle's answer set up their field under it: the rules change unseen, so that the battle goes on
+    // to its end, rather than asking again and again at once.
     auto* control = BattleControl::GetInstance();
     control->changeHero(place);
     startOneAttack(control->removeAllBuffByChangeHero(place));

@@ -267,12 +267,14 @@ void BattleScene::sceenUpHeroHead(int slot, int place) {
 }
 
 void BattleScene::showHealth(int place) {
-    const BattlePlayer& fighter = *battle().getPlayer(place);
+    // The rules' field may have been set up under this screen since the head was tapped, with nobody at that place.
+    const BattlePlayer* fighter = battle().getPlayer(place);
+    if (!fighter) return;
     const Side& side = sideOf(place);
-    side.hpLabel->setText(formatText("%d/%d", fighter.getnowHp(), fighter.gethp()));
+    side.hpLabel->setText(formatText("%d/%d", fighter->getnowHp(), fighter->gethp()));
     for (LoadingBar* bar : {side.hpBar, side.trailBar}) {
         bar->stopAllActions();  // it may still be gliding to the last fighter's health
-        bar->setPercent(healthPercent(fighter));
+        bar->setPercent(healthPercent(*fighter));
     }
 }
 

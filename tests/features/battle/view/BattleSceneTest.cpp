@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/TextColour.h"
 #include "engine/io/FrameCache.h"
 #include "engine/io/Settings.h"
@@ -103,21 +104,34 @@ TEST_F(BattleLoop, ATeamWithAGapBringsInItsNextFighterAndTheFallenCannotReturn) 
 }
 
 // A battle's answer that comes while another battle is on screen sets up the rules' field under it: with a fighter on
-// the bench where the screen has no card, with none where the screen's card stands, or with none where its chosen
-// head is.
+// the bench where the screen has no card, with none where the screen's card stands, with none where its chosen head
+// is, with none where the head that the player has just tapped is, or with one on the bench whose card the player has
+// brought on stage, which the rules then send in.
 TEST_F(BattleLoop, AFieldSetUpUnderTheScreenStillPlaysToItsEnd) {
     const Fighter weak{kSlime, 10, 1};
     const Fighter giant{.id = kBrenna, .hp = 90000, .attack = 9000};
     const struct {
         std::vector<Fighter> onScreen, underIt;
+        int tapped = -1;  ///< the place of the head tapped before, if any
+        bool afterTheSwap = false;
     } cases[] = {
         {{weak}, {weak, giant}},
         {{weak}, {{.id = kBrenna, .hp = 90000, .attack = 9000, .place = 1}}},
         {heroes, {{.id = kSlime, .hp = 10, .attack = 1, .place = 1}, giant}},
+        {heroes, {weak, giant}, 2},
+        {heroes, {weak, giant}, 1, true},
     };
-    for (const auto& [onScreen, underIt] : cases) {
-        SCOPED_TRACE(testing::Message() << onScreen.size() << " on screen, " << underIt.size() << " under it");
-        mode.start(onScreen, {{kWyvern, 2000, 150}});
+    for (const auto& [onScreen, underIt, tapped, afterTheSwap] : cases) {
+        SCOPED_TRACE(testing::Message() << onScreen.size() << " on screen, " << underIt.size() << " under it, "
+                                        << tapped << " tapped" << (afterTheSwap ? " and swapped" : ""));
+        BattleScene* scene = mode.start(onScreen, {{kWyvern, 2000, 150}});
+        if (tapped >= 0) {
+            game.advance(2.4f);
+            game.tap(formatText("heroSlot%d/#%d", tapped + 1, tapped));
+            if (afterTheSwap) {
+                game.waitUntil([&] { return scene->getActiveCard(0)->getPlace() == tapped; }, "the swap", 3);
+            }
+        }
         mode.prepare(underIt, {{kWyvern, 2000, 150}});
         mode.awaitOutcome();
         EXPECT_THAT(mode.outcomes, ElementsAre(true));
