@@ -44,10 +44,10 @@ crashWhereTheStackCannotBeRead:
 )");
 #endif
 
-// The sanitizers' allocator calls it on each allocation; other builds have none.
-extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*,
-                                                                                          std::size_t),
-                                                                       void (*onFree)(const volatile void*));
+// Only the sanitizers' allocator calls back on each allocation, so the tests that hold it up are built with it alone.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
 
 // Once it is set, an allocation never returns, as when a thread has crashed inside the allocator holding its lock.
 std::atomic<bool> allocatorLocked;
@@ -65,6 +65,7 @@ std::atomic<std::chrono::steady_clock::rep> slowUntil;
 void takeAWhile(const volatile void* /*block*/, std::size_t /*size*/) {
     while (std::chrono::steady_clock::now().time_since_epoch().count() < slowUntil) usleep(10'000);
 }
+#endif
 
 // A main thread that never answers the watchdog, as when it stopped holding the allocator's lock: the line that
 // repeats the run still comes out, first, and the process still ends.
@@ -121,10 +122,10 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenTheStackCannotBeRead) {
 }
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
 // Reading the stack allocates, to demangle the names: when that deadlocks, the process ends all the same, in time and
 // by the crash's own signal.
 TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
-    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -137,6 +138,7 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenReadingTheStackDeadlocks) {
         "^The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*"
         "\\(the rest took too long to read\\)\n$");
 }
+#endif
 
 // Stderr as a pipe that nobody reads and that is full already, as a log that a parent stopped reading.
 void fillTheErrorOutput() {
@@ -190,10 +192,10 @@ TEST(CrashReportTest, EndsAsTheCrashWouldHaveWhenNothingCanBeSaid) {
         testing::KilledBySignal(SIGABRT), "");
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 // A crash on the watched thread whose report outlasts the watchdog's bound still ends by its own signal, with its own
 // report: the watchdog's does not take the thread over half way.
 TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
-    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "no allocator that calls back";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -206,6 +208,7 @@ TEST(CrashReportTest, KeepsTheCrashedThreadFromTheWatchdog) {
         testing::KilledBySignal(SIGABRT),
         "^The driver crashed: SIGABRT.\nTo repeat: again\nWhere the thread that crashed is:\n(.|\n)*giveUp");
 }
+#endif
 
 TEST(WatchdogTest, LeavesAThreadThatComesBackAlone) {
     {

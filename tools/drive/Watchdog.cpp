@@ -184,16 +184,21 @@ const char* nameOf(int signal) {
 
 std::atomic<int> crashSignal;
 
-// The handler is gone and the signal let through, so it ends the process as it would have without the report.
-[[gnu::no_sanitize_address]] void endTheCrash(int signal) {
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(signal, &plain, nullptr);
+// Gives the signal that handler and lets it through on this thread, even inside a handler that blocks it.
+[[gnu::no_sanitize_address]] void letThrough(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
     pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+// The handler is gone and the signal let through, so it ends the process as it would have without the report.
+[[gnu::no_sanitize_address]] void endTheCrash(int signal) {
+    letThrough(signal, SIG_DFL);
     raise(signal);
     _exit(128 + signal);
 }
@@ -206,14 +211,7 @@ std::atomic<int> crashSignal;
 [[gnu::no_sanitize_address]] void endTheCrashLate(int /*signal*/) {
     // What held the report may be a full pipe, which would hold this line too: a second alarm ends the process
     // without it.
-    struct sigaction timeUp {};
-    timeUp.sa_handler = endTheCrashSilently;
-    sigemptyset(&timeUp.sa_mask);
-    sigaction(SIGALRM, &timeUp, nullptr);
-    sigset_t alarmOnly;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    letThrough(SIGALRM, endTheCrashSilently);
     alarm(1);
     say("  (the rest took too long to read)\n");
     endTheCrash(crashSignal);
