@@ -2,11 +2,11 @@
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
 Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
-monkeys and kill runs, over both accounts and both sizes, on the release and the ASan builds by turns, several at
-once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
-it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and those
-still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
-non-zero with its summary so far.
+monkeys, kill runs and damage runs (which damage stored files between restarts), over both accounts and both sizes,
+on the release and the ASan builds by turns, several at once. A run that fails, or that outlasts its bound, is counted
+with the command line that repeats it, and its log is kept; the logs of the runs that pass are not. Runs are started
+until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its
+server, and the soak exits non-zero with its summary so far.
 """
 import argparse
 import os
@@ -23,7 +23,7 @@ BUILDS = ("release", "asan")
 # Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
 # watchdog much sooner, so this only catches what that cannot see.
 LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
-KINDS = ("hostile", "barrage", "sound", "kills")
+KINDS = ("hostile", "barrage", "sound", "kills", "damage")
 # The steps, and the answers to spoil, of a barrage, as ranges. Every tenth step sends every command and spoils each
 # answer, some 170 of them, which is slow under ASan: 300 steps there take some 6 minutes on a busy machine, and 1,000
 # steps of the release build some 3.
@@ -54,6 +54,7 @@ class Totals:
     kills: int = 0
     checked: int = 0
     restarts: int = 0
+    damage: dict = field(default_factory=lambda: {outcome: 0 for outcome in DAMAGE_OUTCOMES})
     failures: list = field(default_factory=list)
 
 
@@ -72,8 +73,10 @@ def choose_run(chooser, number):
                       "--answers", str(chooser.randrange(*answers))]
     elif kind == "sound":
         arguments += ["--monkey", str(chooser.randrange(2000, 4001, 500))]
-    else:
+    elif kind == "kills":
         arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
+    else:
+        arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--damage", str(chooser.randrange(2, 6))]
     return Run(build, kind, arguments)
 
 
@@ -99,6 +102,22 @@ SUMMARY = re.compile(r"^(\d+) steps, (\d+) spoiled answers, \d+ modules entered"
                      r"(?:, (\d+) kills, (\d+) checked)?(?:, (\d+) started again)?")
 
 
+# What became of the files that a damage run damaged, at the end of its last line.
+DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)$")
+DAMAGE_OUTCOMES = ("damaged", "refused", "fallen back", "harmless")
+
+
+def count_damage(line, totals):
+    found = DAMAGE.search(line)
+    for outcome, number in zip(DAMAGE_OUTCOMES, found.groups() if found else ()):
+        totals.damage[outcome] += int(number)
+
+
+def damage_summary(totals):
+    damaged, *outcomes = totals.damage.items()
+    return f"{damaged[1]} files damaged ({', '.join(f'{count} {outcome}' for outcome, count in outcomes)})"
+
+
 def finish(run, totals, overdue):
     totals.runs[run.kind] += 1
     text = run.log.read_text(errors="replace")
@@ -111,6 +130,7 @@ def finish(run, totals, overdue):
         totals.kills += kills
         totals.checked += checked
         totals.restarts += restarts
+        count_damage(last, totals)
         run.log.unlink()
         return
     if overdue:
@@ -189,7 +209,8 @@ def main():
     runs = sum(totals.runs.values())
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
-          f"{totals.kills} kills ({totals.checked} checked), {totals.restarts} started again, "
+          f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, "
+          f"{totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:
         print(f"  {why}: {run.repeat_line()}\n    log: {run.log}")

@@ -82,11 +82,18 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
       m_random(seed + progress.steps),
       m_hostile(hostile),
       m_progress(std::move(progress)),
-      m_earlierFaults(m_progress.faults) {}
+      m_earlierFaults(m_progress.faults),
+      m_damage(m_progress.damage) {}
 
-bool Monkey::play(int steps, int spoiltAnswers, int kills) {
+bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
+    m_damage.checkBeforeLogin();
     checkWhatWasKept();
+    const bool offering = damages > 0 && !m_damage.hasOffered();
+    if (offering) m_damage.offerUpdate(m_session);
     m_session.login();
+    if (offering) m_damage.checkUpdateInUse(m_session);
+    if (m_damage.pending()) m_damage.checkAfterLogin(m_session);
+    m_progress.damage = m_damage.carried();
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -102,6 +109,10 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills) {
         if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
             killAtRandom();
+            return false;
+        }
+        if (m_damage.count() < damages && m_progress.steps % std::max(1, steps / (damages + 1)) == 0 && !hasEnded()) {
+            damageAFile();
             return false;
         }
     }
@@ -247,9 +258,20 @@ void Monkey::killAtRandom() {
     m_session.setAwaitsAnswers(true);
 }
 
+// On the home page, with nothing on its way, so that what the game was told can be checked after the restart.
+void Monkey::damageAFile() {
+    note("end the server and the game, and damage a stored file");
+    if (!findWayHome()) throw Failure("There is no way back to the home page");
+    m_session.settle();
+    m_damage.damageOne(m_session, toldTotals(), [this](int count) { return below(count); });
+    m_progress.damage = m_damage.carried();
+}
+
 void Monkey::checkWhatWasKept() {
     const std::string settings = engine::files::writablePath() + "settings.json";
-    if (engine::files::exists(settings) && !json::parse(engine::files::read(settings).value_or(""))) {
+    // Damaged on purpose, it is for the game to read.
+    const bool damaged = m_damage.damagedFile() == "settings.json";
+    if (!damaged && engine::files::exists(settings) && !json::parse(engine::files::read(settings).value_or(""))) {
         throw Failure("The settings no longer parse");
     }
     if (m_progress.told.isNull()) return;
