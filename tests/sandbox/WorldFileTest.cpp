@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "sandbox/core/Database.h"
@@ -63,28 +65,53 @@ std::string message(const std::function<void()>& run) {
     return "(no refusal)";
 }
 
-// The default VFS, whose writes fail with `failure` while it is not SQLITE_OK, as those to a failing or full disk do.
-class FailingDisk {
+// The default VFS on a disk that fails while `failure` is not SQLITE_OK, as a failing or full one does, and that
+// keeps only what was synced when the power is cut.
+class TestDisk {
 public:
-    FailingDisk() : m_real(sqlite3_vfs_find(nullptr)), m_vfs(*m_real) {
+    TestDisk() : m_real(sqlite3_vfs_find(nullptr)), m_vfs(*m_real) {
         s_real = m_real;
-        m_vfs.zName = "failing disk";
+        m_vfs.zName = "test disk";
         m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
         m_vfs.xOpen = open;
         sqlite3_vfs_register(&m_vfs, 1);
     }
-    ~FailingDisk() {
+    ~TestDisk() {
         sqlite3_vfs_unregister(&m_vfs);
         sqlite3_vfs_register(m_real, 1);
+        s_unsynced.clear();
     }
-    FailingDisk(const FailingDisk&) = delete;
+    TestDisk(const TestDisk&) = delete;
 
     static inline int failure = SQLITE_OK;
+
+    // Lays in `to` the files of `from` as a power cut now would leave them.
+    static void cutPower(const std::string& from, const std::string& to) {
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const auto& [path, changes] : s_unsynced) {
+            const auto copy = to / fs::path(path).filename();
+            if (fs::path(path).parent_path() != fs::path(from) || !fs::exists(copy)) continue;
+            std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
+            for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+                file.seekp(change->offset);
+                file.write(change->before.data(), static_cast<std::streamsize>(change->before.size()));
+            }
+            file.close();
+            if (!changes.empty()) fs::resize_file(copy, changes.front().sizeBefore);
+        }
+    }
 
 private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
+        const char* path;
+    };
+    // What an unsynced write or cut replaced.
+    struct Change {
+        sqlite3_int64 offset;
+        std::string before;
+        sqlite3_int64 sizeBefore;
     };
     static sqlite3_file* inner(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
@@ -98,14 +125,41 @@ private:
         }
     };
 
+    static void remember(sqlite3_file* file, sqlite3_int64 offset, sqlite3_int64 size) {
+        const char* path = reinterpret_cast<File*>(file)->path;
+        if (!path) return;
+        sqlite3_int64 sizeBefore = 0;
+        inner(file)->pMethods->xFileSize(inner(file), &sizeBefore);
+        std::string before(static_cast<std::size_t>(std::clamp<sqlite3_int64>(sizeBefore - offset, 0, size)), '\0');
+        inner(file)->pMethods->xRead(inner(file), before.data(), static_cast<int>(before.size()), offset);
+        s_unsynced[path].push_back({offset, std::move(before), sizeBefore});
+    }
+
     static int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
         if (failure != SQLITE_OK) return failure;
+        remember(file, offset, size);
         return inner(file)->pMethods->xWrite(inner(file), bytes, size, offset);
+    }
+
+    static int truncate(sqlite3_file* file, sqlite3_int64 size) {
+        if (failure != SQLITE_OK) return failure;
+        remember(file, size, std::numeric_limits<int>::max());
+        return inner(file)->pMethods->xTruncate(inner(file), size);
+    }
+
+    static int sync(sqlite3_file* file, int flags) {
+        if (failure != SQLITE_OK) return failure;
+        const int result = inner(file)->pMethods->xSync(inner(file), flags);
+        if (const char* path = reinterpret_cast<File*>(file)->path; path && result == SQLITE_OK) {
+            s_unsynced.erase(path);
+        }
+        return result;
     }
 
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         auto* own = reinterpret_cast<File*>(file);
         own->real = reinterpret_cast<sqlite3_file*>(own + 1);
+        own->path = name;
         own->base.pMethods = nullptr;
         const int result = s_real->xOpen(s_real, name, own->real, flags, outFlags);
         if (const auto* real = own->real->pMethods) {
@@ -113,12 +167,14 @@ private:
             if (!methods.iVersion) {
 #define FORWARD(name) methods.name = Forward<decltype(methods.name)>::to<&sqlite3_io_methods::name>
                 methods = *real;
-                FORWARD(xClose), FORWARD(xRead), FORWARD(xTruncate), FORWARD(xSync), FORWARD(xFileSize);
-                FORWARD(xLock), FORWARD(xUnlock), FORWARD(xCheckReservedLock), FORWARD(xFileControl);
-                FORWARD(xSectorSize), FORWARD(xDeviceCharacteristics), FORWARD(xShmMap), FORWARD(xShmLock);
-                FORWARD(xShmBarrier), FORWARD(xShmUnmap), FORWARD(xFetch), FORWARD(xUnfetch);
+                FORWARD(xClose), FORWARD(xRead), FORWARD(xFileSize), FORWARD(xLock), FORWARD(xUnlock);
+                FORWARD(xCheckReservedLock), FORWARD(xFileControl), FORWARD(xSectorSize);
+                FORWARD(xDeviceCharacteristics), FORWARD(xShmMap), FORWARD(xShmLock), FORWARD(xShmBarrier);
+                FORWARD(xShmUnmap), FORWARD(xFetch), FORWARD(xUnfetch);
 #undef FORWARD
                 methods.xWrite = write;
+                methods.xTruncate = truncate;
+                methods.xSync = sync;
             }
             own->base.pMethods = &methods;
         }
@@ -127,6 +183,7 @@ private:
 
     static inline sqlite3_vfs* s_real = nullptr;
     static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> s_ours;  // for each kind of real file
+    static inline std::map<std::string, std::vector<Change>> s_unsynced;           // by path, the oldest first
     sqlite3_vfs* m_real;
     sqlite3_vfs m_vfs;
 };
@@ -261,24 +318,36 @@ TEST_F(WorldFileTest, ANewWorldTakesItsNameWhole) {
 }
 
 TEST_F(WorldFileTest, AFailingOrFullDiskIsNamedAndChangesNothing) {
-    const FailingDisk disk;
+    const TestDisk disk;
     restart({.dataDir = m_folder.path()});
     arrange([](Player& player) { player.give(Balance::Diamond, 1000); });
     const auto before = stored::save(me());
     for (const auto& [failure, words] :
          {std::pair{SQLITE_IOERR_WRITE, "the disk failed under"}, std::pair{SQLITE_FULL, "the disk under"}}) {
         SCOPED_TRACE(words);
-        FailingDisk::failure = failure;
+        TestDisk::failure = failure;
         EXPECT_THAT(message([&] { arrange([](Player& player) { player.give(Balance::Gold, 1); }); }),
                     AllOf(HasSubstr(words), HasSubstr(m_folder.path() + "/world.db")));
         const test::Warnings warnings;
         EXPECT_EQ(resultOf(Command::BuySword), RetCode::E_SYSERR);
         EXPECT_TRUE(warnings.mention(words));
-        FailingDisk::failure = SQLITE_OK;
+        TestDisk::failure = SQLITE_OK;
         EXPECT_EQ(stored::save(me()), before);
     }
     restart({.dataDir = m_folder.path()});
     EXPECT_EQ(stored::save(me()), before);
+    restart({});
+}
+
+// An answer is sent only once its commit is synced: with the power cut right after it, the change is still there.
+TEST_F(WorldFileTest, AnAnsweredChangeOutlastsAPowerCut) {
+    const TestDisk disk;
+    restart({.dataDir = m_folder.path()});
+    arrange([](Player& player) { player.give(Balance::Gold, 1); });
+    const test::TempFolder cut;
+    TestDisk::cutPower(m_folder.path(), cut.path());
+    restart({});
+    EXPECT_EQ(goldAfterRestart(cut.path()), veteransGold + 1);
     restart({});
 }
 
