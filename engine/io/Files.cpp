@@ -193,9 +193,10 @@ std::string setAside(const std::string& fullPath) {
          ++number) {
         kept = fullPath + std::string(kSetAsideEnding) + "-" + std::to_string(number);
     }
+    const int cause = errno;
     forgetResolvedPaths();
     if (moved != 0) {
-        log::warn("Cannot set {} aside: {}", fullPath, std::generic_category().message(errno));
+        log::warn("Cannot set {} aside: {}", fullPath, std::generic_category().message(cause));
         return {};
     }
     syncFolder(folderOf(fullPath));
