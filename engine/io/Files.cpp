@@ -203,6 +203,18 @@ std::string setAside(const std::string& fullPath) {
     return kept;
 }
 
+bool setAsideDownload(const std::string& name, std::string_view what) {
+    const std::string path = resolve(name);
+    if (path.empty() || !path.starts_with(writablePath())) return false;
+    const std::string kept = setAside(path);
+    if (kept.empty()) return false;
+    log::warn(
+        "The downloaded {} {} is damaged: it is set aside as {}, the game's own is used, and the next update "
+        "fetches it again",
+        what, path, kept);
+    return true;
+}
+
 std::string folderOf(std::string_view name) {
     return std::string(name.substr(0, name.rfind('/') + 1));
 }

@@ -45,6 +45,10 @@ bool syncFolder(const std::string& folder);
 constexpr std::string_view kSetAsideEnding = ".damaged";
 /// Renames a damaged file out of the way, never over another, and returns its new path; empty when it cannot.
 std::string setAside(const std::string& fullPath);
+/// For a file that turns out damaged, when the one that the name finds was downloaded to the writable path: sets it
+/// aside with a warning that names it, so that the next look finds the game's own copy, and says true. A file that
+/// came with the game stays where it is.
+bool setAsideDownload(const std::string& name, std::string_view what);
 
 /// "a/b/c.png" gives "a/b/"; a bare name gives "".
 std::string folderOf(std::string_view name);

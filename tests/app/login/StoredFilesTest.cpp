@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "app/login/Login.h"
+#include "data/tables/EquipmentsConfigManager.h"
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/io/UpdateManager.h"
+#include "features/home/model/ActivityScripts.h"
 #include "resources/ResourceManager.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
@@ -30,7 +32,7 @@ std::string heroName() {
 
 // The hero table with one hero renamed, as an update brings it.
 std::string heroesNaming(const std::string& name) {
-    std::string heroes = *engine::files::read(engine::files::resourceRoot() + "res/Config/HeroConfig.json");
+    std::string heroes = *engine::files::read(test::buildFolder() + "/res/Config/HeroConfig.json");
     static const std::string shippedName = "\"" + heroName() + "\"";
     heroes.replace(heroes.find(shippedName), shippedName.size(), "\"" + name + "\"");
     return heroes;
@@ -44,7 +46,7 @@ void offerUpdate(drive::Session& game, const std::string& version, const json::V
 class Restarts : public testing::Test {
 protected:
     // Warnings of reading the settings are expected when `damaged`.
-    drive::Session start(bool damaged = false) {
+    drive::Session start(bool damaged = false, bool veteran = false) {
         {
             const test::TempFolder elsewhere;
             engine::files::setWritablePath(elsewhere.path());
@@ -55,7 +57,7 @@ protected:
             EXPECT_EQ(warnings.mention(settingsPath()), damaged);
         }
         ResourceManager::getInstance()->setTablesLoaded(false);
-        return drive::Session({.dataDir = data.path()});
+        return drive::Session({.veteran = veteran, .dataDir = data.path()});
     }
 
     std::string settingsPath() const { return data.path() + "/settings.json"; }
@@ -113,6 +115,57 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     EXPECT_EQ(engine::UpdateManager::recordedVersion(Login::getWriteableSavePath()), "20001");
     EXPECT_EQ(engine::Settings::instance().getString(engine::UpdateManager::kCurrentVersionKey), "20001");
     EXPECT_FALSE(fs::exists(Login::getWriteableSavePath() + ".new"));
+}
+
+std::string shipped(const std::string& name) {
+    return *engine::files::read(test::buildFolder() + "/res/" + name);
+}
+
+void cutShort(const std::string& path, std::size_t keep) {
+    const std::string bytes = *engine::files::read(path);
+    std::ofstream(path, std::ios::trunc) << bytes.substr(0, keep);
+}
+
+// A crash or a full disk leaves a downloaded table cut short and a script empty: the game's own copies stand in, and
+// the next update brings them again.
+TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
+    constexpr const char* kTable = "Config/EquipConfig.json";
+    constexpr const char* kScript = "lua_script/SoulBox/SoulBoxUI.lua";
+    std::string equipment = shipped(kTable);
+    equipment.replace(equipment.find("Chipped Ruby"), 12, "Downloaded Ruby");
+    const auto update = json::object({{kTable, equipment}, {kScript, shipped(kScript)}});
+    const auto rubyName = [] {
+        EquipmentsConfigManager::getInstance()->loadingConfig();
+        return EquipmentsConfigManager::getInstance()->getNameByID(200101);
+    };
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.wait("selectedServer");
+        ASSERT_EQ(rubyName(), "Downloaded Ruby");
+        game.finish();
+    }
+    const std::string download = Login::getWriteableSavePath() + "/";
+    cutShort(download + kTable, equipment.size() / 2);
+    cutShort(download + kScript, 0);
+    {
+        drive::Session game = start(false, true);
+        game.allowWarning("is damaged");
+        game.login();
+        EXPECT_EQ(rubyName(), "Chipped Ruby");
+        runScriptFile("res/" + std::string(kScript));
+        game.wait("=Open");
+        EXPECT_EQ(engine::files::read(download + kTable + ".damaged")->size(), equipment.size() / 2);
+        EXPECT_TRUE(fs::exists(download + kScript + ".damaged"));
+        game.finish();
+    }
+
+    drive::Session game = start(false, true);
+    offerUpdate(game, "20001", update);
+    game.wait("selectedServer");
+    EXPECT_EQ(rubyName(), "Downloaded Ruby");
+    EXPECT_EQ(engine::files::read(download + kScript), shipped(kScript));
+    EXPECT_FALSE(fs::exists(download + kTable + ".damaged"));
 }
 
 }  // namespace
