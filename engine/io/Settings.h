@@ -8,7 +8,8 @@
 namespace engine {
 
 /// The player's choices, kept between runs. Every change is written at once, atomically, to a file that only its
-/// owner can read. A value stored as one type can be read as another. Main thread only.
+/// owner can read. A value stored as one type can be read as another. A file that cannot be read is set aside and
+/// never written over: the store starts with the defaults. Main thread only.
 class Settings {
 public:
     /// The store in "settings.json" under the writable path.
@@ -27,10 +28,12 @@ public:
     void remove(std::string_view key);
 
 private:
+    bool load();
     void save() const;
 
     std::string m_path;
     std::map<std::string, std::string, std::less<>> m_values;
+    bool m_keepsFile = false;  // a damaged file that could not be set aside
 };
 
 }  // namespace engine

@@ -102,6 +102,19 @@ int ScriptEngine::executeString(const std::string& source, const std::string& na
     return status;
 }
 
+std::optional<std::string> ScriptEngine::readScript(lua_State* state, const std::string& name) {
+    for (;;) {
+        auto source = files::read(name);
+        if (!source) return source;
+        bool damaged = source->empty();
+        if (!damaged) {
+            damaged = load(state, *source, name) != 0;
+            lua_pop(state, 1);
+        }
+        if (!damaged || !files::setAsideDownload(name, "script")) return source;
+    }
+}
+
 int ScriptEngine::addHandler(lua_State* caller, int stackIndex) {
     lua_pushvalue(caller, stackIndex);
     lua_getfield(caller, LUA_REGISTRYINDEX, kHandlers);
@@ -134,7 +147,7 @@ int ScriptEngine::findModule(lua_State* state) {
     for (const std::string& folder : installed->m_searchPaths) {
         const std::string path = folder + "/" + file;
         if (!files::staysInFolder(file) || !files::exists(path)) continue;
-        return load(state, files::read(path).value_or(""), path) == 0 ? 1 : lua_error(state);
+        return load(state, readScript(state, path).value_or(""), path) == 0 ? 1 : lua_error(state);
     }
     lua_pushfstring(state, "\n\tno script '%s'", file.c_str());
     return 1;

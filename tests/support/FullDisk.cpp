@@ -23,6 +23,8 @@ std::atomic<int> written{0};
 
 }  // namespace
 
+std::atomic<void (*)(int handle)> syncWatcher{nullptr};
+
 FullDisk::FullDisk(int nth) : m_nth(nth) {
     written = 0;
     failingFrom = nth;
@@ -168,12 +170,14 @@ int mkdir(const char* path, mode_t mode) {
 
 int fsync(int handle) {
     static auto* real = next<int(int)>("fsync");
+    if (auto* watcher = test::syncWatcher.load()) watcher(handle);
     REFUSE_WHEN(handle > STDERR_FILENO, -1);
     return real(handle);
 }
 
 int fdatasync(int handle) {
     static auto* real = next<int(int)>("fdatasync");
+    if (auto* watcher = test::syncWatcher.load()) watcher(handle);
     REFUSE_WHEN(handle > STDERR_FILENO, -1);
     return real(handle);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 namespace test {
@@ -26,5 +27,9 @@ private:
 /// then once with none failing; `check` looks at what each run left, with the disk no longer full. Returns the writes
 /// of that last run.
 int failEachWrite(const std::function<void()>& write, const std::function<void(int nth)>& check);
+
+/// Hears of each file or folder that the process syncs, before the sync, since FullDisk stands in front of the C
+/// library's syncs: Syncs notes them there.
+extern std::atomic<void (*)(int handle)> syncWatcher;
 
 }  // namespace test

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -34,6 +36,21 @@ std::string tablePath(const std::string& name) {
 bool isPlainFileName(const std::string& name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && !name.starts_with('.') && name.find_first_of(kForbidden) == name.npos;
+}
+
+// A table that was set aside as damaged is fetched again, whatever the list says of it.
+bool wasSetAside(const std::string& name) {
+    std::error_code error;
+    return isPlainFileName(name) && fs::exists(tablePath(name) + std::string(engine::files::kSetAsideEnding), error);
+}
+
+void forgetSetAside(const std::string& name) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(tablePath({}), error)) {
+        if (entry.path().filename().string().starts_with(name + std::string(engine::files::kSetAsideEnding))) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 // The server's list, except that a file which did not arrive keeps its old checksum, to be tried again.
@@ -102,11 +119,15 @@ bool DownResourceModule::downLoadConfigRes(const std::string& url, const std::st
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     if (!file) return false;
 
-    const bool fetched = transfer(url, writeCallback, file);
-    if (std::fclose(file) != 0 || !fetched || std::rename(partial.c_str(), tablePath(name).c_str()) != 0) {
+    // On the disk before it takes the old one's place, and the rename with its folder, so that a power cut leaves
+    // the one or the other.
+    const bool fetched = transfer(url, writeCallback, file) && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+    if (std::fclose(file) != 0 || !fetched || std::rename(partial.c_str(), tablePath(name).c_str()) != 0 ||
+        !engine::files::syncFolder(tablePath({}))) {
         std::remove(partial.c_str());
         return false;
     }
+    forgetSetAside(name);
     engine::files::addSearchPathFirst(downloadRoot());
     return true;
 }
@@ -126,7 +147,7 @@ void DownResourceModule::downloadChangedFiles() {
     std::vector<const VersionConfig*> changed = offered.pointers();
     std::erase_if(changed, [&](const VersionConfig* file) {
         const VersionConfig* local = installed.find(file->resName);
-        return !local || local->CRC == file->CRC;
+        return !local || (local->CRC == file->CRC && !wasSetAside(file->resName));
     });
 
     std::map<std::string, int> keptChecksums;

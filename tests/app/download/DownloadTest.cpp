@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Syncs.h"
 #include "tests/support/Warnings.h"
 #include "tools/drive/Session.h"
 
@@ -115,6 +116,33 @@ TEST_F(TableDownload, AFullDiskLeavesEachTableWhole) {
             lay();
         });
     EXPECT_GE(writes, 6) << "two tables and the list";
+}
+
+// A power cut must leave the old table or the new one, whole.
+TEST_F(TableDownload, ATableReachesTheDiskThenItsFolder) {
+    const test::Syncs syncs;
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config";
+    const auto synced = syncs.paths();
+    const auto table = std::ranges::find(synced, folder + "/.a.json");
+    ASSERT_NE(table, synced.end());
+    const auto list =
+        std::ranges::find_if(synced, [](const auto& path) { return path.find("CfgVersion.json.") != path.npos; });
+    EXPECT_NE(std::find(table, list, folder), list) << "the rename, before the list that counts it as current";
+}
+
+// As a crash or a full disk leaves it: read as the game's own copy, and fetched again at the next pass.
+TEST_F(TableDownload, ATableSetAsideAsDamagedIsFetchedAgain) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string table = engine::files::writablePath() + "downloadTables/res/Config/a.json";
+    {
+        const test::Warnings warnings;
+        ASSERT_TRUE(engine::files::setAsideDownload("res/Config/a.json", "table"));
+        EXPECT_TRUE(warnings.mention(table));
+    }
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    EXPECT_EQ(engine::files::read(table), "new");
+    EXPECT_FALSE(engine::files::exists(table + ".damaged"));
 }
 
 TEST_F(TableDownload, TheScreenUnpacksAPackage) {

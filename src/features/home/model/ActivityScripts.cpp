@@ -1,5 +1,6 @@
 #include "features/home/model/ActivityScripts.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/script/ScriptEngine.h"
 #include "toolkit/Popups.h"
@@ -16,6 +17,9 @@ std::optional<std::string> activityScriptPath(std::string_view name) {
 
 void runScriptFile(const std::string& path) {
     auto* scripts = engine::ScriptEngine::current();
-    const auto source = engine::files::read(path);
-    if (scripts && source && scripts->executeString(*source, path) != 0) showAlert("Load file ERROR!");
+    const auto source = scripts ? scripts->readScript(path) : std::nullopt;
+    if (!source) return;
+    // It would run and show nothing, as if the button were dead.
+    if (source->empty()) engine::log::warn("The script {} is empty", path);
+    if (source->empty() || scripts->executeString(*source, path) != 0) showAlert("Load file ERROR!");
 }
