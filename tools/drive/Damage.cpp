@@ -4,9 +4,11 @@
 #include <json/writer.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "data/player/UserInfo.h"
 #include "engine/io/Files.h"
+#include "host/desktop/LocalChannel.h"
 #include "net/Net.h"
 #include "tools/drive/Session.h"
 
@@ -39,6 +42,10 @@ bool isOthers(const std::string& path) {
     return path.starts_with(kKeptFolder) || path == desktop::Host::kAnalyticsFile || path == "journey-notes.json";
 }
 
+bool isSetAside(const std::string& path) {
+    return path.find(engine::files::kSetAsideEnding) != std::string::npos;
+}
+
 std::string readWhole(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -56,6 +63,12 @@ std::string digest(const std::string& bytes) {
 std::string digestOf(const fs::path& path) {
     std::error_code missing;
     return fs::is_regular_file(path, missing) ? digest(readWhole(path)) : "missing";
+}
+
+// The bytes, and which file holds them: one deleted and fetched again is another.
+std::string identityOf(const fs::path& path) {
+    struct stat status;
+    return digestOf(path) + (stat(path.c_str(), &status) == 0 ? ":" + std::to_string(status.st_ino) : "");
 }
 
 std::string oneLine(const json::Value& value) {
@@ -76,7 +89,7 @@ std::vector<std::string> downloads(const std::string& dataDir) {
          entry.increment(ignored)) {
         const std::string path = fs::relative(entry->path(), dataDir).string();
         if (entry->is_regular_file() && !isOthers(path) && !path.starts_with("server/") &&
-            !path.starts_with("settings.json")) {
+            !path.starts_with("settings.json") && !path.starts_with(desktop::LocalChannel::kAccountFile)) {
             found.push_back(path);
         }
     }
@@ -86,6 +99,12 @@ std::vector<std::string> downloads(const std::string& dataDir) {
 json::Value digests(const std::string& dataDir, const std::vector<std::string>& paths) {
     json::Value all = json::object();
     for (const std::string& path : paths) all[path] = digestOf(dataDir + "/" + path);
+    return all;
+}
+
+json::Value identities(const std::string& dataDir, const std::vector<std::string>& paths) {
+    json::Value all = json::object();
+    for (const std::string& path : paths) all[path] = identityOf(dataDir + "/" + path);
     return all;
 }
 
@@ -192,10 +211,16 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
         return fs::file_size(dataDir + "/" + path, missing) >= least && !missing;
     };
     if (holds("settings.json", 1)) candidates.emplace_back("settings.json", "settings");
+    if (holds(desktop::LocalChannel::kAccountFile, 1))
+        candidates.emplace_back(desktop::LocalChannel::kAccountFile, "account");
     if (holds("server/world.db", 1)) candidates.emplace_back("server/world.db", "world");
     if (holds("server/world.db-wal", kWalHeader)) candidates.emplace_back("server/world.db-wal", "wal");
-    for (const std::string& path : downloads(dataDir)) {
-        if (!holds(path, 1)) continue;
+    // An update that lacks a file that was set aside is fetched whole at the next start, before it is read; and so is
+    // one whose own record was damaged.
+    const std::vector<std::string> downloaded = downloads(dataDir);
+    const bool lacking = std::ranges::any_of(downloaded, isSetAside);
+    for (const std::string& path : downloaded) {
+        if (!holds(path, 1) || lacking) continue;
         if (path.ends_with(kTable)) {
             candidates.emplace_back(path, "table");
         } else if (path.ends_with(kScript)) {
@@ -236,7 +261,10 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
     const std::string kept = fmt::format("{}/{}/{}-{}", dataDir, kKeptFolder, count(), nameOf(file));
     fs::create_directories(fs::path(kept).parent_path());
     writeWhole(kept, original);
-    const json::Value downloaded = digests(dataDir, downloads(dataDir));
+    std::vector<std::string> whole = downloaded;
+    std::erase_if(whole, isSetAside);
+    const bool refetch = lacking || kind == "download";
+    const json::Value update = refetch ? digests(dataDir, whole) : identities(dataDir, whole);
     writeWhole(path, damaged);
     m_state["pending"] = json::object({{"file", file},
                                        {"kind", kind},
@@ -244,8 +272,10 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
                                        {"kept", kept},
                                        {"damaged", digest(damaged)},
                                        {"told", told},
-                                       {"downloads", downloaded},
+                                       {"downloads", update},
+                                       {"refetch", refetch},
                                        {"server", digests(dataDir, serverFiles())}});
+    fmt::print(stderr, "Damaged: {}\n", what());
 }
 
 void Damage::beforeStart(json::Value& carried, Options& options) {
@@ -254,7 +284,7 @@ void Damage::beforeStart(json::Value& carried, Options& options) {
     const std::string file = json::getString(pending, "file");
     const std::string kind = json::getString(pending, "kind");
     if (kind != "world" && kind != "wal") {
-        options.allowedWarnings.push_back(nameOf(file));
+        if (!json::getBool(pending, "restored")) options.allowedWarnings.push_back(nameOf(file));
         return;
     }
 
@@ -301,6 +331,27 @@ void Damage::checkBeforeLogin() const {
     }
 }
 
+// Nobody can sign in with a damaged account: the game must say so, naming its file, and leave it for the player to
+// mend, which the driver does by putting it back before the game is started again.
+bool Damage::beforeLogin(Session& session) {
+    if (!pending() || json::getString(m_state["pending"], "kind") != "account") return false;
+    json::Value& pending = m_state["pending"];
+    if (json::getBool(pending, "restored")) return false;
+    const std::string file = json::getString(pending, "file");
+    constexpr float kStartUpSeconds = 30;
+    constexpr int kLongestRefusal = 150;  // frames
+    session.wait("selectedServer", kStartUpSeconds);
+    session.tap("login");
+    for (int frames = 0; frames < kLongestRefusal && !warned(session, nameOf(file)); ++frames) session.frame();
+    checkWarned(session, nameOf(file));
+    if (digestOf(session.options().dataDir + "/" + file) != json::getString(pending, "damaged")) {
+        throw Failure(what() + ", and the game wrote over it");
+    }
+    writeWhole(session.options().dataDir + "/" + file, readWhole(json::getString(pending, "kept")));
+    pending["restored"] = true;
+    return true;
+}
+
 void Damage::checkAfterLogin(Session& session) {
     const json::Value& pending = m_state["pending"];
     const std::string file = json::getString(pending, "file");
@@ -312,10 +363,23 @@ void Damage::checkAfterLogin(Session& session) {
         checkWarned(session, nameOf(file));
         checkKeptBeside(session, file);
         outcome = "refused";
+    } else if (kind == "account") {
+        outcome = "refused";
     } else if (kind == "table") {
-        checkWarned(session, nameOf(file));
+        if (!warned(session, nameOf(file))) {
+            throw Failure(what() + fmt::format(", and the game read on without a warning that names {}; it reads {}",
+                                               nameOf(file), engine::files::resolve(std::string("res/") + kTable)));
+        }
         outcome = "fallen back";
     } else if (kind == "script") {
+        checkSamePlayer();
+        checkTotals(session);
+        // Such as the offer to collect a purchase that was not delivered, a moment after the login: it waits.
+        constexpr int kLongestWait = 150;  // frames
+        for (int frames = 0; frames < kLongestWait && !session.canTap("soulBoxBtn"); ++frames) {
+            if (session.canTap(":VNAlertView/cancelButton")) session.tap(":VNAlertView/cancelButton");
+            session.frame();
+        }
         session.tap("soulBoxBtn");
         session.advance(1);
         checkWarned(session, nameOf(file));
@@ -334,10 +398,14 @@ void Damage::checkAfterLogin(Session& session) {
     m_state.removeMember("pending");
 }
 
+bool Damage::warned(Session& session, const std::string& name) {
+    const auto warnings = session.allowedWarningsLogged();
+    return std::ranges::any_of(warnings,
+                               [&](const std::string& warning) { return warning.find(name) != warning.npos; });
+}
+
 void Damage::checkWarned(Session& session, const std::string& name) {
-    for (const std::string& warning : session.allowedWarningsLogged()) {
-        if (warning.find(name) != std::string::npos) return;
-    }
+    if (warned(session, name)) return;
     throw Failure(what() + fmt::format(", and the game read on without a warning that names {}", name));
 }
 
@@ -370,11 +438,15 @@ void Damage::checkDownloadsKept(Session& session) {
     const std::string damagedFile = json::getString(pending, "file");
     for (const std::string& path : json::keys(downloaded)) {
         if (path == damagedFile) continue;
-        const std::string now = digestOf(session.options().dataDir + "/" + path);
-        if (now != json::getString(downloaded, path)) {
-            throw Failure(what() + fmt::format(", and the downloaded {} was {}, though it was whole", path,
-                                               now == "missing" ? "deleted" : "changed"));
-        }
+        const std::string file = session.options().dataDir + "/" + path;
+        const std::string was = json::getString(downloaded, path);
+        if (json::getBool(pending, "refetch") ? digestOf(file) == was : identityOf(file) == was) continue;
+        const bool gone = digestOf(file) == "missing";
+        const bool same = was.starts_with(digestOf(file) + ":");
+        throw Failure(what() + fmt::format(", and the downloaded {} was {}, though it was whole", path,
+                                           gone   ? "deleted"
+                                           : same ? "deleted and fetched again"
+                                                  : "changed"));
     }
 }
 

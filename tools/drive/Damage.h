@@ -45,20 +45,25 @@ public:
     std::string damagedFile() const;
     /// Throws what the server alone showed to be wrong.
     void checkBeforeLogin() const;
+    /// Before the login that follows a damage of the account: a sign-in that must be refused. True when the file has
+    /// been put back, and the game is to be started again.
+    bool beforeLogin(Session& session);
     /// After the login that follows a damage: what the game and the server made of it.
     void checkAfterLogin(Session& session);
 
+    /// "settings.json was zeroed", of the damage that waits to be checked.
+    std::string what() const;
     /// "3 files damaged (1 refused, 1 fallen back, 1 harmless)".
     std::string summary() const;
     int count() const;
 
 private:
+    static bool warned(Session& session, const std::string& name);
     void checkWarned(Session& session, const std::string& name);
     void checkKeptBeside(Session& session, const std::string& name);
     void checkSamePlayer() const;
     void checkDownloadsKept(Session& session);
     void checkTotals(Session& session);
-    std::string what() const;
     void count(const char* outcome);
 
     json::Value m_state;

@@ -88,10 +88,20 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
 bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     m_damage.checkBeforeLogin();
     checkWhatWasKept();
-    const bool offering = damages > 0 && !m_damage.hasOffered();
-    if (offering) m_damage.offerUpdate(m_session);
-    m_session.login();
-    if (offering) m_damage.checkUpdateInUse(m_session);
+    // The server offers the update at every start, as a real one would until the next.
+    const bool first = damages > 0 && !m_damage.hasOffered();
+    if (damages > 0) m_damage.offerUpdate(m_session);
+    if (m_damage.beforeLogin(m_session)) {
+        m_progress.damage = m_damage.carried();
+        return false;
+    }
+    try {
+        m_session.login();
+    } catch (const Failure& failure) {
+        if (!m_damage.pending()) throw;
+        throw Failure(fmt::format("{}, and then: {}", m_damage.what(), failure.what()));
+    }
+    if (first) m_damage.checkUpdateInUse(m_session);
     if (m_damage.pending()) m_damage.checkAfterLogin(m_session);
     m_progress.damage = m_damage.carried();
     if (m_hostile) m_session.allowWarning("");
