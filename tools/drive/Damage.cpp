@@ -244,7 +244,10 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
             if (kind == "settings" || kind == "table") longest = static_cast<int>(original.find_last_not_of(" \n\r\t"));
             if (kind == "wal") longest = kWalHeader;
             if (kind == "script") longest = 1;
-            const int length = kind == "wal" ? 1 + below(kWalHeader - 1) : below(std::max(1, longest));
+            // Often to nothing at all, as a crash between making a file and writing it leaves it.
+            const int length = kind == "wal"   ? 1 + below(kWalHeader - 1)
+                               : below(4) == 0 ? 0
+                                               : below(std::max(1, longest));
             damaged = original.substr(0, length);
             how = fmt::format("cut to {} of its {} bytes", length, size);
             break;
