@@ -181,7 +181,7 @@ Started startServerAlone(const Options& options) {
 void Damage::offerUpdate(Session& session) {
     json::Value files = json::object();
     for (const char* name : {kTable, kScript}) {
-        const auto shipped = engine::files::read(std::string("res/") + name);
+        const auto shipped = engine::files::read(fmt::format("res/{}", name));
         if (!shipped) throw Failure(fmt::format("The game ships no {}", name));
         files[name] = *shipped;
     }
@@ -190,8 +190,8 @@ void Damage::offerUpdate(Session& session) {
 }
 
 void Damage::checkUpdateInUse(Session& session) {
-    const std::string table = engine::files::resolve(std::string("res/") + kTable);
-    if (!table.starts_with(session.options().dataDir + "/")) {
+    const std::string table = engine::files::resolve(fmt::format("res/{}", kTable));
+    if (!table.starts_with(fmt::format("{}/", session.options().dataDir))) {
         throw Failure(fmt::format("The update {} is not in use: the game reads {}", kUpdateVersion, table));
     }
 }
@@ -371,7 +371,7 @@ void Damage::checkAfterLogin(Session& session) {
     } else if (kind == "table") {
         if (!warned(session, nameOf(file))) {
             throw Failure(what() + fmt::format(", and the game read on without a warning that names {}; it reads {}",
-                                               nameOf(file), engine::files::resolve(std::string("res/") + kTable)));
+                                               nameOf(file), engine::files::resolve(fmt::format("res/{}", kTable))));
         }
         outcome = "fallen back";
     } else if (kind == "script") {
