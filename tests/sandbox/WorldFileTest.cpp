@@ -222,72 +222,46 @@ TEST_F(WorldFileTest, AStopLeavesTheWorldWholeInItsFileAndAKillInItsLog) {
 }
 
 TEST_F(WorldFileTest, AWorldThatIsThereButCannotBeReadIsRefusedNamedAndLeftAsItWas) {
+    using Damage = std::function<void(const std::string& folder)>;
+    const auto replace = [](std::string name, std::string bytes) -> Damage {
+        return [=](const std::string& folder) { lay(folder, {{name, bytes}}); };
+    };
+    const auto cut = [](std::string name, std::uintmax_t size) -> Damage {
+        return [=](const std::string& folder) { fs::resize_file(folder + "/" + name, size); };
+    };
+    const auto change = [](std::string statement) -> Damage {
+        return [=](const std::string& folder) { changeBy(folder + "/world.db", statement); };
+    };
+    const auto remove = [](std::string name) -> Damage {
+        return [=](const std::string& folder) { fs::remove(folder + "/" + name); };
+    };
     const auto player = std::to_string(m_veteran);
-    const auto db = [](const std::string& folder) { return folder + "/world.db"; };
+    const auto size = m_stopped["world.db"].size();
+    const auto logSize = m_killed["world.db-wal"].size();
     const struct {
         const char* what;
         bool killed;
-        std::function<void(const std::string& folder)> damage;
+        Damage damage;
         std::vector<std::string> words;
     } cases[] = {
-        {"empty",
-         false,
-         [&](auto& folder) {
-             lay(folder, {{"world.db", ""}});
-         },
-         {"world.db is empty", "no world"}},
-        {"zeroed",
-         false,
-         [&](auto& folder) {
-             lay(folder, {{"world.db", std::string(m_stopped["world.db"].size(), 0)}});
-         },
-         {"world.db is damaged"}},
-        {"noise",
-         false,
-         [&](auto& folder) {
-             lay(folder, {{"world.db", noise(m_stopped["world.db"].size())}});
-         },
-         {"world.db is damaged"}},
-        {"cut short",
-         false,
-         [&](auto& folder) { fs::resize_file(db(folder), m_stopped["world.db"].size() / 2); },
-         {"world.db is damaged", "malformed"}},
-        {"no table",
-         false,
-         [&](auto& folder) { changeBy(db(folder), "DROP TABLE documents"); },
-         {"world.db holds no world"}},
-        {"no world row",
-         false,
-         [&](auto& folder) { changeBy(db(folder), "DELETE FROM documents WHERE id = 0"); },
-         {"world.db holds no world"}},
+        {"empty", false, replace("world.db", ""), {"world.db is empty", "no world"}},
+        {"zeroed", false, replace("world.db", std::string(size, '\0')), {"world.db is damaged"}},
+        {"noise", false, replace("world.db", noise(size)), {"world.db is damaged"}},
+        {"cut short", false, cut("world.db", size / 2), {"world.db is damaged", "malformed"}},
+        {"no table", false, change("DROP TABLE documents"), {"world.db holds no world"}},
+        {"no world row", false, change("DELETE FROM documents WHERE id = 0"), {"world.db holds no world"}},
         {"a player of the wrong shape",
          false,
-         [&](auto& folder) { changeBy(db(folder), "UPDATE documents SET json = '[1,2,3]' WHERE id = " + player); },
+         change("UPDATE documents SET json = '[1,2,3]' WHERE id = " + player),
          {"world.db is damaged", "row " + player + " holds no JSON object"}},
         {"a player that is not JSON",
          false,
-         [&](auto& folder) { changeBy(db(folder), "UPDATE documents SET json = '{\"gold' WHERE id = " + player); },
+         change("UPDATE documents SET json = '{\"gold' WHERE id = " + player),
          {"world.db is damaged", "row " + player + " holds no JSON object"}},
-        {"a log of noise",
-         true,
-         [&](auto& folder) {
-             lay(folder, {{"world.db-wal", noise(m_killed["world.db-wal"].size())}});
-         },
-         {"world.db-wal is damaged"}},
-        {"a zeroed log",
-         true,
-         [&](auto& folder) {
-             lay(folder, {{"world.db-wal", std::string(m_killed["world.db-wal"].size(), 0)}});
-         },
-         {"world.db-wal is damaged"}},
-        {"a log cut inside its header",
-         true,
-         [&](auto& folder) { fs::resize_file(folder + "/world.db-wal", 20); },
-         {"world.db-wal is damaged"}},
-        {"a log without its world",
-         true,
-         [&](auto& folder) { fs::remove(db(folder)); },
-         {"world.db-wal is there without", "world.db"}},
+        {"a log of noise", true, replace("world.db-wal", noise(logSize)), {"world.db-wal is damaged"}},
+        {"a zeroed log", true, replace("world.db-wal", std::string(logSize, '\0')), {"world.db-wal is damaged"}},
+        {"a log cut inside its header", true, cut("world.db-wal", 20), {"world.db-wal is damaged"}},
+        {"a log without its world", true, remove("world.db"), {"world.db-wal is there without", "world.db"}},
     };
     for (const auto& [what, killed, damage, words] : cases) {
         SCOPED_TRACE(what);
