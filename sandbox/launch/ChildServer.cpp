@@ -147,7 +147,7 @@ void ChildServer::stop() {
     if (m_process < 0) return;
     ::kill(m_process, SIGTERM);
     const auto bound = std::chrono::steady_clock::now() + stopBound;
-    while (waitpid(m_process, nullptr, WNOHANG) == 0) {
+    for (int ended; (ended = waitpid(m_process, nullptr, WNOHANG)) == 0 || (ended < 0 && errno == EINTR);) {
         if (std::chrono::steady_clock::now() > bound) return kill();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
