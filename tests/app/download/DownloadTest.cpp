@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/download/DownResourceModule.h"
 #include "app/download/DownResourceUI.h"
 #include "base/Deployment.h"
@@ -112,6 +114,20 @@ TEST_F(TableDownload, ATableSetAsideAsDamagedIsFetchedAgain) {
     runPass(listOf({"a.json"}, 2), {"a.json"});
     EXPECT_EQ(engine::files::read(table), "new");
     EXPECT_FALSE(engine::files::exists(table + ".damaged"));
+}
+
+// Taken for an empty list, it would be written over with the server's as though every file had come.
+TEST_F(TableDownload, ADamagedListGivesWayToTheInstalledOne) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config/";
+    std::filesystem::remove(folder + "a.json");
+    std::filesystem::resize_file(folder + "CfgVersion.json", 10);
+    game.allowWarning(folder + "CfgVersion.json");
+
+    runPass(listOf({"a.json"}, 3), {"a.json"});
+    EXPECT_EQ(engine::files::read(folder + "a.json"), "new");
+    EXPECT_EQ(checksumOf("a.json"), 3);
+    EXPECT_TRUE(engine::files::exists(folder + "CfgVersion.json.damaged"));
 }
 
 TEST_F(TableDownload, TheScreenUnpacksAPackage) {
