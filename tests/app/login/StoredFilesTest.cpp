@@ -115,6 +115,11 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     EXPECT_EQ(engine::UpdateManager::recordedVersion(Login::getWriteableSavePath()), "20001");
     EXPECT_EQ(engine::Settings::instance().getString(engine::UpdateManager::kCurrentVersionKey), "20001");
     EXPECT_FALSE(fs::exists(Login::getWriteableSavePath() + ".new"));
+
+    // With room again, the player tries again.
+    game.tap("reconnectBtn");
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "Second");
 }
 
 std::string shipped(const std::string& name) {
