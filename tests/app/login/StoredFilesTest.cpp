@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/login/Login.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -120,6 +121,39 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     game.tap("reconnectBtn");
     game.wait("selectedServer");
     EXPECT_EQ(heroName(), "Second");
+}
+
+// A download is thrown away only when its own record says that it is no newer than the package; one of an earlier game,
+// which kept its version only in the settings, is kept for the version there.
+TEST_F(Restarts, ADownloadIsKeptUnlessItsRecordSaysItIsOld) {
+    struct Case {
+        std::optional<std::string> record;
+        std::optional<std::string> setting;
+        bool kept;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {std::nullopt, "20001", true, ""},          {std::nullopt, std::nullopt, true, "is lost with the settings"},
+        {"2000l", "20001", true, "cannot be read"}, {"20000", "20001", false, ""},
+        {std::nullopt, "20000", false, ""},
+    };
+    for (const Case& one : cases) {
+        const std::string download = data.path() + "/downloadConfig/res";
+        data.write("downloadConfig/res/Config/a.json", "[]");
+        if (one.record) data.write("downloadConfig/res/version-code", *one.record);
+        data.write("settings.json", one.setting ? R"({"current-version-code": ")" + *one.setting + "\"}" : "{}");
+
+        drive::Session game = start();
+        if (!one.warning.empty()) game.allowWarning(one.warning);
+        game.wait("selectedServer");
+        const auto what = testing::Message() << one.record.value_or("none") << ", " << one.setting.value_or("none");
+        EXPECT_EQ(fs::exists(download + "/Config/a.json"), one.kept) << what;
+        if (one.kept && !one.record) {
+            EXPECT_EQ(engine::UpdateManager::recordedVersion(download), one.setting) << what;
+        }
+        game.finish();
+        fs::remove_all(data.path() + "/downloadConfig");
+    }
 }
 
 std::string shipped(const std::string& name) {
