@@ -47,10 +47,10 @@ TEST(Settings, ADamagedFileIsKeptBesideAndNeverWrittenOver) {
     EXPECT_TRUE(warnings.mention(path + ".damaged-3"));
 }
 
-// A name too long to take ".damaged" keeps the file where it is: then nothing is written over it.
+// A name that can take a draft's ending but not ".damaged" keeps the file where it is: then nothing is written over it.
 TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
     const test::TempFolder folder;
-    const std::string path = folder.write(std::string(250, 's'), "{\"music\": ");
+    const std::string path = folder.write(std::string(255 - 7, 's'), "{\"music\": ");
     const test::Warnings warnings;
     Settings settings(path);
     settings.setBool("music", false);
