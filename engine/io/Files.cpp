@@ -187,10 +187,13 @@ bool syncFolder(const std::string& folder) {
 std::string setAside(const std::string& fullPath) {
     std::string kept = fullPath + std::string(kSetAsideEnding);
     int moved = 0;
-    for (int number = 2;
-         (moved = ::renameat2(AT_FDCWD, fullPath.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE)) != 0 &&
-         errno == EEXIST;
-         ++number) {
+    for (int number = 2;; ++number) {
+        moved = ::renameat2(AT_FDCWD, fullPath.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace: nothing else writes here, so a free name stays free.
+        if (moved != 0 && errno == EINVAL) {
+            moved = ::access(kept.c_str(), F_OK) == 0 ? (errno = EEXIST, -1) : ::rename(fullPath.c_str(), kept.c_str());
+        }
+        if (moved == 0 || errno != EEXIST) break;
         kept = fullPath + std::string(kSetAsideEnding) + "-" + std::to_string(number);
     }
     const int cause = errno;

@@ -113,12 +113,23 @@ bool syncFolders(const fs::path& top) {
     return synced && !error;
 }
 
-// One rename: a crash leaves the old version or the new, and never a mix.
+// One rename: a crash leaves the old version or the new, and never a mix. Where the file system cannot exchange two
+// folders, the old one steps aside first, and a crash between the two renames leaves the game's own files in use.
 bool swap(const fs::path& staging, const fs::path& installed) {
     std::error_code error;
-    const bool exchanged = fs::exists(installed, error) ? ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD,
-                                                                      installed.c_str(), RENAME_EXCHANGE) == 0
-                                                        : ::rename(staging.c_str(), installed.c_str()) == 0;
+    bool exchanged = !fs::exists(installed, error)
+                         ? ::rename(staging.c_str(), installed.c_str()) == 0
+                         : ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0;
+    if (!exchanged && errno == EINVAL) {
+        const fs::path old = installed.string() + ".old";
+        fs::remove_all(old, error);
+        exchanged = ::rename(installed.c_str(), old.c_str()) == 0;
+        if (exchanged && ::rename(staging.c_str(), installed.c_str()) != 0) {
+            ::rename(old.c_str(), installed.c_str());
+            exchanged = false;
+        }
+        if (exchanged) fs::rename(old, staging, error);
+    }
     return exchanged && files::syncFolder(installed.parent_path());
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "base/Json.h"
 #include "base/Notifications.h"
 #include "data/tables/VersionConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 
@@ -117,13 +119,22 @@ bool DownResourceModule::downLoadConfigRes(const std::string& url, const std::st
     std::error_code error;
     fs::create_directories(tablePath({}), error);
     std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        engine::log::warn("Cannot write {}: {}", partial, std::strerror(errno));
+        return false;
+    }
 
     // On the disk before it takes the old one's place, and the rename with its folder, so that a power cut leaves
     // the one or the other.
-    const bool fetched = transfer(url, writeCallback, file) && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0 || !fetched || std::rename(partial.c_str(), tablePath(name).c_str()) != 0 ||
-        !engine::files::syncFolder(tablePath({}))) {
+    const bool fetched = transfer(url, writeCallback, file);
+    bool written = !std::ferror(file) && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written;
+    if (written && fetched) {
+        written =
+            std::rename(partial.c_str(), tablePath(name).c_str()) == 0 && engine::files::syncFolder(tablePath({}));
+    }
+    if (!written) engine::log::warn("Cannot write {}: {}; the old table stays", tablePath(name), std::strerror(errno));
+    if (!written || !fetched) {
         std::remove(partial.c_str());
         return false;
     }

@@ -110,6 +110,15 @@ void Login::discardOldDownload() {
     settings.setString(UpdateManager::kCurrentVersionKey, *recorded);
 }
 
+// The update was asked for as from the package, for what was set aside, and the server has nothing newer than the
+// package: the download is used as it stands, with the game's own copies of what was set aside.
+void Login::keepDownloadWithoutNewer() {
+    if (const auto recorded = asVersion(UpdateManager::recordedVersion(getWriteableSavePath()));
+        recorded > versionInUse()) {
+        Settings::instance().setString(UpdateManager::kCurrentVersionKey, std::to_string(*recorded));
+    }
+}
+
 void Login::useDownloadedFiles() {
     if (versionInUse() != kShippedVersion) {
         engine::files::addSearchPathFirst(getWriteableConfigPath());
@@ -153,6 +162,7 @@ void Login::onError(UpdateManager::ErrorCode code) {
 
     if (code == Uncompress) Settings::instance().setString(UpdateManager::kDownloadedVersionKey, "");
     if (code != NoNewVersion) return;
+    keepDownloadWithoutNewer();
     setVisible("donwPanel", false);
     isHideAll(true);
     showLongin();

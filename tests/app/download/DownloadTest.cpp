@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "app/download/DownResourceModule.h"
@@ -143,6 +146,45 @@ TEST_F(TableDownload, ATableSetAsideAsDamagedIsFetchedAgain) {
     runPass(listOf({"a.json"}, 2), {"a.json"});
     EXPECT_EQ(engine::files::read(table), "new");
     EXPECT_FALSE(engine::files::exists(table + ".damaged"));
+}
+
+// As when the disk fills half-way through the new table.
+TEST_F(TableDownload, ATableThatDoesNotFitLeavesTheOldOneAndIsTriedAgain) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string table = engine::files::writablePath() + "downloadTables/res/Config/a.json";
+    json::Value files =
+        json::object({{"CfgServerVersion1.json", listOf({"a.json"}, 3)}, {"a.json", std::string(300'000, ' ')}});
+    game.control("update", json::object({{"files", files}}));
+    game.allowWarning("Cannot write " + table);
+
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 200'000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    auto* downloader = DownResourceModule::GetInstance();
+    downloader->getServerVersion();
+    downloader->matchingWillLoadRes();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(engine::files::read(table), "new");
+    EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+// Taken for an empty list, it would be written over with the server's as though every file had come.
+TEST_F(TableDownload, ADamagedListGivesWayToTheInstalledOne) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config/";
+    std::filesystem::remove(folder + "a.json");
+    std::filesystem::resize_file(folder + "CfgVersion.json", 10);
+    game.allowWarning(folder + "CfgVersion.json");
+
+    runPass(listOf({"a.json"}, 3), {"a.json"});
+    EXPECT_EQ(engine::files::read(folder + "a.json"), "new");
+    EXPECT_EQ(checksumOf("a.json"), 3);
+    EXPECT_TRUE(engine::files::exists(folder + "CfgVersion.json.damaged"));
 }
 
 TEST_F(TableDownload, TheScreenUnpacksAPackage) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/login/Login.h"
 #include "data/tables/EquipmentsConfigManager.h"
@@ -32,10 +33,11 @@ std::string heroName() {
 
 // The hero table with one hero renamed, as an update brings it.
 std::string heroesNaming(const std::string& name) {
-    std::string heroes = *engine::files::read(test::buildFolder() + "/res/Config/HeroConfig.json");
-    static const std::string shippedName = "\"" + heroName() + "\"";
-    heroes.replace(heroes.find(shippedName), shippedName.size(), "\"" + name + "\"");
-    return heroes;
+    json::Value heroes = *json::parse(*engine::files::read(test::buildFolder() + "/res/Config/HeroConfig.json"));
+    for (json::Value& hero : heroes) {
+        if (json::getInt(hero, "id") == kHeroId) hero["name"] = name;
+    }
+    return json::write(heroes);
 }
 
 void offerUpdate(drive::Session& game, const std::string& version, const json::Value& files) {
@@ -56,6 +58,8 @@ protected:
             engine::Settings::instance();
             EXPECT_EQ(warnings.mention(settingsPath()), damaged);
         }
+        // A new process looks for files where the login puts them, and nowhere else yet.
+        engine::files::setSearchPaths({});
         ResourceManager::getInstance()->setTablesLoaded(false);
         return drive::Session({.veteran = veteran, .dataDir = data.path()});
     }
@@ -111,10 +115,49 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(game.visible("reconnectBtn"));
-    EXPECT_EQ(heroName(), "First");
+    const auto installed = engine::files::read(Login::getWriteableSavePath() + "/Config/HeroConfig.json");
+    EXPECT_NE(installed->find("\"First\""), std::string::npos);
     EXPECT_EQ(engine::UpdateManager::recordedVersion(Login::getWriteableSavePath()), "20001");
     EXPECT_EQ(engine::Settings::instance().getString(engine::UpdateManager::kCurrentVersionKey), "20001");
     EXPECT_FALSE(fs::exists(Login::getWriteableSavePath() + ".new"));
+
+    // With room again, the player tries again.
+    game.tap("reconnectBtn");
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "Second");
+}
+
+// A download is thrown away only when its own record says that it is no newer than the package; one of an earlier game,
+// which kept its version only in the settings, is kept for the version there.
+TEST_F(Restarts, ADownloadIsKeptUnlessItsRecordSaysItIsOld) {
+    struct Case {
+        std::optional<std::string> record;
+        std::optional<std::string> setting;
+        bool kept;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {std::nullopt, "20001", true, ""},          {std::nullopt, std::nullopt, true, "is lost with the settings"},
+        {"2000l", "20001", true, "cannot be read"}, {"20000", "20001", false, ""},
+        {std::nullopt, "20000", false, ""},
+    };
+    for (const Case& one : cases) {
+        const std::string download = data.path() + "/downloadConfig/res";
+        data.write("downloadConfig/res/Config/a.json", "[]");
+        if (one.record) data.write("downloadConfig/res/version-code", *one.record);
+        data.write("settings.json", one.setting ? R"({"current-version-code": ")" + *one.setting + "\"}" : "{}");
+
+        drive::Session game = start();
+        if (!one.warning.empty()) game.allowWarning(one.warning);
+        game.wait("selectedServer");
+        const auto what = testing::Message() << one.record.value_or("none") << ", " << one.setting.value_or("none");
+        EXPECT_EQ(fs::exists(download + "/Config/a.json"), one.kept) << what;
+        if (one.kept && !one.record) {
+            EXPECT_EQ(engine::UpdateManager::recordedVersion(download), one.setting) << what;
+        }
+        game.finish();
+        fs::remove_all(data.path() + "/downloadConfig");
+    }
 }
 
 std::string shipped(const std::string& name) {
@@ -126,14 +169,15 @@ void cutShort(const std::string& path, std::size_t keep) {
     std::ofstream(path, std::ios::trunc) << bytes.substr(0, keep);
 }
 
-// A crash or a full disk leaves a downloaded table cut short and a script empty: the game's own copies stand in, and
-// the next update brings them again.
+// A crash or a full disk leaves a downloaded table cut short and a script empty: the game's own copies stand in, the
+// rest of the download stays in use, and the next update brings them again.
 TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
     constexpr const char* kTable = "Config/EquipConfig.json";
     constexpr const char* kScript = "lua_script/SoulBox/SoulBoxUI.lua";
     std::string equipment = shipped(kTable);
     equipment.replace(equipment.find("Chipped Ruby"), 12, "Downloaded Ruby");
-    const auto update = json::object({{kTable, equipment}, {kScript, shipped(kScript)}});
+    const auto update = json::object(
+        {{kTable, equipment}, {kScript, shipped(kScript)}, {"Config/HeroConfig.json", heroesNaming("Renamed")}});
     const auto rubyName = [] {
         EquipmentsConfigManager::getInstance()->loadingConfig();
         return EquipmentsConfigManager::getInstance()->getNameByID(200101);
@@ -157,6 +201,14 @@ TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
         game.wait("=Open");
         EXPECT_EQ(engine::files::read(download + kTable + ".damaged")->size(), equipment.size() / 2);
         EXPECT_TRUE(fs::exists(download + kScript + ".damaged"));
+        game.finish();
+    }
+    {
+        // The server has nothing newer than the package to send.
+        drive::Session game = start(false, true);
+        game.wait("selectedServer");
+        EXPECT_EQ(heroName(), "Renamed");
+        EXPECT_EQ(rubyName(), "Chipped Ruby");
         game.finish();
     }
 

@@ -47,5 +47,17 @@ TEST(Settings, ADamagedFileIsKeptBesideAndNeverWrittenOver) {
     EXPECT_TRUE(warnings.mention(path + ".damaged-3"));
 }
 
+// A name that can take a draft's ending but not ".damaged" keeps the file where it is: then nothing is written over it.
+TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
+    const test::TempFolder folder;
+    const std::string path = folder.write(std::string(255 - 7, 's'), "{\"music\": ");
+    const test::Warnings warnings;
+    Settings settings(path);
+    settings.setBool("music", false);
+    EXPECT_FALSE(settings.getBool("music", true));
+    EXPECT_EQ(files::read(path), "{\"music\": ");
+    EXPECT_TRUE(warnings.mention("keeps no change"));
+}
+
 }  // namespace
 }  // namespace engine
