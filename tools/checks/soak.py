@@ -50,33 +50,33 @@ class Run:
 class Totals:
     runs: dict = field(default_factory=lambda: {kind: 0 for kind in KINDS})
     steps: int = 0
+    damage: dict = field(default_factory=lambda: {outcome: 0 for outcome in DAMAGE_OUTCOMES})
     spoilt: int = 0
     kills: int = 0
     checked: int = 0
     restarts: int = 0
-    damage: dict = field(default_factory=lambda: {outcome: 0 for outcome in DAMAGE_OUTCOMES})
     failures: list = field(default_factory=list)
 
 
-def choose_run(chooser, number):
+def choose_run(chooser, number, kinds=KINDS):
     """The runs take turns at the builds and the kinds; the seed, the account, the size and the length are random."""
     build = BUILDS[number % len(BUILDS)]
-    kind = KINDS[number // len(BUILDS) % len(KINDS)]
+    kind = kinds[number // len(BUILDS) % len(kinds)]
     seed = chooser.randrange(10_000, 2**31 - 1)
     arguments = ["--size", chooser.choice(("640x960", "640x1136")), "--account", chooser.choice(("new", "veteran")),
                  "--seed", str(seed)]
     if kind == "hostile":
         arguments += ["--monkey", str(chooser.randrange(1000, 2001, 100)), "--hostile"]
+    elif kind == "damage":
+        arguments += damage_arguments(chooser)
     elif kind == "barrage":
         steps, answers = BARRAGE[build]
         arguments += ["--monkey", str(chooser.randrange(*steps)), "--hostile",
                       "--answers", str(chooser.randrange(*answers))]
     elif kind == "sound":
         arguments += ["--monkey", str(chooser.randrange(2000, 4001, 500))]
-    elif kind == "kills":
-        arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
     else:
-        arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--damage", str(chooser.randrange(2, 6))]
+        arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
     return Run(build, kind, arguments)
 
 
@@ -102,6 +102,11 @@ SUMMARY = re.compile(r"^(\d+) steps, (\d+) spoiled answers, \d+ modules entered"
                      r"(?:, (\d+) kills, (\d+) checked)?(?:, (\d+) started again)?")
 
 
+def damage_arguments(chooser):
+    """A sound monkey that damages a stored file between some of its restarts."""
+    return ["--monkey", str(chooser.randrange(400, 801, 100)), "--damage", str(chooser.randrange(2, 6))]
+
+
 # What became of the files that a damage run damaged, at the end of its last line.
 DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)$")
 DAMAGE_OUTCOMES = ("damaged", "refused", "fallen back", "harmless")
@@ -125,12 +130,12 @@ def finish(run, totals, overdue):
     found = SUMMARY.match(last)
     if run.process.returncode == 0 and found and not overdue:
         steps, spoilt, kills, checked, restarts = (int(number or 0) for number in found.groups())
+        count_damage(last, totals)
         totals.steps += steps
         totals.spoilt += spoilt
         totals.kills += kills
         totals.checked += checked
         totals.restarts += restarts
-        count_damage(last, totals)
         run.log.unlink()
         return
     if overdue:
@@ -189,6 +194,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="runs at once (default: half the cores)")
     parser.add_argument("--logs", type=Path, default=Path("build/soak"), help="where failing logs stay")
+    parser.add_argument("--kinds", nargs="+", choices=KINDS, default=KINDS, metavar="KIND",
+                        help=f"play only runs of these kinds, by turns ({', '.join(KINDS)}; default: all)")
     options = parser.parse_args()
 
     folder = options.logs / time.strftime("%Y%m%d-%H%M%S")
@@ -204,7 +211,7 @@ def main():
     try:
         while not Stop.signal and (running or time.monotonic() < deadline):
             while not Stop.signal and len(running) < options.jobs and time.monotonic() < deadline:
-                run = choose_run(chooser, number)
+                run = choose_run(chooser, number, tuple(options.kinds))
                 number += 1
                 start(run, folder)
                 running.append(run)

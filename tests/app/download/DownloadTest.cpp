@@ -93,8 +93,8 @@ TEST_F(TableDownload, WhatFailsIsTriedAgainAndNothingLeavesTheFolder) {
     EXPECT_EQ(checksumOf("a.json"), 2);
 }
 
-// Each write of a pass fails in turn, as on a full disk: every table is the old one or the new, whole, and the list
-// names a new checksum only for a table that came.
+// Each write of a pass fails in turn, as on a full disk: every table is the old one or the new, whole, and the list,
+// whole too, names a new checksum only for a table that came.
 TEST_F(TableDownload, AFullDiskLeavesEachTableWhole) {
     const std::string folder = engine::files::writablePath() + "downloadTables/res/Config/";
     const auto lay = [&] {
@@ -116,6 +116,8 @@ TEST_F(TableDownload, AFullDiskLeavesEachTableWhole) {
                     EXPECT_EQ(table, "new") << "the list has the new " << name << " with write " << nth << " failing";
                 }
             }
+            const auto list = json::parse(engine::files::read(folder + "CfgVersion.json").value_or(""));
+            EXPECT_TRUE(list && list->isArray() && list->size() == 2) << "the list with write " << nth << " failing";
             lay();
         });
     EXPECT_GE(writes, 6) << "two tables and the list";

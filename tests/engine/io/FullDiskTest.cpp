@@ -67,18 +67,25 @@ TEST(FullDisk, SettingsAreTheOldOrTheNew) {
 TEST(FullDisk, AnUpdateIsTheInstalledVersionOrTheNewNeverAMix) {
     const test::TempFolder folder;
     const std::string installed = folder.path() + "/installed";
-    const Contents first{{"Config/a.json", "1"}, {"Config/b.json", "1"}, {"lua_script/c.lua", "return 1"}};
-    const Contents second{{"Config/a.json", "2"}, {"Config/b.json", "2"}, {"lua_script/c.lua", "return 2"}};
-    const std::string firstArchive = archiveOf(folder, first);
-    const std::string secondArchive = archiveOf(folder, second);
+    // The update's own record of its version goes with its files.
+    const Contents first{
+        {"Config/a.json", "1"}, {"Config/b.json", "1"}, {"lua_script/c.lua", "return 1"}, {"version-code", "1\n"}};
+    const Contents second{
+        {"Config/a.json", "2"}, {"Config/b.json", "2"}, {"lua_script/c.lua", "return 2"}, {"version-code", "2\n"}};
+    const auto archiveWithout = [&](Contents contents) {
+        contents.erase("version-code");
+        return archiveOf(folder, contents);
+    };
+    const std::string firstArchive = archiveWithout(first);
+    const std::string secondArchive = archiveWithout(second);
 
     const test::Warnings warnings;
     const auto install = [&](const std::string& archive) {
         fs::remove_all(installed);
-        ASSERT_EQ(zip::unpack(archive, installed), zip::Result::Done);
+        ASSERT_EQ(zip::unpack(archive, installed, {{"version-code", "1\n"}}), zip::Result::Done);
     };
     install(firstArchive);
-    const int writes = test::failEachWrite([&] { zip::unpack(secondArchive, installed); },
+    const int writes = test::failEachWrite([&] { zip::unpack(secondArchive, installed, {{"version-code", "2\n"}}); },
                                            [&](int nth) {
                                                EXPECT_THAT(filesIn(installed), testing::AnyOf(first, second))
                                                    << "with write " << nth << " failing";
