@@ -88,22 +88,7 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
 bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     m_damage.checkBeforeLogin();
     checkWhatWasKept();
-    // The server offers the update at every start, as a real one would until the next.
-    const bool first = damages > 0 && !m_damage.hasOffered();
-    if (damages > 0) m_damage.offerUpdate(m_session);
-    if (m_damage.beforeLogin(m_session)) {
-        m_progress.damage = m_damage.carried();
-        return false;
-    }
-    try {
-        m_session.login();
-    } catch (const Failure& failure) {
-        if (!m_damage.pending()) throw;
-        throw Failure(fmt::format("{}, and then: {}", m_damage.what(), failure.what()));
-    }
-    if (first) m_damage.checkUpdateInUse(m_session);
-    if (m_damage.pending()) m_damage.checkAfterLogin(m_session);
-    m_progress.damage = m_damage.carried();
+    if (!loginAfterDamage(damages)) return false;
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -121,7 +106,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
             killAtRandom();
             return false;
         }
-        if (m_damage.count() < damages && m_progress.steps % std::max(1, steps / (damages + 1)) == 0 && !hasEnded()) {
+        if (isDueToDamage(steps, damages)) {
             damageAFile();
             return false;
         }
@@ -275,6 +260,32 @@ void Monkey::damageAFile() {
     m_session.settle();
     m_damage.damageOne(m_session, toldTotals(), [this](int count) { return below(count); });
     m_progress.damage = m_damage.carried();
+}
+
+bool Monkey::isDueToDamage(int steps, int damages) const {
+    return m_damage.count() < damages && m_progress.steps % std::max(1, steps / (damages + 1)) == 0 && !hasEnded();
+}
+
+// The login of a run that damages files, which sees what the start made of the last damage. False when the game is to
+// be started again first.
+bool Monkey::loginAfterDamage(int damages) {
+    // The server offers the update at every start, as a real one would until the next.
+    const bool first = damages > 0 && !m_damage.hasOffered();
+    if (damages > 0) m_damage.offerUpdate(m_session);
+    if (m_damage.beforeLogin(m_session)) {
+        m_progress.damage = m_damage.carried();
+        return false;
+    }
+    try {
+        m_session.login();
+    } catch (const Failure& failure) {
+        if (!m_damage.pending()) throw;
+        throw Failure(fmt::format("{}, and then: {}", m_damage.what(), failure.what()));
+    }
+    if (first) m_damage.checkUpdateInUse(m_session);
+    if (m_damage.pending()) m_damage.checkAfterLogin(m_session);
+    m_progress.damage = m_damage.carried();
+    return true;
 }
 
 void Monkey::checkWhatWasKept() {

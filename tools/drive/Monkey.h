@@ -65,9 +65,12 @@ private:
     bool findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
+    // Damaged files (Damage.h)
+    void damageAFile();
+    bool isDueToDamage(int steps, int damages) const;
+    bool loginAfterDamage(int damages);
     void killAtRandom();
     void checkWhatWasKept();
-    void damageAFile();
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();
