@@ -212,8 +212,8 @@ bool setAsideDownload(const std::string& name, std::string_view what) {
     const std::string kept = setAside(path);
     if (kept.empty()) return false;
     log::warn(
-        "The downloaded {} {} is damaged: it is set aside as {}, the game's own is used, and the next update "
-        "fetches it again",
+        "The downloaded {} {} is damaged: it is set aside as {}, the game's own is used where it has one, and the "
+        "next update fetches it again",
         what, path, kept);
     return true;
 }

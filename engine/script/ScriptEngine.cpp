@@ -113,6 +113,8 @@ std::optional<std::string> ScriptEngine::readScript(lua_State* state, const std:
             lua_pop(state, 1);
         }
         if (!damaged || !files::setAsideDownload(name, "script")) return source;
+        // A name that the search paths resolve may find the game's own now; a full path finds nothing more.
+        if (!files::exists(name)) return std::nullopt;
     }
 }
 
@@ -158,7 +160,10 @@ int ScriptEngine::findModule(lua_State* state) {
     for (const std::string& folder : installed->m_searchPaths) {
         const std::string path = folder + "/" + file;
         if (!files::staysInFolder(file) || !files::exists(path)) continue;
-        return load(state, readScript(state, path).value_or(""), path) == 0 ? 1 : lua_error(state);
+        // Nothing when it was set aside as damaged: a later folder holds the game's own.
+        const auto source = readScript(state, path);
+        if (!source) continue;
+        return load(state, *source, path) == 0 ? 1 : lua_error(state);
     }
     lua_pushfstring(state, "\n\tno script '%s'", file.c_str());
     return 1;

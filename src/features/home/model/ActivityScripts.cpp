@@ -17,7 +17,11 @@ std::optional<std::string> activityScriptPath(std::string_view name) {
 
 void runScriptFile(const std::string& path) {
     auto* scripts = engine::ScriptEngine::current();
-    const auto source = scripts ? scripts->readScript(path) : std::nullopt;
+    if (!scripts) return;
+    const bool found = engine::files::exists(path);
+    const auto source = scripts->readScript(path);
+    // Set aside as damaged, with no copy of the game's own to take its place.
+    if (!source && found) showAlert("Load file ERROR!");
     if (!source) return;
     // It would run and show nothing, as if the button were dead.
     if (source->empty()) engine::log::warn("The script {} is empty", path);
