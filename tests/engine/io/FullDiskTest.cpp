@@ -85,12 +85,14 @@ TEST(FullDisk, AnUpdateIsTheInstalledVersionOrTheNewNeverAMix) {
         ASSERT_EQ(zip::unpack(archive, installed, {{"version-code", "1\n"}}), zip::Result::Done);
     };
     install(firstArchive);
-    const int writes = test::failEachWrite([&] { zip::unpack(secondArchive, installed, {{"version-code", "2\n"}}); },
-                                           [&](int nth) {
-                                               EXPECT_THAT(filesIn(installed), testing::AnyOf(first, second))
-                                                   << "with write " << nth << " failing";
-                                               install(firstArchive);
-                                           });
+    const int writes = test::failEachWrite(
+        [&] {
+            zip::unpack(secondArchive, installed, {{"version-code", "2\n"}});
+        },
+        [&](int nth) {
+            EXPECT_THAT(filesIn(installed), testing::AnyOf(first, second)) << "with write " << nth << " failing";
+            install(firstArchive);
+        });
     EXPECT_GE(writes, 3) << "each file is written";
 }
 
