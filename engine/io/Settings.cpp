@@ -3,7 +3,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -47,6 +49,22 @@ bool Settings::load() {
     } catch (const Json::Exception&) {
         return false;
     }
+}
+
+std::vector<std::string> Settings::damagedCopies() const {
+    std::vector<std::string> copies;
+    if (m_path.empty()) return copies;
+    const std::string setAside = m_path + std::string(files::kSetAsideEnding);
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(files::folderOf(m_path), failed)) {
+        if (const std::string path = entry.path().string(); path.starts_with(setAside)) copies.push_back(path);
+    }
+    // settings.json.damaged, then settings.json.damaged-2, -3 and on: by length, then by name.
+    std::ranges::sort(copies, [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (m_keepsFile) copies.push_back(m_path);
+    return copies;
 }
 
 bool Settings::has(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     void setInt(std::string_view key, std::int64_t value);
     void setBool(std::string_view key, bool value);
     void remove(std::string_view key);
+
+    /// The copies of the file that could not be read, set aside now or at an earlier start, and the file itself while
+    /// it stays in place unread; the oldest first.
+    std::vector<std::string> damagedCopies() const;
 
 private:
     bool load();

@@ -1,8 +1,10 @@
 #include "host/desktop/LocalChannel.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <random>
+#include <regex>
 
 #include "base/Json.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,13 @@ constexpr const char* kTokenKey = "local_channel_token";
 std::string madeUpSecret() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
+}
+
+// What is left of a settings file cut short or damaged still holds each whole pair of key and value before the damage.
+std::string valueIn(const std::string& text, const char* key) {
+    std::smatch found;
+    const std::regex pair('"' + std::string(key) + R"re("\s*:\s*"([^"\\]+)")re");
+    return std::regex_search(text, found, pair) ? found[1].str() : "";
 }
 
 }  // namespace
@@ -44,6 +53,25 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
 
     auto& settings = engine::Settings::instance();
     Account account{settings.getString(kUidKey), settings.getString(kTokenKey)};
+    // An earlier game kept the account in the settings alone, so damaged ones must not make a new player.
+    if (account.uid.empty() && account.token.empty()) {
+        const auto copies = settings.damagedCopies();
+        for (const auto& copy : copies) {
+            const std::string text = engine::files::read(copy).value_or("");
+            if (const Account kept{valueIn(text, kUidKey), valueIn(text, kTokenKey)};
+                !kept.uid.empty() && !kept.token.empty()) {
+                engine::log::warn("The local account is taken back from the damaged settings in {}", copy);
+                account = kept;
+            }
+        }
+        if (account.uid.empty() && !copies.empty()) {
+            engine::log::warn(
+                "{} is missing, and the damaged settings in {} may hold the local account, so nobody signs in rather "
+                "than a new player. Put back a copy of either, or move the damaged settings away to play a new account",
+                path, fmt::join(copies, ", "));
+            return std::nullopt;
+        }
+    }
     const bool madeUp = account.uid.empty() || account.token.empty();
     if (account.uid.empty()) account.uid = madeUpSecret();
     if (account.token.empty()) account.token = madeUpSecret();

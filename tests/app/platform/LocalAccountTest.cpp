@@ -80,6 +80,39 @@ TEST_F(AccountFolder, AnAccountInTheSettingsMovesToItsOwnFile) {
     EXPECT_EQ(signIn(), "veteran_secret");
 }
 
+// An earlier game kept the account in the settings alone: damaged, they still hold it, or else nobody signs in, at
+// this start and the next, rather than a new player.
+TEST_F(AccountFolder, AnEarlierGamesDamagedSettingsMakeNoNewPlayer) {
+    const std::string earlier = R"({
+   "current-version-code" : "20001",
+   "local_channel_token" : "secret",
+   "local_channel_uid" : "veteran",
+   "music" : "true"
+})";
+    const test::Warnings warnings;
+    folder.write("settings.json", earlier.substr(0, earlier.size() - 20));
+    start();
+    EXPECT_EQ(signIn(), "veteran_secret");
+    start();
+    EXPECT_EQ(signIn(), "veteran_secret");
+
+    const test::TempFolder again;
+    engine::files::setWritablePath(again.path());
+    const std::string path = again.write("settings.json", earlier.substr(0, 40));
+    engine::Settings::instance();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(signIn(), "");
+        engine::files::setWritablePath(other.path());
+        engine::Settings::instance();
+        engine::files::setWritablePath(again.path());
+        engine::Settings::instance();
+    }
+    EXPECT_TRUE(warnings.mention("taken back from the damaged settings in " + settingsPath() + ".damaged"));
+    EXPECT_TRUE(warnings.mention("nobody signs in rather than a new player"));
+    EXPECT_TRUE(warnings.mention(path + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(again.path() + "/" + desktop::LocalChannel::kAccountFile));
+}
+
 TEST_F(AccountFolder, ADamagedAccountIsRefusedAndKept) {
     const std::string path = folder.write(desktop::LocalChannel::kAccountFile, R"({"uid": "veteran", "tok)");
     const test::Warnings warnings;
