@@ -54,15 +54,16 @@ json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, co
     const bool isExchange = command == Command::KeyExchange;
     if (!isExchange && key.empty()) return resultOnly(RetCode::E_INVALID_SESSION);
 
-    const auto body = readRequest(packet.content(), key);
-    if (!body || tarvel::isEnciphered(packet.content()) == isExchange) return resultOnly(RetCode::E_INVALID_PACKET);
-    if (isExchange) return exchangeKeys(peer, *body);
+    const auto request = readRequest(packet.content(), key);
+    if (!request || tarvel::isEnciphered(packet.content()) == isExchange) return resultOnly(RetCode::E_INVALID_PACKET);
+    const auto& body = request->body;
+    if (isExchange) return exchangeKeys(peer, body);
 
     if (!Game::needsSession(command)) {
         if (carriesPreLoginCode(command) && packet.check_code() != deployment().preLoginCheckCode) {
             return resultOnly(RetCode::E_INVALID_PACKET);
         }
-        auto answer = m_game.handle(command, 0, *body);
+        auto answer = m_game.handle(command, 0, body);
         if (command == Command::GameLogin && json::has(answer, "user_id")) openSession(answer, key);
         return answer;
     }
@@ -72,7 +73,7 @@ json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, co
     if (session->kicked) return resultOnly(RetCode::E_GRAB_LOGIN);
     session->key = key;
     attach(*session, peer);
-    return m_game.handle(command, session->player, *body);
+    return m_game.handle(command, session->player, body, Sending{packet.check_code(), request->sequence});
 }
 
 json::Value Gateway::exchangeKeys(Peer& peer, const json::Value& body) {

@@ -1,5 +1,6 @@
 #include "net/RequestQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 SMessagStruct SMessagStruct::connectTo(std::string address) {
@@ -61,9 +62,14 @@ void RequestQueue::dropRequestsToServer() {
     m_flight.reset();
 }
 
-void RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
+std::uint32_t RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
     const std::lock_guard lock(m_mutex);
     m_flight = Flight{static_cast<Command>(entry.command), entry.serial, nowMilliseconds};
+    const auto queued =
+        std::ranges::find_if(m_entries, [&](const SMessagStruct& each) { return each.serial == entry.serial; });
+    if (queued == m_entries.end()) return ++m_lastSequence;
+    if (queued->sequence == 0) queued->sequence = ++m_lastSequence;
+    return queued->sequence;
 }
 
 std::optional<std::int64_t> RequestQueue::completeFlight(Command command) {

@@ -20,7 +20,8 @@ struct SMessagStruct {
     std::string body;  // JSON text, or "host:port"
     bool showCover = false;
     bool toServer = false;
-    std::uint64_t serial = 0;  // given by the queue: other entries can be put in front of one that is in flight
+    std::uint64_t serial = 0;    // given by the queue: other entries can be put in front of one that is in flight
+    std::uint32_t sequence = 0;  // given at the first sending, and kept when the request is sent again
 };
 
 // The part of Net that its threads share: the entries, the pump's state, the request in flight, the retry counter and
@@ -48,7 +49,8 @@ public:
     // Removes every request bound for the server; local entries and connect orders stay.
     void dropRequestsToServer();
 
-    void beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
+    // Gives the sequence number to send the request under: the one it took when it was first sent, if it was.
+    std::uint32_t beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
     // If this command is in flight, removes its entry, resets the retry counter and gives the time it was sent.
     std::optional<std::int64_t> completeFlight(Command command);
     // The request stays queued and will be written again.
@@ -78,6 +80,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<SMessagStruct> m_entries;
     std::uint64_t m_lastSerial = 0;
+    std::uint32_t m_lastSequence = 200;
     Pump m_pump = Pump::Idle;
     std::optional<Flight> m_flight;
     int m_failures = 0;

@@ -294,18 +294,21 @@ TEST_F(NetTest, MovesToTheGameServerWithTheSameKey) {
     EXPECT_EQ(net.getIP(), gameServer.address());
 }
 
-TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnection) {
+TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnectionUnderTheFirstSequence) {
     connect();
     send(kMail);
-    nextRequest();
+    const auto first = nextRequest();
     peer.hangUp();
 
     acceptNext();
-    serve(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence) << "a server can tell the repeat from a new request";
     awaitIdle();
     EXPECT_FALSE(peer.hasBytes());
     EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
     EXPECT_THAT(alerts, IsEmpty());
+
+    send(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence + 1);
 }
 
 TEST_F(NetTest, AWriteThatStopsHalfWayCountsAsFailed) {
