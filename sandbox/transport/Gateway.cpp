@@ -44,12 +44,13 @@ void Gateway::receive(Peer& peer, std::string_view frame) {
         const auto* session = sessionOf(packet);
         key = peer.exchangedKey.empty() && session ? session->key : peer.exchangedKey;
     }
-    auto body = fault.refusal ? resultOnly(*fault.refusal) : answerTo(peer, packet, key);
+    auto body = fault.refusal ? resultOnly(*fault.refusal) : answerTo(peer, packet, key, fault);
     send(peer, {.command = command, .body = std::move(body)}, key, fault);
     deliverPushes();
 }
 
-json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key) {
+json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key,
+                              const Fault& fault) {
     const auto command = commandOf(packet);
     const bool isExchange = command == Command::KeyExchange;
     if (!isExchange && key.empty()) return resultOnly(RetCode::E_INVALID_SESSION);
@@ -73,7 +74,9 @@ json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, co
     if (session->kicked) return resultOnly(RetCode::E_GRAB_LOGIN);
     session->key = key;
     attach(*session, peer);
-    return m_game.handle(command, session->player, body, Sending{packet.check_code(), request->sequence});
+    const auto sending =
+        fault.unremembered ? std::nullopt : std::optional(Sending{packet.check_code(), request->sequence});
+    return m_game.handle(command, session->player, body, sending);
 }
 
 json::Value Gateway::exchangeKeys(Peer& peer, const json::Value& body) {

@@ -156,7 +156,7 @@ void Net::write(const SMessagStruct& entry) {
         return;
     }
     engine::log::info("Request {} could not be written; reconnecting", entry.command);
-    m_requestQueue->cancelFlight();
+    m_requestQueue->loseFlight();
     m_requestQueue->push(SMessagStruct::connectTo(m_connectServer), RequestQueue::Place::Front);
     postToMainThread(Event::SendNextRequest);
 }
