@@ -118,6 +118,42 @@ local CASES = {
         act = function() tap "open_getItemsButton" end,
     },
     {
+        what = "a sale from the bag",
+        command = 46,
+        open = function()
+            home.open "bag"
+            tap "sellBtn"
+            tap "sellBox[1]"
+            return {}
+        end,
+        act = function() tap "sureSell" end,
+    },
+    {
+        what = "a hero's feeding",
+        command = 113,
+        open = function()
+            open(31)
+            wait "eatBtn"
+            advance(0.5)
+            return {items = -1}
+        end,
+        act = function() tap "eatBtn" end,
+    },
+    {
+        what = "whack-a-mole's gold",
+        command = 190,
+        open = function()
+            server("whacAMole", {best = 900, today = 200, claimed = false})
+            home.open "adventure"
+            advance(0.5)
+            if can_tap "activityInstance" then tap "activityInstance" end
+            tap ":ActivityInstancePage/#3"
+            tap "getAwardBtn"
+            return {}
+        end,
+        act = function() tap "awardBtn" end,
+    },
+    {
         what = "a level reward",
         command = 168,
         open = function()
