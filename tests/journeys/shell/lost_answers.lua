@@ -6,6 +6,7 @@
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
+local items = require "items"
 local MAIL_LIST = 34
 
 -- The figures of the player, as the game shows them and as the server holds them.
@@ -140,6 +141,21 @@ local CASES = {
         act = function() tap "eatBtn" end,
     },
     {
+        what = "an upgrade in the smithy",
+        command = 87,
+        open = function()
+            items.forge {places = {0}, up_level = player().level - 3}
+            home.open "forge"
+            drag_onto("equipBg/1", "upgradeSlot")
+            items.let_tips_fade()
+            return {}
+        end,
+        act = function()
+            tap "autobtn"
+            if can_tap "upgradeResult" then tap "upgradeResult" end
+        end,
+    },
+    {
         what = "whack-a-mole's gold",
         command = 190,
         open = function()
@@ -170,6 +186,26 @@ local CASES = {
                 advance(0.5)
             end
             tap_at(320, 40)
+        end,
+        once_only = true,
+    },
+    {
+        what = "the day's sign-in award",
+        command = 166,
+        open = function()
+            home.reward "qiandaoBtn"
+            advance(0.6)
+            return {}
+        end,
+        act = function()
+            tap "award3/recieveBtn"
+            wait ":AwardPopUI"
+            while visible ":AwardPopUI" do
+                advance(1)
+                tap_at(320, 200)
+                advance(0.5)
+            end
+            tap "mainBackFrame/closeBtn"
         end,
         once_only = true,
     },
