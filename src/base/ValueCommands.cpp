@@ -9,6 +9,9 @@ using namespace holding;
 using enum Command;
 
 constexpr std::uint32_t kGoods = Heroes | Items | Fragments;
+// The soul box's and the star watch's scripts send numbers of their own.
+constexpr Command kOpenSoulBoxByScript{247};
+constexpr Command kClaimStarWatchByScript{249};
 
 constexpr std::array kValueCommands{
     // Purchases, draws and payments
@@ -29,6 +32,7 @@ constexpr std::array kValueCommands{
     ValueCommand{ArenaBattleResult, 0},
     ValueCommand{ExchangePrestige, kGoods},
     ValueCommand{MatchBattleResult, kGoods},
+    ValueCommand{RefreshMatchBoard, Items},
     ValueCommand{SpinRewardWheel, kGoods},
     ValueCommand{BattleData, kGoods},
     ValueCommand{ChallengeBattleResult, kGoods},
@@ -51,6 +55,8 @@ constexpr std::array kValueCommands{
     ValueCommand{ExchangeChargeAward, kGoods | Rewards},
     ValueCommand{ClaimScriptActivity, kGoods | Rewards},
     ValueCommand{OpenSoulBox, kGoods},
+    ValueCommand{kOpenSoulBoxByScript, kGoods},
+    ValueCommand{kClaimStarWatchByScript, kGoods},
     ValueCommand{RedeemGiftCode, kGoods | Skills | Avatars},
     ValueCommand{ClaimStaminaGift, 0},
     // Heroes: feeding, growing and trading them
