@@ -10,6 +10,15 @@ local items = require "items"
 local MAIL_LIST = 34
 
 -- The figures of the player, as the game shows them and as the server holds them.
+local function close_award()
+    wait ":AwardPopUI"
+    while visible ":AwardPopUI" do
+        advance(1)
+        tap_at(320, 200)
+        advance(0.5)
+    end
+end
+
 local function shown()
     local p = player()
     return {gold = p.gold, diamond = p.diamond, exp = p.exp, prestige = p.prestige, stamina = p.stamina,
@@ -170,6 +179,23 @@ local CASES = {
         act = function() tap "awardBtn" end,
     },
     {
+        what = "a bounty's start",
+        command = 131,
+        open = function()
+            home.open "tavern"
+            tap "stillinPanel/rewardBtn"
+            wait "bountyCard0"
+            advance(0.5)
+            return {}
+        end,
+        act = function()
+            tap "startBtn"
+            tap_at(60, 600)
+            advance(0.5)
+        end,
+        once_only = true,
+    },
+    {
         what = "a level reward",
         command = 168,
         open = function()
@@ -179,12 +205,7 @@ local CASES = {
         end,
         act = function()
             tap "award4/recieveBtn"
-            wait ":AwardPopUI"
-            while visible ":AwardPopUI" do
-                advance(1)
-                tap_at(320, 200)
-                advance(0.5)
-            end
+            close_award()
             tap_at(320, 40)
         end,
         once_only = true,
@@ -199,13 +220,36 @@ local CASES = {
         end,
         act = function()
             tap "award3/recieveBtn"
-            wait ":AwardPopUI"
-            while visible ":AwardPopUI" do
-                advance(1)
-                tap_at(320, 200)
-                advance(0.5)
-            end
+            close_award()
             tap "mainBackFrame/closeBtn"
+        end,
+        once_only = true,
+    },
+    {
+        what = "the month card's diamonds",
+        command = 182,
+        open = function()
+            home.reward "yueka"
+            advance(0.6)
+            return {diamond = 100}
+        end,
+        act = function()
+            tap "receiveBtn"
+            close_award()
+        end,
+        once_only = true,
+    },
+    {
+        what = "the free meal's stamina",
+        command = 184,
+        open = function()
+            home.reward "tili"
+            advance(0.6)
+            return {stamina = 50}
+        end,
+        act = function()
+            tap "receiveBtn"
+            close_award()
         end,
         once_only = true,
     },
