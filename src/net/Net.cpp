@@ -102,6 +102,9 @@ void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showL
     SMessagStruct entry{SMessagStruct::Kind::Request, id.number(), std::move(text), showLoading, toServer};
     const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
     if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
+    // The pump comes a tick or two later, and a second tap in this frame, on a buy button say, would send the request
+    // again: the cover that blocks it goes up now.
+    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread) post(Event::ShowCover);
 }
 
 void Net::CallbackstartNetRequest() {
@@ -109,9 +112,19 @@ void Net::CallbackstartNetRequest() {
     const auto [action, entry] = m_requestQueue->next(m_socket_driver != nullptr);
     if (action == Action::Wait) return;
 
-    if (entry) post(entry->showCover ? Event::ShowCover : Event::HideCover);
     if (action == Action::Stop) {
-        announceStop();
+        // At once: a hide handed over later could take down the cover of a request sent meanwhile.
+        post(Event::HideCover);
+        postToMainThread(Event::RequestQueueDrained);
+        return;
+    }
+    if (entry->showCover) {
+        post(Event::ShowCover);
+    } else if (!m_requestQueue->awaitsCover()) {
+        post(Event::HideCover);  // unless a request further back raised it when it was sent
+    }
+    if (!entry->toServer) {
+        echo(*entry);
     } else if (!entry->toServer) {
         echo(*entry);
     } else if (entry->kind == SMessagStruct::Kind::Connect) {

@@ -1,5 +1,6 @@
 #include "net/RequestQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 SMessagStruct SMessagStruct::connectTo(std::string address) {
@@ -83,6 +84,13 @@ void RequestQueue::cancelFlight() {
 std::optional<Command> RequestQueue::inFlight() const {
     const std::lock_guard lock(m_mutex);
     return m_flight ? std::optional(m_flight->command) : std::nullopt;
+}
+
+bool RequestQueue::awaitsCover() const {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_entries, [](const SMessagStruct& entry) {
+        return entry.kind == SMessagStruct::Kind::Request && entry.toServer && entry.showCover;
+    });
 }
 
 int RequestQueue::countFailure(int limit) {

@@ -54,6 +54,8 @@ public:
     // The request stays queued and will be written again.
     void cancelFlight();
     std::optional<Command> inFlight() const;
+    // Whether a request for the server that shows the waiting cover is queued or in flight.
+    bool awaitsCover() const;
 
     // Counts one more failure and returns how many came before it. Past `limit` the count starts again.
     int countFailure(int limit);

@@ -229,6 +229,36 @@ TEST_F(NetTest, WritesOneRequestAtATimeAndEchoesALocalEventLast) {
     EXPECT_FALSE(scene.covered);
 }
 
+// A second tap in the frame of the first must find the cover up, and it must stay up while any request that asked for
+// it is still to be answered, whatever goes out before it.
+TEST_F(NetTest, TheCoverGoesUpInTheFrameOfTheRequestAndStaysWhileOneWaits) {
+    connect();
+    send(kTavern, false);
+    EXPECT_FALSE(scene.covered);
+    send(kMail);
+    EXPECT_TRUE(scene.covered) << "before any frame";
+    send(Command::BattleMailList, false);
+    send(kTavern);
+
+    for (const auto command : {kTavern, kMail, Command::BattleMailList}) {
+        serve(command);
+        awaitPost(command);
+        EXPECT_TRUE(scene.covered) << NotificationId(command).name();
+    }
+    serve(kTavern);
+    awaitIdle();
+    EXPECT_FALSE(scene.covered);
+
+    // The last answer's hide must not reach a request sent in the frames after it.
+    send(kMail);
+    EXPECT_TRUE(scene.covered);
+    settle();
+    EXPECT_TRUE(scene.covered);
+    serve(kMail);
+    awaitIdle();
+    EXPECT_FALSE(scene.covered);
+}
+
 TEST_F(NetTest, PreLoginRequestsCarryTheFixedCode) {
     connect();
     send(Command::Register);
