@@ -282,7 +282,7 @@ TEST_F(NetTest, APushLeavesTheQueueAloneAndSetsTheClock) {
     awaitPost(Command::BeingBattledPush);
     EXPECT_THAT(textsOf(Command::BeingBattledPush), ElementsAre("{}"));
     EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
-    EXPECT_EQ(serverTime(), 4'000'000'000U);
+    EXPECT_EQ(serverTime(), 4'000'000'000);
 
     engine::clock::advance(0.25);
     peer.write({kMail});
