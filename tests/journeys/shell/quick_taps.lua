@@ -4,7 +4,8 @@
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
-local BUY, BUY_STAMINA, DRAW, MAIL_OP, BATTLE = 16, 105, 99, 35, 202
+local items = require "items"
+local BUY, BUY_STAMINA, DRAW, MAIL_OP, BATTLE, UPGRADE, ARENA_BATTLE = 16, 105, 99, 35, 202, 87, 205
 local ASK_TO_BUY_STAMINA, HOME_PAGE = 12210, 33
 
 local function totals()
@@ -43,12 +44,42 @@ local buttons = {
          post(ASK_TO_BUY_STAMINA, "Buy stamina?")
          return {stamina = 50}
      end},
+    {what = "an upgrade in the smithy", command = UPGRADE, button = "autobtn",
+     reach = function()
+         items.forge {places = {0, 1}, up_level = player().level - 3}
+         home.open "forge"
+         tap "mixBtn"
+         drag_onto("equipBg/1", "upgradeSlot")
+         items.let_tips_fade()
+         return {}
+     end,
+     after = function() wait_gone "upgradeResult" end},
     {what = "a campaign battle", command = BATTLE, button = "btn1",
      reach = function()
          campaign.enter(12)
          if visible ":StoryLayerUI" then campaign.read_story() end
          tap "mission1"
          return {}
+     end,
+     after = function()
+         battle.finish()
+         battle.leave()
+     end},
+    {what = "an arena battle", command = ARENA_BATTLE, button = "ChallengePanel/bottom/changlleBtn",
+     reach = function()
+         tap "guildBtn"
+         wait ":ArenaUI"
+         settle()
+         tap "content"
+         advance(3.4)
+         settle()
+         advance(3)
+         settle()
+         return {}
+     end,
+     after = function()
+         battle.play()
+         wait ":ArenaUI"
      end},
 }
 
@@ -58,13 +89,9 @@ for _, row in ipairs(buttons) do
     local before, sent = totals(), times_sent(row.command)
     tap_twice(row.button)
     expect(times_sent(row.command), sent + 1, row.what .. ": requests")
-    if row.command == BATTLE then
-        battle.finish()
-        battle.leave()
-    else
-        local after = totals()
-        for key, gain in pairs(gains) do expect(after[key] - before[key], gain, row.what .. ": " .. key) end
-    end
+    if row.after then row.after() end
+    local after = totals()
+    for key, gain in pairs(gains) do expect(after[key] - before[key], gain, row.what .. ": " .. key) end
     open(HOME_PAGE)
     wait "maoxianBtn"
 end
