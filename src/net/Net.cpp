@@ -125,8 +125,6 @@ void Net::CallbackstartNetRequest() {
     }
     if (!entry->toServer) {
         echo(*entry);
-    } else if (!entry->toServer) {
-        echo(*entry);
     } else if (entry->kind == SMessagStruct::Kind::Connect) {
         setConnectServer(entry->body);
         start();
