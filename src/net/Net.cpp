@@ -40,6 +40,9 @@ Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
     observe(Event::RestartConnection, [this] { CallbackreStart(); });
     observe(Command::KeyExchange, [this](auto* payload) { storeEncryptKey(payload); });
     observe(Event::SendNextRequest, [this] { CallbackstartNetRequest(); });
+    observe(Event::CoverMayDrop, [this] {
+        if (!m_requestQueue->awaitsCover()) post(Event::HideCover);
+    });
     observe(Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
     TarvelNotificationQueue::sharedNotificationQueue()->schedule();
 }
@@ -103,8 +106,10 @@ void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showL
     const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
     if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
     // The pump comes a tick or two later, and a second tap in this frame, on a buy button say, would send the request
-    // again: the cover that blocks it goes up now.
-    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread) post(Event::ShowCover);
+    // again: the cover that blocks it goes up now. Without a connection the pump would only stop at it.
+    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread && m_socket_driver) {
+        post(Event::ShowCover);
+    }
 }
 
 void Net::CallbackstartNetRequest() {
@@ -113,8 +118,9 @@ void Net::CallbackstartNetRequest() {
     if (action == Action::Wait) return;
 
     if (action == Action::Stop) {
-        // At once: a hide handed over later could take down the cover of a request sent meanwhile.
-        post(Event::HideCover);
+        // The cover drops a tick or two later, with what the last answer brought, unless a request sent meanwhile
+        // raised it again.
+        postToMainThread(Event::CoverMayDrop);
         postToMainThread(Event::RequestQueueDrained);
         return;
     }

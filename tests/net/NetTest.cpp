@@ -171,7 +171,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : posted) {
             const auto is = [&](NotificationId id) { return entry.name == id.name(); };
-            if (!is(Event::SendNextRequest) && !is(Event::ShowCover) && !is(Event::HideCover))
+            if (!is(Event::SendNextRequest) && !is(Event::ShowCover) && !is(Event::HideCover) &&
+                !is(Event::CoverMayDrop))
                 names.push_back(entry.name);
         }
         return names;
