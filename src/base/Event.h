@@ -286,7 +286,8 @@ enum class Event : int {
     VipUpgraded = 12500,   // integer: the new level
     StartCountingErrors = 12501,
     RequestQueueDrained = 12502,
-    AnswerReceived = 12503,  // string: the answer's text
+    AnswerReceived = 12503,   // string: the answer's text
+    ValueAnswerLost = 12504,  // string: the number of a command that gives or takes value, answered after a loss
 
     // Fishing
     FisheryLoaded = 12900,

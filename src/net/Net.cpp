@@ -157,21 +157,23 @@ void Net::write(const SMessagStruct& entry) {
     request.text =
         request.command == Command::KeyExchange ? json::write(json::object({{"pub_key", getLocalKey()}})) : entry.body;
 
+    // In flight before it is written, so that its answer cannot come first; and numbered as when it was first sent.
+    request.sequence = m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
     const auto frame = tarvel::packRequest(request, m_requestQueue->sessionKey());
     if (!frame) {
         engine::log::info("Request {} was not sent: there is no session key", entry.command);
+        m_requestQueue->cancelFlight();
         answerLocally(entry, kUnreadableAnswer);
         return;
     }
 
-    m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
     if (m_socket_driver->SendData(frame->data(), frame->size(), kWriteTimeoutMilliseconds) == std::ssize(*frame)) {
         engine::log::debug("Sending {}", entry.command);
         if (m_sendMonitor) m_sendMonitor(request.command, entry.body);
         return;
     }
     engine::log::info("Request {} could not be written; reconnecting", entry.command);
-    m_requestQueue->cancelFlight();
+    m_requestQueue->loseFlight();
     m_requestQueue->push(SMessagStruct::connectTo(m_connectServer), RequestQueue::Place::Front);
     postToMainThread(Event::SendNextRequest);
 }

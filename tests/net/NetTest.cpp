@@ -325,18 +325,43 @@ TEST_F(NetTest, MovesToTheGameServerWithTheSameKey) {
     EXPECT_EQ(net.getIP(), gameServer.address());
 }
 
-TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnection) {
+TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnectionUnderTheFirstSequence) {
     connect();
     send(kMail);
-    nextRequest();
+    const auto first = nextRequest();
     peer.hangUp();
 
     acceptNext();
-    serve(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence) << "a server can tell the repeat from a new request";
     awaitIdle();
     EXPECT_FALSE(peer.hasBytes());
     EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
     EXPECT_THAT(alerts, IsEmpty());
+
+    send(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence + 1);
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), IsEmpty()) << "a list gives and takes nothing";
+}
+
+// The server may have done it once, twice or not at all, so the game is told to read the player back, once the
+// repeat has been answered.
+TEST_F(NetTest, ALostAnswerToWhatGivesOrTakesIsReportedOnceTheRepeatIsAnswered) {
+    connect();
+    send(Command::BuyShopItem);
+    nextRequest();
+    peer.hangUp();
+    acceptNext();
+    nextRequest();
+    settle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), IsEmpty());
+
+    peer.write({Command::BuyShopItem, RetCode::E_FAIL});
+    awaitIdle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), ElementsAre("16"));
+    send(Command::BuyShopItem);
+    serve(Command::BuyShopItem);
+    awaitIdle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), ElementsAre("16")) << "an answer that came is not lost";
 }
 
 TEST_F(NetTest, AWriteThatStopsHalfWayCountsAsFailed) {

@@ -40,6 +40,7 @@ public:
     std::string key;
     std::uint64_t checkCode = 0;
     std::uint64_t userId = 0;
+    std::uint32_t sequence = 0;  // of every request from here on
 
 private:
     int m_port;

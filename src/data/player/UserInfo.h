@@ -270,6 +270,8 @@ private:
     void enterGameServer(const Json::Value& answer);
     void registerPlayerCallBack(engine::Object* payload);
     void updateUserInfo(engine::Object* payload);
+    void readBack(Command command);
+    void readTotals(const Json::Value& answer);
     void forgetAnotherRole();
     void readRole(const Json::Value& answer);
     void readMeters(const Json::Value& answer);
@@ -291,6 +293,7 @@ private:
     std::function<void()> m_loginCallback;
     bool m_countingErrors = false;
     int m_initialDataErrors = 0;
+    int m_readBacks = 0;  // user-info answers still to come that read the totals back, and nothing more
 
     std::int64_t m_userId = 0;
     std::int64_t m_checkCode = 0;

@@ -52,6 +52,7 @@ bool isPreLogin(Command command) {
 std::optional<std::string> packRequest(const RequestMessage& request, std::string_view sessionKey) {
     BaseProtocolPack writer;
     writer.Init();
+    writer.SetSequence(request.sequence);
     writer.SetKey(PackageKey::Command, static_cast<int>(request.command));
     writer.SetKey(PackageKey::RequestText, request.text);
 
@@ -82,7 +83,8 @@ std::optional<RequestMessage> unpackRequest(const TarvelPacket& packet, std::str
     BaseProtocolUnpack reader;
     std::string_view text;
     if (!unpack(reader, package) || !reader.GetVal(PackageKey::RequestText, &text)) return std::nullopt;
-    return RequestMessage{static_cast<Command>(packet.cmd()), packet.check_code(), packet.uid(), std::string(text)};
+    return RequestMessage{static_cast<Command>(packet.cmd()), packet.check_code(), packet.uid(), std::string(text),
+                          reader.GetSequence()};
 }
 
 std::optional<AnswerMessage> unpackAnswer(const TarvelPacket& packet, std::string_view sessionKey) {

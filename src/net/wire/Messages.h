@@ -24,6 +24,9 @@ struct RequestMessage {
     std::uint64_t checkCode = 0;
     std::uint64_t userId = 0;
     std::string text;
+    // In the package's header. A request sent again keeps the number of its first sending, so that a server can
+    // answer the repeat without doing it twice.
+    std::uint32_t sequence = 0;
 };
 
 struct AnswerMessage {
