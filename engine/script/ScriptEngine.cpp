@@ -103,6 +103,21 @@ int ScriptEngine::executeString(const std::string& source, const std::string& na
     return status;
 }
 
+std::optional<std::string> ScriptEngine::readScript(lua_State* state, const std::string& name) {
+    for (;;) {
+        auto source = files::read(name);
+        if (!source) return source;
+        bool damaged = source->empty();
+        if (!damaged) {
+            damaged = load(state, *source, name) != 0;
+            lua_pop(state, 1);
+        }
+        if (!damaged || !files::setAsideDownload(name, "script")) return source;
+        // A name that the search paths resolve may find the game's own now; a full path finds nothing more.
+        if (!files::exists(name)) return std::nullopt;
+    }
+}
+
 int ScriptEngine::addHandler(lua_State* caller, int stackIndex) {
     lua_pushvalue(caller, stackIndex);
     lua_getfield(caller, LUA_REGISTRYINDEX, kHandlers);
@@ -145,7 +160,10 @@ int ScriptEngine::findModule(lua_State* state) {
     for (const std::string& folder : installed->m_searchPaths) {
         const std::string path = folder + "/" + file;
         if (!files::staysInFolder(file) || !files::exists(path)) continue;
-        return load(state, files::read(path).value_or(""), path) == 0 ? 1 : lua_error(state);
+        // Nothing when it was set aside as damaged: a later folder holds the game's own.
+        const auto source = readScript(state, path);
+        if (!source) continue;
+        return load(state, *source, path) == 0 ? 1 : lua_error(state);
     }
     lua_pushfstring(state, "\n\tno script '%s'", file.c_str());
     return 1;
