@@ -70,6 +70,15 @@ void ScriptEngine::addModules(void (*open)(lua_State*)) {
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     luaL_openlibs(m_state);
     executeString(kTextOnlyLoaders);
+    // The debug library reaches every function's upvalues and the registry, where the bindings keep what a script
+    // may not touch, such as which objects the collector frees. No script needs it; errors get their trace from C.
+    lua_pushnil(m_state);
+    lua_setglobal(m_state, "debug");
+    lua_getglobal(m_state, "package");
+    lua_getfield(m_state, -1, "loaded");
+    lua_pushnil(m_state);
+    lua_setfield(m_state, -2, "debug");
+    lua_settop(m_state, 0);
 
     lua_newtable(m_state);
     lua_setfield(m_state, LUA_REGISTRYINDEX, kHandlers);
