@@ -33,7 +33,7 @@ std::string packageOf(const Answer& answer) {
     BaseProtocolPack pack;
     pack.Init();
     pack.SetKey(PackageKey::ResultCode, json::getInt(answer.body, "ret"));
-    pack.SetKey(PackageKey::ServerTime, static_cast<std::uint32_t>(answer.time));
+    pack.SetKey(PackageKey::ServerTime, static_cast<std::int64_t>(answer.time));  // 64-bit: times pass 2^31 in 2038
     pack.SetKey(isPush(answer.command) ? PackageKey::RequestText : PackageKey::AnswerText, std::string_view(text));
     std::string package(pack.GetPackage());
     if (answer.damaged) package[checkByteOffset] ^= 1;

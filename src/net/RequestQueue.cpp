@@ -99,6 +99,13 @@ std::optional<Command> RequestQueue::inFlight() const {
     return m_flight ? std::optional(m_flight->command) : std::nullopt;
 }
 
+bool RequestQueue::awaitsCover() const {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_entries, [](const SMessagStruct& entry) {
+        return entry.kind == SMessagStruct::Kind::Request && entry.toServer && entry.showCover;
+    });
+}
+
 int RequestQueue::countFailure(int limit) {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_failures, m_failures > limit ? 0 : m_failures + 1);

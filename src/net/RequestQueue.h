@@ -63,6 +63,8 @@ public:
     // The same, when the connection ends with no answer: the server may or may not have done what it asked.
     void loseFlight();
     std::optional<Command> inFlight() const;
+    // Whether a request for the server that shows the waiting cover is queued or in flight.
+    bool awaitsCover() const;
 
     // Counts one more failure and returns how many came before it. Past `limit` the count starts again.
     int countFailure(int limit);

@@ -17,7 +17,7 @@ public:
         bool bare = false;
         bool damaged = false;
         int result = -1;
-        std::uint32_t time = 0;
+        std::int64_t time = 0;
         int textKey = 0;
         json::Value body;
     };

@@ -145,6 +145,7 @@ void Journey::defineTime() {
 void Journey::defineInput() {
     defineAction("login", [this](Arguments) { m_session.login(); });
     defineAction("tap", [this](Arguments a) { m_session.tap(textAt(a, 0), patienceAt(a, 1)); });
+    defineAction("tap_twice", [this](Arguments a) { m_session.tapTwice(textAt(a, 0)); });
     defineAction("tap_at", [this](Arguments a) { m_session.tapAt(pointAt(a, 0)); });
     defineAction("drag",
                  [this](Arguments a) { m_session.drag(pointAt(a, 0), pointAt(a, 2), json::asFloat(a[4], 0.3f)); });

@@ -251,11 +251,12 @@ void UserInfo::readRole(const Json::Value& answer) {
 
 void UserInfo::readMeters(const Json::Value& answer) {
     m_stamina.limit = json::getInt(answer, "stamina_limit");
-    m_stamina.lastCredit = json::getInt(answer, "last_calc_stamina_time");
     m_energy.limit = json::getInt(answer, "energy_limit");
-    m_energy.lastCredit = json::getInt(answer, "last_calc_energy_time");
     setCurStamina(json::getInt(answer, "stamina"));
     setCurEnergy(json::getInt(answer, "energy"));
+    // After the totals, which would otherwise move them as a fall.
+    m_stamina.lastCredit = json::getInt64(answer, "last_calc_stamina_time");
+    m_energy.lastCredit = json::getInt64(answer, "last_calc_energy_time");
 }
 
 void UserInfo::readWealth(const Json::Value& answer) {
@@ -287,7 +288,7 @@ void UserInfo::readArenas(const Json::Value& answer) {
     m_spvpRank = m_spvpOldRank = json::getInt(answer, "ranking");
     m_remainderPVP = json::getInt(answer, "pvp_failed_times");
     m_avalidBuyPvpTimes = json::getInt(answer, "clear_pvpcd_times");
-    m_lastPVPTime = json::getInt(answer, "last_pvpcd_start_time");
+    m_lastPVPTime = json::getInt64(answer, "last_pvpcd_start_time");
     m_pubConWin = json::getInt(answer, "pub_con_win");
     m_areanGrade = json::getInt(answer, "cur_arena_grade");
     m_gradeCredit = json::getUInt(answer, "cur_grade_credits");

@@ -94,7 +94,11 @@ std::optional<AnswerMessage> unpackAnswer(const TarvelPacket& packet, std::strin
 
     AnswerMessage answer{static_cast<Command>(packet.cmd())};
     if (int result = 0; reader.GetVal(PackageKey::ResultCode, &result)) answer.result = static_cast<RetCode>(result);
-    if (std::uint32_t time = 0; reader.GetVal(PackageKey::ServerTime, &time)) answer.serverTime = time;
+    if (std::int64_t time = 0; reader.GetVal(PackageKey::ServerTime, &time)) {
+        answer.serverTime = time;
+    } else if (std::uint32_t time32 = 0; reader.GetVal(PackageKey::ServerTime, &time32)) {
+        answer.serverTime = time32;
+    }
     if (std::string_view text; reader.GetVal(answerTextKey(answer.command), &text)) {
         // The key exchange's text stays as it is: only the key inside it is escaped.
         answer.text = answer.command == Command::KeyExchange ? std::string(text) : urlUnescape(text);

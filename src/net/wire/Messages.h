@@ -32,8 +32,8 @@ struct RequestMessage {
 struct AnswerMessage {
     Command command{};
     RetCode result = RetCode::OK;
-    std::optional<std::uint32_t> serverTime;
-    std::string text;  // plain: it is escaped only on the wire
+    std::optional<std::int64_t> serverTime;  // seconds; 64-bit on the wire, or 32-bit from an older server
+    std::string text;                        // plain: it is escaped only on the wire
 };
 
 // The key exchange travels bare. Any other request needs a session key and gives nothing without one.
