@@ -2,6 +2,7 @@
 
 #include "net/wire/BaseProtocolPack.h"
 #include "net/wire/BaseProtocolUnpack.h"
+#include "net/wire/Messages.h"
 #include "net/wire/PacketCipher.h"
 #include "net/wire/TarvelPacket.h"
 #include "sandbox/core/JsonText.h"
@@ -33,7 +34,7 @@ std::string packageOf(const Answer& answer) {
     BaseProtocolPack pack;
     pack.Init();
     pack.SetKey(PackageKey::ResultCode, json::getInt(answer.body, "ret"));
-    pack.SetKey(PackageKey::ServerTime, static_cast<std::int64_t>(answer.time));  // 64-bit: times pass 2^31 in 2038
+    tarvel::writeServerTime(pack, answer.time);
     pack.SetKey(isPush(answer.command) ? PackageKey::RequestText : PackageKey::AnswerText, std::string_view(text));
     std::string package(pack.GetPackage());
     if (answer.damaged) package[checkByteOffset] ^= 1;

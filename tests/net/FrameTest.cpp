@@ -137,17 +137,25 @@ TEST(Frame, AnswerTextIsEscapedAndPushesUseTheirOwnKey) {
     EXPECT_EQ(urlUnescape("a+%00%zz%4"), "a+\0%zz%4"s);
 }
 
-// Times pass 2^31 in 2038: the server's goes as a 64-bit number, and the 32-bit one of an older server still reads.
-TEST(Frame, TheServerTimeTakesSixtyFourBitsAndAThirtyTwoBitOneStillReads) {
-    TarvelPacket packet;
-    packet.Unpack(packAnswer({Command::UserInfo, RetCode::OK, 5'000'000'000, "{}"}, ""));
-    EXPECT_EQ(unpackAnswer(packet, "").value().serverTime, 5'000'000'000);
+// The server's time goes as the format's unsigned 32-bit item while it fits, and as a 64-bit one only past 2^32.
+TEST(Frame, TheServerTimeIsThirtyTwoBitsUntilItNeedsSixtyFour) {
+    for (const std::int64_t seconds : {std::int64_t{1'800'000'000}, std::int64_t{4'294'967'295}, std::int64_t{1} << 32,
+                                       std::int64_t{5'000'000'000}}) {
+        SCOPED_TRACE(seconds);
+        TarvelPacket packet;
+        packet.Unpack(packAnswer({Command::UserInfo, RetCode::OK, seconds, "{}"}, ""));
+        EXPECT_EQ(unpackAnswer(packet, "").value().serverTime, seconds);
 
-    BaseProtocolPack older;
-    older.Init();
-    older.SetKey(PackageKey::ServerTime, std::uint32_t{4'000'000'000});
-    *packet.mutable_content() = std::string(older.GetPackage());
-    EXPECT_EQ(unpackAnswer(packet, "").value().serverTime, 4'000'000'000);
+        BaseProtocolUnpack reader;
+        reader.Init();
+        reader.AttachPackage(packet.content());
+        ASSERT_TRUE(reader.Unpack());
+        std::uint32_t narrow = 0;
+        std::int64_t wide = 0;
+        const bool fits = seconds < std::int64_t{1} << 32;
+        EXPECT_EQ(reader.GetVal(PackageKey::ServerTime, &narrow), fits);
+        EXPECT_EQ(reader.GetVal(PackageKey::ServerTime, &wide), !fits);
+    }
 }
 
 TEST(Codec, ReportsTheSizeNeeded) {

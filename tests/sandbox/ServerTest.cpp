@@ -81,9 +81,17 @@ TEST_F(ServerTest, AnswersCarryTheTimeAndSurviveUnescaping) {
     const auto info = client.ask(Command::UserInfo).value();
     EXPECT_FALSE(info.bare);
     EXPECT_EQ(info.time, startTime + 90);
+    EXPECT_FALSE(info.wideTime) << "today's time goes as the format's unsigned 32-bit item";
     EXPECT_EQ(info.textKey, 103);
     EXPECT_EQ(info.body["nick_name"], "50%22");
     EXPECT_EQ(resultOf(Command{244}), 1) << "an unknown command is answered too";
+
+    // Past 2^32 seconds, in 2106, only a 64-bit item holds it.
+    constexpr std::int64_t pastThirtyTwoBits = std::int64_t{1} << 32;
+    server.control("clock", json::object({{"advance", pastThirtyTwoBits - (startTime + 90)}}));
+    const auto later = client.ask(Command::UserInfo).value();
+    EXPECT_EQ(later.time, pastThirtyTwoBits);
+    EXPECT_TRUE(later.wideTime);
 }
 
 TEST_F(ServerTest, PushesFollowUnderTheirOwnKey) {

@@ -86,7 +86,11 @@ std::optional<WireClient::Frame> WireClient::receive() {
     unpack.AttachPackage(package);
     frame.damaged = !unpack.Unpack();
     unpack.GetVal(PackageKey::ResultCode, &frame.result);
-    unpack.GetVal(PackageKey::ServerTime, &frame.time);
+    if (std::uint32_t time = 0; unpack.GetVal(PackageKey::ServerTime, &time)) {
+        frame.time = time;
+    } else {
+        frame.wideTime = unpack.GetVal(PackageKey::ServerTime, &frame.time);
+    }
     std::string_view text;
     frame.textKey = unpack.GetVal(PackageKey::AnswerText, &text) ? PackageKey::AnswerText : PackageKey::RequestText;
     unpack.GetVal(frame.textKey, &text);

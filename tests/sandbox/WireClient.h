@@ -18,6 +18,7 @@ public:
         bool damaged = false;
         int result = -1;
         std::int64_t time = 0;
+        bool wideTime = false;  // sent as a 64-bit item, not the format's 32-bit one
         int textKey = 0;
         json::Value body;
     };

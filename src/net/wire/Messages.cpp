@@ -1,5 +1,7 @@
 #include "net/wire/Messages.h"
 
+#include <utility>
+
 #include "net/wire/BaseProtocolPack.h"
 #include "net/wire/BaseProtocolUnpack.h"
 #include "net/wire/PacketCipher.h"
@@ -65,11 +67,25 @@ std::optional<std::string> packRequest(const RequestMessage& request, std::strin
     return frameOf(packet);
 }
 
+void writeServerTime(BaseProtocolPack& package, std::int64_t seconds) {
+    if (std::in_range<std::uint32_t>(seconds)) {
+        package.SetKey(PackageKey::ServerTime, static_cast<std::uint32_t>(seconds));
+    } else {
+        package.SetKey(PackageKey::ServerTime, seconds);
+    }
+}
+
+std::optional<std::int64_t> readServerTime(const BaseProtocolUnpack& package) {
+    if (std::uint32_t seconds = 0; package.GetVal(PackageKey::ServerTime, &seconds)) return seconds;
+    if (std::int64_t seconds = 0; package.GetVal(PackageKey::ServerTime, &seconds)) return seconds;
+    return std::nullopt;
+}
+
 std::string packAnswer(const AnswerMessage& answer, std::string_view sessionKey) {
     BaseProtocolPack writer;
     writer.Init();
     writer.SetKey(PackageKey::ResultCode, static_cast<int>(answer.result));
-    if (answer.serverTime) writer.SetKey(PackageKey::ServerTime, *answer.serverTime);
+    if (answer.serverTime) writeServerTime(writer, *answer.serverTime);
     writer.SetKey(answerTextKey(answer.command),
                   answer.command == Command::KeyExchange ? answer.text : urlEscape(answer.text));
 
@@ -94,11 +110,7 @@ std::optional<AnswerMessage> unpackAnswer(const TarvelPacket& packet, std::strin
 
     AnswerMessage answer{static_cast<Command>(packet.cmd())};
     if (int result = 0; reader.GetVal(PackageKey::ResultCode, &result)) answer.result = static_cast<RetCode>(result);
-    if (std::int64_t time = 0; reader.GetVal(PackageKey::ServerTime, &time)) {
-        answer.serverTime = time;
-    } else if (std::uint32_t time32 = 0; reader.GetVal(PackageKey::ServerTime, &time32)) {
-        answer.serverTime = time32;
-    }
+    answer.serverTime = readServerTime(reader);
     if (std::string_view text; reader.GetVal(answerTextKey(answer.command), &text)) {
         // The key exchange's text stays as it is: only the key inside it is escaped.
         answer.text = answer.command == Command::KeyExchange ? std::string(text) : urlUnescape(text);

@@ -9,6 +9,9 @@
 #include "base/RetCode.h"
 #include "net/wire/TarvelPacket.h"
 
+class BaseProtocolPack;
+class BaseProtocolUnpack;
+
 // Whole requests and answers to frames and back, for both ends of the connection.
 namespace tarvel {
 
@@ -32,9 +35,15 @@ struct RequestMessage {
 struct AnswerMessage {
     Command command{};
     RetCode result = RetCode::OK;
-    std::optional<std::int64_t> serverTime;  // seconds; 64-bit on the wire, or 32-bit from an older server
+    std::optional<std::int64_t> serverTime;  // seconds
     std::string text;                        // plain: it is escaped only on the wire
 };
+
+// The server's time goes as the package format gives it, an unsigned 32-bit item, while it fits: until 2106. Past
+// that, or before 1970, it goes as a 64-bit item, which a peer that reads only the 32-bit one takes as absent. Both
+// are read.
+void writeServerTime(BaseProtocolPack& package, std::int64_t seconds);
+std::optional<std::int64_t> readServerTime(const BaseProtocolUnpack& package);
 
 // The key exchange travels bare. Any other request needs a session key and gives nothing without one.
 std::optional<std::string> packRequest(const RequestMessage& request, std::string_view sessionKey);
