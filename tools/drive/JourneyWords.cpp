@@ -6,6 +6,7 @@
 
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
@@ -123,6 +124,7 @@ void Journey::defineTime() {
     defineAction("wait", [this](Arguments a) { m_session.wait(textAt(a, 0), patienceAt(a, 1)); });
     defineAction("yield_real_time", [](Arguments) { Session::yieldRealTime(); });
     defineAction("skip_time", [this](Arguments a) { m_session.skipTime(idAt<int>(a, 0)); });
+    define("clock", [](Arguments) { return json::Value(static_cast<Json::Int64>(engine::clock::seconds())); });
     defineAction("await_answers", [this](Arguments a) { m_session.setAwaitsAnswers(json::asBool(a[0])); });
 }
 
@@ -195,6 +197,7 @@ void Journey::defineWorld() {
                  [this](Arguments a) { m_session.host().channel().setPayResult(payResultNamed(textAt(a, 0))); });
     defineAction("lose_context", [this](Arguments) { m_session.loseContext(); });
     defineAction("allow_warning", [this](Arguments a) { m_session.allowWarning(textAt(a, 0)); });
+    defineAction("allow_differ", [this](Arguments a) { m_mayDiffer.insert(a[0].isNull() ? "" : textAt(a, 0)); });
     define("setting", [](Arguments a) {
         const auto& settings = engine::Settings::instance();
         return settings.has(textAt(a, 0)) ? json::Value(settings.getString(textAt(a, 0))) : json::Value();

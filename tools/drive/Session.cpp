@@ -47,7 +47,8 @@ json::Value plainValue(const engine::Object* payload) {
 Session::Session(Options options)
     : m_options(std::move(options)),
       m_crashReport(m_options.repeatLine.empty() ? "" : "To repeat: " + m_options.repeatLine),
-      m_serverTime(m_options.startTime) {
+      m_serverTime(m_options.startTime),
+      m_phoneAhead(m_options.phoneAhead) {
     if (m_options.dataDir.empty()) {
         m_options.dataDir = makeTemporaryFolder();
         m_options.removeDataDir = true;
@@ -76,6 +77,10 @@ Session::Session(Options options)
         .seed = m_options.seed,
         .frozenTime = m_options.startTime,
     });
+    // A world that has been played before has moved its clock on: the game's goes on from there, or from where it
+    // stood when the run before ended.
+    m_serverTime = json::getInt64(control("clock", json::object({{"advance", 0}})), "now", m_options.startTime);
+    engine::clock::freeze(m_options.clock.value_or(m_serverTime + m_phoneAhead) * 1000);
     Deployment settings;
     desktop::useLocalServer(settings, *m_server);
     setDeployment(settings);
@@ -137,6 +142,7 @@ void Session::settle() {
         return quiet > kQuietFrames;
     };
     waitUntil(isQuiet, "the requests to end", kLongestSettle);
+    if (m_onSettled) m_onSettled();
 }
 
 void Session::waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds) {
@@ -306,8 +312,14 @@ void awaitAnswer(const std::function<bool()>& awaiting, const std::function<bool
 
 void Session::keepServerTime() {
     const std::int64_t now = engine::clock::seconds();
-    if (now == m_serverTime || !m_server->isRunning()) return;
-    m_server->control("clock", json::object({{"advance", static_cast<int>(now - std::exchange(m_serverTime, now))}}));
+    const std::int64_t wanted = now - m_phoneAhead;
+    if (wanted == m_serverTime || !m_server->isRunning()) return;
+    if (wanted < m_serverTime) {
+        // Its clock does not go back: only the game's has.
+        m_phoneAhead = now - m_serverTime;
+        return;
+    }
+    m_server->control("clock", json::object({{"advance", wanted - std::exchange(m_serverTime, wanted)}}));
 }
 
 }  // namespace drive

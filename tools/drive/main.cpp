@@ -41,9 +41,29 @@ struct Arguments {
     bool hostile = false;
     int spoiltAnswers = 0;
     int kills = 0;
+    int lost = 0;
+    int skips = 0;
     int run = 1;
     std::string monkeyProgress;
 };
+
+void describeLossesAndSkips(CLI::App& app, Arguments& arguments, CLI::Option* monkey, CLI::Option* hostile) {
+    app.add_option("--lost", arguments.lost,
+                   "Lose this many answers at random moments, the server dropping one once it has handled it or "
+                   "holding it back while the connection closes, and check that nothing is done twice and that the "
+                   "game's totals then agree with the server's")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
+    app.add_option("--skips", arguments.skips,
+                   "Move the clocks this many times at random moments, by seconds to days, forward or back, start "
+                   "the game again on the moved clock, and check the totals after each")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
+}
 
 void describe(CLI::App& app, Arguments& arguments) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -68,6 +88,7 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->type_name("COUNT")
         ->needs(monkey)
         ->excludes(hostile);
+    describeLossesAndSkips(app, arguments, monkey, hostile);
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
         ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
@@ -83,6 +104,8 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--run", arguments.run)->group("");
     app.add_option("--progress", arguments.monkeyProgress)->group("");
     app.add_option("--time", arguments.session.startTime)->group("");
+    app.add_option("--clock", arguments.session.clock)->group("");
+    app.add_option("--phone-ahead", arguments.session.phoneAhead)->group("");
     app.add_option("--remove-data", arguments.session.removeDataDir)->group("");
 }
 
@@ -97,10 +120,12 @@ bool asksForVeteran(const std::string& journey) {
 // Ends the game and the server without warning, as a crash would, and plays the script again on what they stored.
 [[noreturn]] void restart(drive::Session& session, const Arguments& arguments, std::vector<std::string> commandLine) {
     session.server().kill();
-    commandLine.insert(commandLine.end(),
-                       {"--data-dir", session.options().dataDir, "--run", std::to_string(arguments.run + 1), "--time",
-                        std::to_string(engine::clock::seconds() + 1), "--remove-data",
-                        session.options().removeDataDir ? "true" : "false"});
+    // The server's clock goes on from what it stored, and the game's from where it stood.
+    commandLine.insert(
+        commandLine.end(),
+        {"--data-dir", session.options().dataDir, "--run", std::to_string(arguments.run + 1), "--clock",
+         std::to_string(engine::clock::seconds() + 1), "--phone-ahead", std::to_string(session.phoneAhead()),
+         "--remove-data", session.options().removeDataDir ? "true" : "false"});
     std::vector<char*> pointers;
     for (std::string& word : commandLine) pointers.push_back(word.data());
     pointers.push_back(nullptr);
@@ -117,6 +142,8 @@ std::string repeatLine(const Arguments& arguments) {
         if (arguments.hostile) what += " --hostile";
         if (arguments.spoiltAnswers > 0) what += fmt::format(" --answers {}", arguments.spoiltAnswers);
         if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
+        if (arguments.lost > 0) what += fmt::format(" --lost {}", arguments.lost);
+        if (arguments.skips > 0) what += fmt::format(" --skips {}", arguments.skips);
     }
     return fmt::format("tarvel-drive --size {} --account {} --seed {} {}", arguments.size,
                        arguments.session.veteran ? "veteran" : "new", arguments.session.seed, what);
@@ -142,7 +169,11 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           json::getInt(earlier, "checked"),
                           json::member(earlier, "told"),
                           json::getInt(earlier, "restarts"),
-                          json::getBool(earlier, "lostTheWayHome")});
+                          json::getBool(earlier, "lostTheWayHome"),
+                          json::getInt(earlier, "lost"),
+                          json::getInt(earlier, "skips")});
+    monkey.loseAnswers(arguments.lost);
+    monkey.skipTimes(arguments.skips);
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
         if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills)) {
@@ -153,7 +184,9 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"checked", progress.checked},
                                              {"told", progress.told},
                                              {"restarts", progress.restarts},
-                                             {"lostTheWayHome", progress.lostTheWayHome}});
+                                             {"lostTheWayHome", progress.lostTheWayHome},
+                                             {"lost", progress.lost},
+                                             {"skips", progress.skips}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -165,6 +198,8 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                progress.modules.size());
     if (arguments.kills > 0) fmt::print(", {} kills, {} checked", progress.kills, progress.checked);
     if (progress.restarts > 0) fmt::print(", {} started again to find the way home", progress.restarts);
+    if (arguments.lost > 0) fmt::print(", {} lost answers", progress.lost);
+    if (arguments.skips > 0) fmt::print(", {} clock skips", progress.skips);
     fmt::print("\n");
     return true;
 }
@@ -173,7 +208,12 @@ bool playJourney(const Arguments& arguments, const std::vector<std::string>& com
     drive::Session session(arguments.session);
     drive::Journey journey(session,
                            {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
-    const auto error = journey.play(arguments.journey);
+    auto error = journey.play(arguments.journey);
+    try {
+        if (!error) journey.compareTotals();
+    } catch (const drive::Failure& failure) {
+        error = fmt::format("{}: at the end: {}", arguments.journey, failure.what());
+    }
     if (error) {
         reportFailure(session, arguments, *error);
         return false;

@@ -1,0 +1,175 @@
+// The monkey's lost answers and jumps of the clock, and the comparison of the totals once play has settled.
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "engine/scene/Director.h"
+#include "net/Net.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Totals.h"
+
+namespace drive {
+namespace {
+
+using namespace std::chrono_literals;
+using Figures = std::map<std::string, std::int64_t>;
+
+// Far longer than the moment before the connection closes.
+constexpr int kHeldBackMilliseconds = 10'000;
+// Real time for the server to handle a request whose answer it holds back.
+constexpr auto kHandling = 200ms;
+constexpr auto kLongestClose = 10s;
+constexpr int kTapsForARequest = 40;
+constexpr int kFramesAfterATap = 10;
+
+// The totals as numbers by name, with the times of the meters' last credits.
+Figures valuesOf(const json::Value& totals) {
+    Figures values;
+    for (const std::string& key : json::keys(totals)) {
+        if (key == "nick_name") continue;
+        const json::Value& value = totals[key];
+        if (!value.isObject()) {
+            values[key] = json::asInt64(value);
+            continue;
+        }
+        for (const std::string& id : json::keys(value)) values[key + " " + id] = json::asInt64(value[id]);
+    }
+    return values;
+}
+
+Figures changeFrom(const Figures& before, const Figures& after) {
+    Figures change;
+    for (const auto& [key, value] : after) {
+        const auto earlier = before.find(key);
+        const std::int64_t difference = value - (earlier == before.end() ? 0 : earlier->second);
+        if (difference != 0) change[key] = difference;
+    }
+    for (const auto& [key, value] : before) {
+        if (!after.contains(key) && value != 0) change[key] = -value;
+    }
+    return change;
+}
+
+// What the requests gave or took: a meter that the clock credited meanwhile is left out.
+void leaveOutTheClock(Figures& first, Figures& second) {
+    for (const char* meter : {"stamina", "energy"}) {
+        const std::string credited = std::string(meter) + "_credited";
+        if (first.contains(credited) || second.contains(credited)) {
+            first.erase(meter);
+            second.erase(meter);
+        }
+        first.erase(credited);
+        second.erase(credited);
+    }
+}
+
+// "gold 5005000, 5004500, 5004000": each total that changed, as it stood before, after one change and after two.
+std::string describeTwice(const Figures& change, const Figures& before) {
+    std::string text;
+    for (const auto& [key, difference] : change) {
+        const auto earlier = before.find(key);
+        const std::int64_t first = earlier == before.end() ? 0 : earlier->second;
+        text += fmt::format("{}{} {}, {}, {}", text.empty() ? "" : "; ", key, first, first + difference,
+                            first + 2 * difference);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool Monkey::isDue(int done, int wanted) const {
+    return done < wanted && m_progress.steps % std::max(1, m_stepsToPlay / (wanted + 1)) == 0 &&
+           !engine::Director::instance().hasEnded();
+}
+
+void Monkey::compareTotals(const std::string& when) {
+    if (engine::Director::instance().hasEnded()) return;
+    m_session.settle();
+    totals::expectSame(m_session, when);
+}
+
+// The next request that the game sends, whatever it is, loses its answer once the server has handled it. The
+// server's totals are read before it, once it has been handled, and once the game has sent it again and play has
+// settled: a second change just like the first is the request done twice.
+void Monkey::loseAnAnswer() {
+    m_session.settle();
+    if (!totals::inRole(m_session)) return;
+    const json::Value userId = totals::ofGame()["user_id"];
+    const bool holdBack = below(2) == 0;
+    note(holdBack ? "hold the next answer back, and close the connection" : "drop the next answer once it is handled");
+    const Figures before = valuesOf(totals::ofServer(m_session, userId));
+    m_session.control("fault",
+                      holdBack ? json::object({{"delay", kHeldBackMilliseconds}}) : json::object({{"drop", "after"}}));
+
+    // Frame by frame, so that the game has not yet reconnected when the server's totals are read.
+    m_session.setAwaitsAnswers(false);
+    const std::size_t sentBefore = m_session.sent().size();
+    for (int taps = 0; m_session.sent().size() == sentBefore && !engine::Director::instance().hasEnded(); ++taps) {
+        if (taps < kTapsForARequest) {
+            tapSomething(false);
+        } else {
+            // As a player who tries again: the last request once more.
+            const Command last = m_session.sent().back();
+            note(fmt::format("send {} again", static_cast<int>(last)));
+            const json::Value body = m_session.request(last);
+            sendRequest(last, body.isNull() ? json::object() : body, Cover::Hidden);
+        }
+        for (int frames = 0; frames < kFramesAfterATap && m_session.sent().size() == sentBefore; ++frames) {
+            m_session.frame();
+        }
+    }
+    if (m_session.sent().size() == sentBefore) return m_session.setAwaitsAnswers(true);
+
+    const Command victim = m_session.sent()[sentBefore];
+    note(fmt::format("the answer to {} is lost", static_cast<int>(victim)));
+    if (holdBack) {
+        std::this_thread::sleep_for(kHandling);
+        m_session.control("disconnect");
+    }
+    for (const auto start = std::chrono::steady_clock::now(); Net::getInstance()->isAwaitingAnswer();) {
+        if (std::chrono::steady_clock::now() - start > kLongestClose) {
+            throw Failure(
+                fmt::format("The connection stays open after the answer to {} was lost", static_cast<int>(victim)));
+        }
+        std::this_thread::sleep_for(1ms);
+        m_session.endFrame();
+    }
+    const Figures handled = valuesOf(totals::ofServer(m_session, userId));
+    m_session.setAwaitsAnswers(true);
+    m_session.settle();
+    const Figures after = valuesOf(totals::ofServer(m_session, userId));
+
+    const auto sent =
+        std::ranges::count(m_session.sent().begin() + static_cast<long>(sentBefore), m_session.sent().end(), victim);
+    Figures first = changeFrom(before, handled);
+    Figures second = changeFrom(handled, after);
+    leaveOutTheClock(first, second);
+    if (!first.empty() && sent == 2 && second == first) {
+        throw Failure(
+            fmt::format("The answer to {} was lost and the game sent it again, and the server did it twice: {}",
+                        static_cast<int>(victim), describeTwice(first, before)));
+    }
+    ++m_progress.lost;
+    compareTotals(fmt::format("After the answer to {} was lost", static_cast<int>(victim)));
+}
+
+// Both clocks jump, as for a phone that slept for days, or the game's alone goes back, as for one whose clock was set
+// right; then play() returns, so that the game is started again on the moved clock.
+void Monkey::skipAtRandom() {
+    constexpr int kUnits[] = {1, 60, 3'600, 86'400};
+    constexpr int kMostOfEach[] = {59, 59, 23, 3};
+    const int unit = below(std::size(kUnits));
+    const int seconds = kUnits[unit] * (1 + below(kMostOfEach[unit])) * (below(4) == 0 ? -1 : 1);
+    note(fmt::format("skip {} s, and start the game again", seconds));
+    m_session.settle();
+    m_session.skipTime(seconds);
+    // The header's tick comes once a second.
+    wait(2);
+    compareTotals(fmt::format("After a skip of {} s", seconds));
+    ++m_progress.skips;
+}
+
+}  // namespace drive
