@@ -29,7 +29,7 @@ constexpr int kFramesAfterATap = 10;
 Figures valuesOf(const json::Value& totals) {
     Figures values;
     for (const std::string& key : json::keys(totals)) {
-        if (key == "nick_name") continue;
+        if (key == "nick_name" || key == "clock" || key.ends_with("_limit")) continue;
         const json::Value& value = totals[key];
         if (!value.isObject()) {
             values[key] = json::asInt64(value);

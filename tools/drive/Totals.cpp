@@ -75,8 +75,10 @@ json::Value ofGame() {
         {"main_progress", player->getMainProgress()},
         {"stamina", player->getCurStamina()},
         {"stamina_credited", static_cast<Json::Int64>(player->getLastCalcStaminaTime())},
+        {"stamina_limit", player->getTotalStamina()},
         {"energy", player->getCurEnergy()},
         {"energy_credited", static_cast<Json::Int64>(player->getLastCalcEnergyTime())},
+        {"energy_limit", player->getTotalEnergy()},
         {"clock", static_cast<Json::Int64>(serverTime())},
     });
     json::Value& heroes = totals["heroes"] = json::object();
@@ -125,8 +127,8 @@ std::string differences(const json::Value& game, const json::Value& server, std:
                         const std::set<std::string>& exempt) {
     std::string lines;
     for (const std::string& key : json::keys(game)) {
-        if (key == "user_id" || key == "clock" || key.ends_with("_credited") || exempt.contains(key) ||
-            !json::has(server, key)) {
+        if (key == "user_id" || key == "clock" || key.ends_with("_credited") || key.ends_with("_limit") ||
+            exempt.contains(key) || !json::has(server, key)) {
             continue;
         }
         if (isOwned(key)) {
@@ -147,10 +149,10 @@ std::string differences(const json::Value& game, const json::Value& server, std:
         const bool justCredited = serverNow - credited >= 0 && serverNow - credited < kCreditLag;
         if (justCredited && json::asInt64(ours) + 1 == json::asInt64(theirs)) continue;
         lines += fmt::format(
-            "\n  {}: the game shows {}, last credited at {} when its clock reads {}; the server holds {}, last "
+            "\n  {}: the game shows {} of {}, last credited at {} when its clock reads {}; the server holds {}, last "
             "credited at {} when its clock reads {}",
-            key, json::asInt64(ours), json::getInt64(game, key + "_credited"), json::getInt64(game, "clock"),
-            json::asInt64(theirs), credited, serverNow);
+            key, json::asInt64(ours), json::getInt64(game, key + "_limit"), json::getInt64(game, key + "_credited"),
+            json::getInt64(game, "clock"), json::asInt64(theirs), credited, serverNow);
     }
     return lines;
 }
