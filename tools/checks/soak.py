@@ -2,10 +2,10 @@
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
 Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
-monkeys, kill runs, lost-answer runs and clock runs, over both accounts and both sizes, on the release and the ASan builds by turns, several at
-once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
-it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and those
-still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
+monkeys, kill runs, lost-answer runs and clock runs, over both accounts and both sizes, on the release and the ASan
+builds by turns, several at once. A run that fails, or that outlasts its bound, is counted with the command line that
+repeats it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and
+those still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
 non-zero with its summary so far.
 """
 import argparse
@@ -76,10 +76,10 @@ def count_lost_and_skips(last, totals):
             setattr(totals, name, getattr(totals, name) + int(found.group(1)))
 
 
-def choose_run(chooser, number):
+def choose_run(chooser, number, kinds=KINDS):
     """The runs take turns at the builds and the kinds; the seed, the account, the size and the length are random."""
     build = BUILDS[number % len(BUILDS)]
-    kind = KINDS[number // len(BUILDS) % len(KINDS)]
+    kind = kinds[number // len(BUILDS) % len(kinds)]
     seed = chooser.randrange(10_000, 2**31 - 1)
     arguments = ["--size", chooser.choice(("640x960", "640x1136")), "--account", chooser.choice(("new", "veteran")),
                  "--seed", str(seed)]
@@ -96,6 +96,13 @@ def choose_run(chooser, number):
     else:
         arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
     return Run(build, kind, arguments)
+
+
+def kinds_named(text):
+    kinds = tuple(kind for kind in text.split(",") if kind)
+    if not kinds or any(kind not in KINDS for kind in kinds):
+        raise argparse.ArgumentTypeError(f"the kinds are {', '.join(KINDS)}")
+    return kinds
 
 
 def start(run, folder):
@@ -191,6 +198,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="runs at once (default: half the cores)")
     parser.add_argument("--logs", type=Path, default=Path("build/soak"), help="where failing logs stay")
+    parser.add_argument("--kinds", type=kinds_named, default=KINDS,
+                        help=f"only these kinds of run, by turns, as lost,clock (default: {','.join(KINDS)})")
     options = parser.parse_args()
 
     folder = options.logs / time.strftime("%Y%m%d-%H%M%S")
@@ -206,7 +215,7 @@ def main():
     try:
         while not Stop.signal and (running or time.monotonic() < deadline):
             while not Stop.signal and len(running) < options.jobs and time.monotonic() < deadline:
-                run = choose_run(chooser, number)
+                run = choose_run(chooser, number, options.kinds)
                 number += 1
                 start(run, folder)
                 running.append(run)

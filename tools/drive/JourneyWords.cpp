@@ -38,6 +38,12 @@ Id idAt(Arguments arguments, int index) {
     return static_cast<Id>(static_cast<int>(numberAt(arguments, index)));
 }
 
+// Whole seconds, as many as a clock may be moved by.
+std::int64_t secondsAt(Arguments arguments, int index) {
+    if (!arguments[index].isNumeric()) throw Failure(fmt::format("Argument {} must be a number", index + 1));
+    return arguments[index].asInt64();
+}
+
 engine::Vec2 pointAt(Arguments arguments, int index) {
     return {numberAt(arguments, index), numberAt(arguments, index + 1)};
 }
@@ -139,7 +145,8 @@ void Journey::defineTime() {
     defineAction("settle", [this](Arguments) { m_session.settle(); });
     defineAction("wait", [this](Arguments a) { m_session.wait(textAt(a, 0), patienceAt(a, 1)); });
     defineAction("yield_real_time", [](Arguments) { Session::yieldRealTime(); });
-    defineAction("skip_time", [this](Arguments a) { m_session.skipTime(idAt<int>(a, 0)); });
+    define("skip_time", [this](Arguments a) { return json::Value(m_session.skipTime(secondsAt(a, 0))); });
+    defineAction("move_game_clock", [this](Arguments a) { m_session.moveGameClock(secondsAt(a, 0)); });
     define("clock", [](Arguments) { return json::Value(static_cast<Json::Int64>(engine::clock::seconds())); });
     defineAction("await_answers", [this](Arguments a) { m_session.setAwaitsAnswers(json::asBool(a[0])); });
 }

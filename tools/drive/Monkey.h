@@ -78,6 +78,7 @@ private:
     bool isDue(int done, int wanted) const;
     void loseAnAnswer();
     void skipAtRandom();
+    std::string headerDifferences() const;
     void compareTotals(const std::string& when);
 
     engine::ui::Widget* chooseWidget(bool towardsHome);

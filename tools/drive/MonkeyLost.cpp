@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "net/Net.h"
 #include "tools/drive/Monkey.h"
@@ -78,6 +79,10 @@ std::string describeTwice(const Figures& change, const Figures& before) {
     return text;
 }
 
+std::string figureOf(const json::Value& totals, const char* key) {
+    return std::to_string(json::getInt64(totals, key));
+}
+
 }  // namespace
 
 bool Monkey::isDue(int done, int wanted) const {
@@ -89,6 +94,9 @@ void Monkey::compareTotals(const std::string& when) {
     if (engine::Director::instance().hasEnded()) return;
     m_session.settle();
     totals::expectSame(m_session, when);
+    // In a run that moves the clocks, the header too, after the jump and after the start on the moved clock.
+    if (m_timesToSkip == 0 || !totals::inRole(m_session)) return;
+    if (const std::string lines = headerDifferences(); !lines.empty()) throw Failure(when + ":" + lines);
 }
 
 // The next request that the game sends, whatever it is, loses its answer once the server has handled it. The
@@ -156,19 +164,59 @@ void Monkey::loseAnAnswer() {
     compareTotals(fmt::format("After the answer to {} was lost", static_cast<int>(victim)));
 }
 
-// Both clocks jump, as for a phone that slept for days, or the game's alone goes back, as for one whose clock was set
-// right; then play() returns, so that the game is started again on the moved clock.
+// What the header shows beside what the game holds, for each figure that differs: the header is redrawn on the tick.
+std::string Monkey::headerDifferences() const {
+    if (!m_session.visible("stamina/progress/value")) return "";
+    const json::Value held = totals::ofGame();
+    const std::pair<const char*, std::string> shown[] = {
+        {"Coin/value", figureOf(held, "gold")},
+        {"Diamond/value", figureOf(held, "diamond")},
+        {"stamina/progress/value", figureOf(held, "stamina") + "/" + figureOf(held, "stamina_limit")},
+        {"energy/progress/value", figureOf(held, "energy") + "/" + figureOf(held, "energy_limit")},
+    };
+    std::string lines;
+    for (const auto& [path, wanted] : shown) {
+        if (!m_session.visible(path)) continue;
+        const std::string text = m_session.text(path);
+        if (text != wanted)
+            lines += fmt::format("\n  the header's {} shows \"{}\" where the game holds {}", path, text, wanted);
+    }
+    return lines;
+}
+
+// Both clocks jump, as for a phone that slept for days; or, one time in four, a skip back is asked for, which the
+// server refuses and which must then move neither clock, and the game's clock alone goes back, as a phone's that is
+// set right. Then play() returns, so that the game is started again on the moved clock.
 void Monkey::skipAtRandom() {
     constexpr int kUnits[] = {1, 60, 3'600, 86'400};
     constexpr int kMostOfEach[] = {59, 59, 23, 3};
     const int unit = below(std::size(kUnits));
-    const int seconds = kUnits[unit] * (1 + below(kMostOfEach[unit])) * (below(4) == 0 ? -1 : 1);
-    note(fmt::format("skip {} s, and start the game again", seconds));
+    const std::int64_t seconds = std::int64_t{kUnits[unit]} * (1 + below(kMostOfEach[unit]));
+    const bool back = below(4) == 0;
     m_session.settle();
-    m_session.skipTime(seconds);
+    const auto serverClock = [this] {
+        return json::getInt64(m_session.control("clock", json::object({{"advance", 0}})), "now");
+    };
+    const std::int64_t server = serverClock();
+    const std::int64_t game = engine::clock::seconds();
+    const std::int64_t skip = back ? -seconds : seconds;
+    note(fmt::format("skip {} s, and start the game again", skip));
+    const std::int64_t moved = m_session.skipTime(skip) ? skip : 0;
+    const std::int64_t serverMoved = serverClock() - server;
+    const std::int64_t gameMoved = engine::clock::seconds() - game;
+    // The frame after the skip may have passed a whole second.
+    if (std::abs(serverMoved - moved) > 1 || std::abs(gameMoved - moved) > 1 || serverMoved != gameMoved) {
+        throw Failure(fmt::format("A skip of {} s moved the server's clock by {} s and the game's by {} s", skip,
+                                  serverMoved, gameMoved));
+    }
+    if (back) {
+        note(fmt::format("set the game's clock back {} s", seconds));
+        m_session.moveGameClock(-seconds);
+    }
     // The header's tick comes once a second.
     wait(2);
-    compareTotals(fmt::format("After a skip of {} s", seconds));
+    const std::string when = fmt::format("After a skip of {} s{}", skip, back ? " and the game's clock set back" : "");
+    compareTotals(when);
     ++m_progress.skips;
 }
 

@@ -164,8 +164,34 @@ engine::Node* Session::wait(const std::string& path, float seconds) {
     return get(path);
 }
 
-void Session::skipTime(int seconds) {
-    engine::clock::advance(seconds);
+bool Session::skipTime(std::int64_t seconds) {
+    if (seconds >= 0) {
+        // The game's clock first: an answer that arrives meanwhile carries the server's time from before the skip,
+        // which the game takes as no news, where one from after it would be counted on top of the skip for good.
+        engine::clock::advance(static_cast<double>(seconds));
+        if (m_server->isRunning()) {
+            m_server->control("clock", json::object({{"advance", seconds}}));
+            m_serverTime += seconds;
+        }
+    } else {
+        // The server's first, for the same reason; it refuses to go back, and then neither moves. While it is
+        // stopped the game's cannot go back alone either.
+        if (!m_server->isRunning()) return false;
+        try {
+            m_server->control("clock", json::object({{"advance", seconds}}));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        m_serverTime += seconds;
+        engine::clock::advance(static_cast<double>(seconds));
+    }
+    frame();
+    return true;
+}
+
+void Session::moveGameClock(std::int64_t seconds) {
+    m_phoneAhead += seconds;
+    engine::clock::advance(static_cast<double>(seconds));
     frame();
 }
 

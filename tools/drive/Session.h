@@ -89,9 +89,11 @@ public:
     static void yieldRealTime();
     /// Runs frames until the node is shown.
     engine::Node* wait(const std::string& path, float seconds = kPatience);
-    /// Moves both clocks at once, without the frames between. The server's clock does not go back, so a skip back
-    /// moves the game's alone, as when a phone's clock is set right.
-    void skipTime(int seconds);
+    /// Moves both clocks at once, without the frames between, or neither when the server refuses, as it refuses to go
+    /// back: false then. While the server is stopped the game's moves alone, and the server's follows once it runs.
+    bool skipTime(std::int64_t seconds);
+    /// Moves the game's clock alone, as when a phone's clock is set right; the server's stays where it stands.
+    void moveGameClock(std::int64_t seconds);
     /// The server's clock, as the last frame left it.
     std::int64_t serverClock() const { return m_serverTime; }
     std::int64_t phoneAhead() const { return m_phoneAhead; }
