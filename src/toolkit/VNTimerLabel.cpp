@@ -1,5 +1,7 @@
 #include "toolkit/VNTimerLabel.h"
 
+#include <algorithm>
+
 #include "data/tables/LocalizedStrings.h"
 #include "engine/core/Clock.h"
 #include "engine/script/ScriptEngine.h"
@@ -53,13 +55,13 @@ VNTimerLabel::~VNTimerLabel() {
 }
 
 std::uint32_t VNTimerLabel::getTime() const {
-    return static_cast<std::uint32_t>(m_running ? std::max<std::int64_t>(0, leftAt(engine::clock::milliseconds()))
-                                                : m_time);
+    return static_cast<std::uint32_t>(
+        m_running ? std::clamp<std::int64_t>(leftAt(engine::clock::milliseconds()), 0, m_time) : m_time);
 }
 
 void VNTimerLabel::setTime(std::uint32_t seconds) {
     m_time = seconds;
-    if (m_running) m_endsAt = engine::clock::milliseconds() + m_time * kMillisecondsPerSecond;
+    if (m_running) m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
     reloadLabel();
 }
 
@@ -69,13 +71,13 @@ void VNTimerLabel::setStyle(VNTimerLabelStyle style) {
 }
 
 void VNTimerLabel::start() {
-    m_endsAt = engine::clock::milliseconds() + m_time * kMillisecondsPerSecond;
+    m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
     m_running = true;
     m_done = false;
 }
 
 void VNTimerLabel::stop() {
-    if (m_running) m_time = std::max<std::int64_t>(0, leftAt(engine::clock::milliseconds()));
+    m_time = getTime();
     m_running = false;
 }
 
@@ -103,7 +105,11 @@ void VNTimerLabel::timerDoneScriptEvent() {
 
 void VNTimerLabel::passTime() {
     if (!m_running) return;
-    if (const std::int64_t left = leftAt(engine::clock::milliseconds()); left >= 0) {
+    const std::int64_t now = engine::clock::milliseconds();
+    // A clock set back, as a phone's is when it is set right, gives no time back.
+    if (now < m_readAt) m_endsAt -= m_readAt - now;
+    m_readAt = now;
+    if (const std::int64_t left = leftAt(now); left >= 0) {
         m_time = left;
         return reloadLabel();
     }

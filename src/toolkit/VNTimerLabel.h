@@ -11,8 +11,9 @@ enum VNTimerLabelStyle : int {
 };
 
 /// A label that counts seconds down, showing each second while it is on stage what is left against the clock, so that
-/// it stays right when the clock jumps, as after the phone slept, and when it comes back on stage. A second after
-/// showing 0 it shows its done text and tells its owner. It is anchored at its lower-left corner.
+/// it stays right when the clock jumps, as after the phone slept, and when it comes back on stage; a clock set back
+/// gives it no time back. A second after showing 0 it shows its done text and tells its owner. It is anchored at its
+/// lower-left corner.
 class VNTimerLabel : public Label {
 public:
     /// Unless started, it stays empty until it is given a time or a style.
@@ -55,6 +56,7 @@ private:
 
     std::int64_t m_time = 0;    // seconds, as shown last
     std::int64_t m_endsAt = 0;  // the clock's milliseconds at which it reaches 0, while running
+    std::int64_t m_readAt = 0;  // the clock's milliseconds when it was read last, while running
     bool m_running = false;
     bool m_done = false;
     VNTimerLabelStyle m_style = VNTimerLabelStyle_full;

@@ -153,6 +153,13 @@ TEST_F(Countdown, ShowsTheTimeLeftAfterTheClockJumps) {
     play(1.1f);
     EXPECT_EQ(label->text(), "00:02:03");
 
+    // Set back, as when the phone's clock is set right: no time comes back, and it counts on from there.
+    engine::clock::advance(-3600);
+    play(1.1f);
+    EXPECT_EQ(label->text(), "00:02:03");
+    play(1);
+    EXPECT_EQ(label->text(), "00:02:02");
+
     engine::clock::advance(3 * 86'400);
     play(1.1f);
     EXPECT_EQ(label->text(), "Ready");

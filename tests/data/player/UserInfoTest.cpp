@@ -71,8 +71,7 @@ TEST_F(PlayerState, ExtremeAmountsStopAtTheEndsOfTheTotals) {
 }
 
 // Stamina a point every 300 s, energy every 600 s. After the clock jumps, as when the phone slept, all that is due
-// comes at once, up to the limit, and the part of a period left over still counts; a clock set back credits nothing
-// until it has passed the last credit again.
+// comes at once, up to the limit, and the part of a period left over still counts; a clock set back credits nothing.
 TEST_F(PlayerState, RegainsEveryWholePeriodAtOnceAfterTheClockJumps) {
     struct Case {
         const char* what;
@@ -109,12 +108,14 @@ TEST_F(PlayerState, RegainsEveryWholePeriodAtOnceAfterTheClockJumps) {
         engine::clock::advance(-jump);
     }
 
-    // Set back, the clock gives the first point only once it has passed the last credit by a period.
-    const std::int64_t lastCredit = now();
+    // A last credit an hour ahead, as a server gives whose clock was set back: the first point comes only once the
+    // clock has passed it by a period.
+    const std::int64_t lastCredit = now() + 3600;
     user().initUserInfo(
         json::object({{"stamina", 10}, {"stamina_limit", 500}, {"last_calc_stamina_time", lastCredit}}));
-    wait(-3600);
-    wait(3600 + 299);
+    wait(1);
+    EXPECT_EQ(user().getCurStamina(), 10);
+    wait(3600 + 298);
     EXPECT_EQ(user().getCurStamina(), 10);
     wait(1);
     EXPECT_EQ(user().getCurStamina(), 11);

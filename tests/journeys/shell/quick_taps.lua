@@ -1,12 +1,23 @@
--- Two taps in one frame, as a quick finger makes, on each kind of button that gives or takes value: the cover goes up
--- with the first request and takes the second tap, so the request goes once and is paid for once.
+-- Two taps in one frame, as a quick finger makes, on each kind of button that gives or takes value: purchases, draws,
+-- claims, battles, feeding, selling, forging, the side games and bounties. The cover goes up with the first request and
+-- takes the second tap, so the request goes once and is paid for once.
 -- account: veteran
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
 local items = require "items"
 local BUY, BUY_STAMINA, DRAW, MAIL_OP, BATTLE, UPGRADE, ARENA_BATTLE = 16, 105, 99, 35, 202, 87, 205
+local SELL, FEED, LEVEL_AWARD, MOLE_GOLD, START_BOUNTY = 46, 113, 168, 190, 131
 local ASK_TO_BUY_STAMINA, HOME_PAGE = 12210, 33
+
+local function close_award()
+    wait ":AwardPopUI"
+    while visible ":AwardPopUI" do
+        advance(1)
+        tap_at(320, 200)
+        advance(0.5)
+    end
+end
 
 local function totals()
     local me = server("player")
@@ -82,6 +93,54 @@ local buttons = {
      after = function()
          battle.play()
          wait ":ArenaUI"
+     end},
+    {what = "a sale from the bag", command = SELL, button = "sureSell",
+     reach = function()
+         home.open "bag"
+         tap "sellBtn"
+         tap "sellBox[1]"
+         return {}
+     end},
+    {what = "a hero's feeding", command = FEED, button = "eatBtn",
+     reach = function()
+         open(31)
+         wait "eatBtn"
+         advance(0.5)
+         return {}
+     end},
+    {what = "a level reward", command = LEVEL_AWARD, button = "award4/recieveBtn",
+     reach = function()
+         home.reward "dengjiBtn"
+         advance(0.6)
+         return {diamond = 120}
+     end,
+     after = function()
+         close_award()
+         tap_at(320, 40)
+         tap_at(320, 520)  -- folds the reward row
+         advance(0.3)
+     end},
+    {what = "whack-a-mole's gold", command = MOLE_GOLD, button = "awardBtn",
+     reach = function()
+         server("whacAMole", {best = 900, today = 200, claimed = false})
+         home.open "adventure"
+         advance(0.5)
+         if can_tap "activityInstance" then tap "activityInstance" end
+         tap ":ActivityInstancePage/#3"
+         tap "getAwardBtn"
+         return {}
+     end},
+    {what = "a bounty's start", command = START_BOUNTY, button = "startBtn",
+     reach = function()
+         home.open "tavern"
+         tap "stillinPanel/rewardBtn"
+         wait "bountyCard0"
+         advance(0.5)
+         return {}
+     end,
+     after = function()
+         tap_at(60, 600)
+         advance(0.5)
      end},
 }
 

@@ -63,8 +63,11 @@ void ShopUI::refresh() {
 
 void ShopUI::passTime() {
     if (m_freezeTime > 0) {
-        // Against the clock, which can jump ahead of the ticks, as after the phone slept.
-        m_freezeTime = static_cast<int>(std::clamp<std::int64_t>(m_restocksAt - getNowTime(), 0, m_freezeTime));
+        // Against the clock, which can jump ahead of the ticks, as after the phone slept. Set back, it gives no time
+        // back.
+        const std::int64_t now = getNowTime();
+        m_restocksAt = std::min(m_restocksAt, now + m_freezeTime);
+        m_freezeTime = static_cast<int>(std::max<std::int64_t>(m_restocksAt - now, 0));
         setText("timeLabel", formatText("%d'%d\"", m_freezeTime / kMinute, m_freezeTime % kMinute));
         m_counting = true;
     } else if (m_freezeTime == 0 && std::exchange(m_counting, false)) {
