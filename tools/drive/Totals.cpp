@@ -164,7 +164,10 @@ bool inRole(const Session& session) {
 }
 
 void expectSame(Session& session, const std::string& when, const std::set<std::string>& exempt) {
-    if (!session.server().isRunning() || !inRole(session) || !Net::getInstance()->isIdle() ||
+    // While the game says that the connection or the session is lost, it waits for the player to try again or to
+    // log in again, and knows what the server holds only after that.
+    const Net* net = Net::getInstance();
+    if (!session.server().isRunning() || !inRole(session) || !net->isIdle() || net->isShowingAlert() ||
         SceneController::getInstance()->isSwitching()) {
         return;
     }

@@ -30,7 +30,8 @@ std::string differences(const json::Value& game, const json::Value& server, std:
 bool inRole(const Session& session);
 
 /// Throws Failure, saying `when`, with both figures of each total that differs, when play has settled and the game
-/// is in a role; does nothing otherwise, as when a request is still open or the server is stopped.
+/// is in a role; does nothing otherwise, as when a request is still open, the server is stopped, or the game
+/// says that the connection or the session is lost.
 void expectSame(Session& session, const std::string& when, const std::set<std::string>& exempt = {});
 
 }  // namespace totals
