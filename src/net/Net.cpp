@@ -118,9 +118,10 @@ void Net::CallbackstartNetRequest() {
     if (action == Action::Wait) return;
 
     if (action == Action::Stop) {
-        // The cover drops a tick or two later, with what the last answer brought, unless a request sent meanwhile
-        // raised it again.
-        postToMainThread(Event::CoverMayDrop);
+        // Run empty, the cover drops a tick or two later, with what the last answer brought, unless a request sent
+        // meanwhile raised it again. Stopped for want of a connection, as while the keys are exchanged again after a
+        // pause, it drops now: the player may go elsewhere meanwhile.
+        postToMainThread(entry ? Event::HideCover : Event::CoverMayDrop);
         postToMainThread(Event::RequestQueueDrained);
         return;
     }
