@@ -2,11 +2,11 @@
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
 Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
-monkeys, kill runs, lost-answer runs and clock runs, over both accounts and both sizes, on the release and the ASan
-builds by turns, several at once. A run that fails, or that outlasts its bound, is counted with the command line that
-repeats it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and
-those still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
-non-zero with its summary so far.
+monkeys, kill runs, damage runs (which damage stored files between restarts), lost-answer runs and clock runs, over
+both accounts and both sizes, on the release and the ASan builds by turns, several at once. A run that fails, or that
+outlasts its bound, is counted with the command line that repeats it, and its log is kept; the logs of the runs that
+pass are not. Runs are started until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM or
+SIGHUP stops every run with its server, and the soak exits non-zero with its summary so far.
 """
 import argparse
 import os
@@ -23,7 +23,7 @@ BUILDS = ("release", "asan")
 # Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
 # watchdog much sooner, so this only catches what that cannot see.
 LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
-KINDS = ("hostile", "barrage", "sound", "kills", "lost", "clock")
+KINDS = ("hostile", "barrage", "sound", "kills", "damage", "lost", "clock")
 # The steps, and the answers to spoil, of a barrage, as ranges. Every tenth step sends every command and spoils each
 # answer, some 170 of them, which is slow under ASan: 300 steps there take some 6 minutes on a busy machine, and 1,000
 # steps of the release build some 3.
@@ -50,6 +50,7 @@ class Run:
 class Totals:
     runs: dict = field(default_factory=lambda: {kind: 0 for kind in KINDS})
     steps: int = 0
+    damage: dict = field(default_factory=lambda: {outcome: 0 for outcome in DAMAGE_OUTCOMES})
     spoilt: int = 0
     kills: int = 0
     checked: int = 0
@@ -85,6 +86,8 @@ def choose_run(chooser, number, kinds=KINDS):
                  "--seed", str(seed)]
     if kind == "hostile":
         arguments += ["--monkey", str(chooser.randrange(1000, 2001, 100)), "--hostile"]
+    elif kind == "damage":
+        arguments += damage_arguments(chooser)
     elif kind == "barrage":
         steps, answers = BARRAGE[build]
         arguments += ["--monkey", str(chooser.randrange(*steps)), "--hostile",
@@ -96,13 +99,6 @@ def choose_run(chooser, number, kinds=KINDS):
     else:
         arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
     return Run(build, kind, arguments)
-
-
-def kinds_named(text):
-    kinds = tuple(kind for kind in text.split(",") if kind)
-    if not kinds or any(kind not in KINDS for kind in kinds):
-        raise argparse.ArgumentTypeError(f"the kinds are {', '.join(KINDS)}")
-    return kinds
 
 
 def start(run, folder):
@@ -127,6 +123,27 @@ SUMMARY = re.compile(r"^(\d+) steps, (\d+) spoiled answers, \d+ modules entered"
                      r"(?:, (\d+) kills, (\d+) checked)?(?:, (\d+) started again)?")
 
 
+def damage_arguments(chooser):
+    """A sound monkey that damages a stored file between some of its restarts."""
+    return ["--monkey", str(chooser.randrange(400, 801, 100)), "--damage", str(chooser.randrange(2, 6))]
+
+
+# What became of the files that a damage run damaged, at the end of its last line.
+DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)$")
+DAMAGE_OUTCOMES = ("damaged", "refused", "fallen back", "harmless")
+
+
+def count_damage(line, totals):
+    found = DAMAGE.search(line)
+    for outcome, number in zip(DAMAGE_OUTCOMES, found.groups() if found else ()):
+        totals.damage[outcome] += int(number)
+
+
+def damage_summary(totals):
+    damaged, *outcomes = totals.damage.items()
+    return f"{damaged[1]} files damaged ({', '.join(f'{count} {outcome}' for outcome, count in outcomes)})"
+
+
 def finish(run, totals, overdue):
     totals.runs[run.kind] += 1
     text = run.log.read_text(errors="replace")
@@ -134,6 +151,7 @@ def finish(run, totals, overdue):
     found = SUMMARY.match(last)
     if run.process.returncode == 0 and found and not overdue:
         steps, spoilt, kills, checked, restarts = (int(number or 0) for number in found.groups())
+        count_damage(last, totals)
         totals.steps += steps
         totals.spoilt += spoilt
         totals.kills += kills
@@ -198,8 +216,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="runs at once (default: half the cores)")
     parser.add_argument("--logs", type=Path, default=Path("build/soak"), help="where failing logs stay")
-    parser.add_argument("--kinds", type=kinds_named, default=KINDS,
-                        help=f"only these kinds of run, by turns, as lost,clock (default: {','.join(KINDS)})")
+    parser.add_argument("--kinds", nargs="+", choices=KINDS, default=KINDS, metavar="KIND",
+                        help=f"play only runs of these kinds, by turns ({', '.join(KINDS)}; default: all)")
     options = parser.parse_args()
 
     folder = options.logs / time.strftime("%Y%m%d-%H%M%S")
@@ -215,7 +233,7 @@ def main():
     try:
         while not Stop.signal and (running or time.monotonic() < deadline):
             while not Stop.signal and len(running) < options.jobs and time.monotonic() < deadline:
-                run = choose_run(chooser, number, options.kinds)
+                run = choose_run(chooser, number, tuple(options.kinds))
                 number += 1
                 start(run, folder)
                 running.append(run)
@@ -245,7 +263,8 @@ def main():
     runs = sum(totals.runs.values())
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
-          f"{totals.kills} kills ({totals.checked} checked), {totals.lost} lost answers, {totals.skips} clock skips, "
+          f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, {totals.lost} lost answers, "
+          f"{totals.skips} clock skips, "
           f"{totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:

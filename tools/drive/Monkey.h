@@ -9,6 +9,7 @@
 
 #include "base/Json.h"
 #include "engine/render/Geometry.h"
+#include "tools/drive/Damage.h"
 
 namespace engine::ui {
 class Widget;
@@ -34,8 +35,9 @@ public:
         // the game again: so does a hostile run, and the game started again must then find the way home.
         int restarts = 0;
         bool lostTheWayHome = false;
-        int lost = 0;   // answers that the server dropped or held back while the connection closed
-        int skips = 0;  // times that the clocks jumped and the game was started again
+        json::Value damage;  // what Damage hands from one run to the next
+        int lost = 0;        // answers that the server dropped or held back while the connection closed
+        int skips = 0;       // times that the clocks jumped and the game was started again
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -46,9 +48,11 @@ public:
     /// With `kills`, that many times spread over the steps, the server and then the game are killed at a random
     /// moment, and play() returns so that both can be started again on what they stored. The next run checks that
     /// the settings still parse and that the server still holds what the game had been told.
+    /// With `damages`, that many times spread over the steps, the server and then the game are ended and one of
+    /// their stored files is damaged before both are started again (Damage.h).
     /// When hostile and no way home is found, play() returns so that the game can be started again.
     /// False when the game closed itself, was killed, or is to be started again, before the end.
-    bool play(int steps, int spoiltAnswers = 0, int kills = 0);
+    bool play(int steps, int spoiltAnswers = 0, int kills = 0, int damages = 0);
 
     /// That many times, spread over the steps, the server drops the next answer after handling it, or holds it back
     /// and closes the connection, while play goes on. Once the game has sent it again and play has settled, the
@@ -72,6 +76,10 @@ private:
     bool findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
+    // Damaged files (Damage.h)
+    void damageAFile();
+    bool isDueToDamage(int steps, int damages) const;
+    bool loginAfterDamage(int damages);
     void killAtRandom();
     void checkWhatWasKept();
     // Lost answers and jumps of the clock (MonkeyLost.cpp)
@@ -98,6 +106,7 @@ private:
     std::vector<int> m_commands;
     std::map<std::string, int> m_timesTapped;
     std::deque<std::string> m_trail;
+    Damage m_damage;
 };
 
 }  // namespace drive

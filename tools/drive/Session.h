@@ -48,6 +48,8 @@ struct Options {
     std::int64_t phoneAhead = 0;
     /// The command line that plays this again, printed when a frame does not end or the driver crashes.
     std::string repeatLine;
+    /// Warnings that hold one of these texts are expected from the start, as allowWarning() expects them later.
+    std::vector<std::string> allowedWarnings;
 };
 
 /// How long, in real time, a frame waits for the outside world.
@@ -148,6 +150,8 @@ public:
 
     /// Warnings that hold this text are expected from now on.
     void allowWarning(std::string text);
+    /// The expected warnings that have been logged so far.
+    std::vector<std::string> allowedWarningsLogged();
 
     /// Runs one of the server's test controls (docs/local-server.md).
     json::Value control(const std::string& name, const json::Value& arguments = json::object());
@@ -194,6 +198,7 @@ private:
     std::mutex m_warningsMutex;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_allowedWarnings;
+    std::vector<std::string> m_allowedWarningsLogged;
     engine::log::Sink m_previousSink;
 };
 
