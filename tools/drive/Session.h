@@ -100,6 +100,8 @@ public:
     void login();
     /// Waits until a touch at the node's centre would reach it, taps, and settles.
     void tap(const std::string& path, float seconds = kPatience);
+    /// As a quick finger does, a second tap in the same frame as the first, at the same point; then settles.
+    void tapTwice(const std::string& path);
     bool canTap(const std::string& path) const;
     /// One frame follows; it does not settle.
     void tapAt(engine::Vec2 point);
@@ -163,6 +165,7 @@ private:
     void watchTraffic();
     void keepServerTime();
     engine::Node* tappable(const std::string& path) const;
+    void tap(const std::string& path, float seconds, int taps);
 
     Options m_options;
     CrashReport m_crashReport;
