@@ -22,6 +22,14 @@ constexpr const char* kTextOnlyLoaders = R"(
     _G.dofile = function(path) return assert(loadfile(path, "t"))() end
 )";
 
+constexpr luaL_Reg kOpenLibraries[] = {
+    {"", luaopen_base},
+    {LUA_LOADLIBNAME, luaopen_package},
+    {LUA_TABLIBNAME, luaopen_table},
+    {LUA_STRLIBNAME, luaopen_string},
+    {LUA_MATHLIBNAME, luaopen_math},
+};
+
 ScriptEngine* installed = nullptr;
 
 std::vector<void (*)(lua_State*)>& moduleOpeners() {
@@ -68,17 +76,21 @@ void ScriptEngine::addModules(void (*open)(lua_State*)) {
 }
 
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
-    luaL_openlibs(m_state);
-    executeString(kTextOnlyLoaders);
-    // The debug library reaches every function's upvalues and the registry, where the bindings keep what a script
-    // may not touch, such as which objects the collector frees. No script needs it; errors get their trace from C.
-    lua_pushnil(m_state);
-    lua_setglobal(m_state, "debug");
+    // Only what the screens' scripts use: the debug library, the foreign function interface, the compiler's own
+    // modules and native modules would reach past the bindings to what the engine holds, and files and programs are
+    // not a screen's business.
+    for (const luaL_Reg& library : kOpenLibraries) {
+        lua_pushcfunction(m_state, library.func);
+        lua_pushstring(m_state, library.name);
+        lua_call(m_state, 1, 0);
+    }
     lua_getglobal(m_state, "package");
-    lua_getfield(m_state, -1, "loaded");
     lua_pushnil(m_state);
-    lua_setfield(m_state, -2, "debug");
+    lua_setfield(m_state, -2, "loadlib");
+    lua_pushstring(m_state, "");
+    lua_setfield(m_state, -2, "cpath");
     lua_settop(m_state, 0);
+    executeString(kTextOnlyLoaders);
 
     lua_newtable(m_state);
     lua_setfield(m_state, LUA_REGISTRYINDEX, kHandlers);

@@ -373,10 +373,12 @@ TEST_F(ScriptBindings, OnlyWhatTheScriptMadeWithNewChangesOwner) {
                     HasSubstr(std::string("error in function '") + change + "'"))
             << made;
     }
-    // Nor by way of the debug library, which would reach the bindings' own takeownership and their registry.
+    // Nor by way of the debug library, which would reach the bindings' own takeownership and their registry, however
+    // a script asks for it.
     EXPECT_EQ(value("debug"), "nil");
     EXPECT_THAT(run("require 'debug'"), HasSubstr("module 'debug' not found"));
     EXPECT_THAT(run("local _, raw = debug.getupvalue(tolua.takeownership, 1)"), HasSubstr("attempt to index"));
+    EXPECT_THAT(run("package.loadlib('libluajit-5.1.so.2', 'luaopen_debug')()"), HasSubstr("attempt to call"));
 
     const engine::RefPtr<engine::Object> factoryMade = ItemFactory::create(StoreItemType::STORE_ITEM_TYPE_ITEM);
     tolua_pushusertype(state(), factoryMade.get(), "BaseItem");

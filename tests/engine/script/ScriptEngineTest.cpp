@@ -53,6 +53,20 @@ TEST(ScriptEngine, BytecodeIsRefusedByEveryLoader) {
     EXPECT_NE(scripts.executeString(bytecode), 0);
 }
 
+// Nothing past the bindings: no debug library, foreign functions, compiler modules, native modules, files or programs.
+TEST(ScriptEngine, ScriptsHaveOnlyTheLibrariesThatTheyUse) {
+    auto& scripts = ScriptEngine::install();
+    EXPECT_EQ(scripts.executeString(R"(
+        assert(string.format and table.sort and math.floor and require and coroutine)
+        for _, name in ipairs({"debug", "ffi", "jit", "io", "os", "bit"}) do
+            assert(_G[name] == nil and package.loaded[name] == nil, name)
+            assert(not pcall(require, name), name)
+        end
+        assert(not pcall(require, "jit.util") and package.loadlib == nil and package.cpath == "")
+    )"),
+              0);
+}
+
 TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
     auto& scripts = ScriptEngine::install();
     lua_State* state = scripts.state();
