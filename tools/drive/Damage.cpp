@@ -364,6 +364,7 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
                                        {"kept", kept},
                                        {"damaged", digest(damaged)},
                                        {"told", told},
+                                       {"realm", UserInfo::getInstance()->getServerID()},
                                        {"downloads", update},
                                        {"refetch", refetch},
                                        {"server", digests(dataDir, serverFiles())}});
@@ -514,10 +515,14 @@ void Damage::checkKeptBeside(Session& session, const std::string& file) {
 }
 
 void Damage::checkSamePlayer() const {
-    const json::Value& told = m_state["pending"]["told"];
-    const auto before = json::getInt64(told, "user_id");
+    const json::Value& pending = m_state["pending"];
+    const auto before = json::getInt64(pending["told"], "user_id");
     const auto now = static_cast<std::int64_t>(UserInfo::getInstance()->getUserId());
-    if (before != now) {
+    // The realm last chosen is a setting: with the settings set aside the game starts on the default one, where the
+    // same account is another player, and the player that it was is still whole on its own (see checkTotals).
+    const bool realmForgotten = json::getString(pending, "kind") == "settings" &&
+                                json::getInt(pending, "realm") != UserInfo::getInstance()->getServerID();
+    if (before != now && !realmForgotten) {
         throw Failure(what() + fmt::format(", and the game came back as another player, {} where it was {}: the "
                                            "account is lost",
                                            now, before));
