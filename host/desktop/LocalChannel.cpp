@@ -37,7 +37,7 @@ std::string LocalChannel::accountPath() {
 
 // The account has a file of its own, so that damaged settings do not make a new player. Settings kept it before, so
 // an account found there moves over; the settings keep it too, for a game of an earlier version.
-std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
+std::optional<LocalChannel::Account> LocalChannel::storedAccount(std::string& refusal) {
     const std::string path = accountPath();
     if (engine::files::exists(path)) {
         const auto stored = json::parse(engine::files::read(path).value_or(""));
@@ -48,6 +48,7 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
             "The local account in {} is damaged, so nobody can sign in. Mend it, or move it away to "
             "play a new account",
             path);
+        refusal = "the local account's file is damaged";
         return std::nullopt;
     }
 
@@ -69,6 +70,7 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
                 "{} is missing, and the damaged settings in {} may hold the local account, so nobody signs in rather "
                 "than a new player. Put back a copy of either, or move the damaged settings away to play a new account",
                 path, fmt::join(copies, ", "));
+            refusal = "the local account's file is missing, and the damaged settings may hold it";
             return std::nullopt;
         }
     }
@@ -82,7 +84,10 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
     const bool kept = engine::files::writeAtomically(
         path, json::write(json::object({{"uid", account.uid}, {"token", account.token}})),
         engine::files::Access::OwnerOnly);
-    if (!kept && madeUp) return std::nullopt;
+    if (!kept && madeUp) {
+        refusal = "a new local account cannot be kept: its file cannot be written";
+        return std::nullopt;
+    }
     return account;
 }
 
@@ -99,8 +104,9 @@ channel::Plugin* LocalChannel::loadPlugin(const std::string& name) {
 void LocalChannel::login() {
     if (m_loginFails) return answerUser(channel::UserAction::LoginFailed, "refused");
 
-    const auto account = storedAccount();
-    if (!account) return answerUser(channel::UserAction::LoginFailed, "damaged");
+    std::string refusal;
+    const auto account = storedAccount(refusal);
+    if (!account) return answerUser(channel::UserAction::LoginFailed, refusal);
     if (m_uid.empty()) m_uid = account->uid;
     m_signedIn = true;
     answerUser(channel::UserAction::LoginSucceeded, m_uid + "_" + account->token);

@@ -40,8 +40,8 @@ private:
         std::string token;
     };
     /// Nothing when the file is damaged: it is kept for the player to mend, and nobody signs in. Nothing either when a
-    /// new account cannot be kept.
-    static std::optional<Account> storedAccount();
+    /// new account cannot be kept. `refusal` then says why, as the failed login's answer.
+    static std::optional<Account> storedAccount(std::string& refusal);
 
     void setActionListener(channel::UserActionListener* listener) override { m_userListener = listener; }
     void login() override;

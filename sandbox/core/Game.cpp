@@ -98,6 +98,7 @@ json::Value Game::handle(Command command, PlayerId from, const json::Value& body
         },
         from, body,
         sending && chosen.access == Rules::Access::Role ? std::optional(Remembered{command, *sending}) : std::nullopt);
+    if (findValueCommand(command) && json::getInt(answer, "ret") == 0) ++m_done[static_cast<int>(command)];
     if (command == Command::GameLogin) m_latestPlayer = json::getUInt64(answer, "user_id", m_latestPlayer);
     return answer;
 }
@@ -106,6 +107,11 @@ json::Value Game::control(const std::string& name, const json::Value& arguments)
     if (name == "ask") {
         const Command command{json::getInt(arguments, "command")};
         return handle(command, needsSession(command) ? subjectOf(arguments) : 0, json::member(arguments, "body"));
+    }
+    if (name == "done") {
+        auto counts = json::object();
+        for (const auto& [command, times] : m_done) counts[std::to_string(command)] = times;
+        return counts;
     }
     const auto control = Rules::all().controls.find(name);
     if (control == Rules::all().controls.end()) throw std::runtime_error("there is no such control");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
     // (base/ValueCommands.h) sent again under the same sequence number gets the answer of its first sending, and
     // changes nothing.
     json::Value handle(Command command, PlayerId from, const json::Value& body, std::optional<Sending> sending = {});
-    // Throws std::runtime_error when the control is unknown or refuses.
+    // Throws std::runtime_error when the control is unknown or refuses. "done" tells how often each command of the
+    // list in base/ValueCommands.h was done, since the server started: a repeat answered as before is not counted.
     json::Value control(const std::string& name, const json::Value& arguments);
     // The player that a control with these arguments is about; 0 when nobody has logged in.
     PlayerId subjectOf(const json::Value& arguments) const;
@@ -49,6 +51,7 @@ private:
 
     World m_world;
     PlayerId m_latestPlayer = 0;
+    std::map<int, int> m_done;
     std::vector<Seconds> m_timersRunAt;
 };
 

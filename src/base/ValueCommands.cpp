@@ -59,6 +59,7 @@ constexpr std::array kValueCommands{
     ValueCommand{kClaimStarWatchByScript, kGoods},
     ValueCommand{RedeemGiftCode, kGoods | Skills | Avatars},
     ValueCommand{ClaimStaminaGift, 0},
+    ValueCommand{SendStaminaGift, 0},
     // Heroes: feeding, growing and trading them
     ValueCommand{FeedHero, Heroes},
     ValueCommand{UpgradeHero, Heroes},
@@ -88,6 +89,7 @@ constexpr std::array kValueCommands{
     // Guilds
     ValueCommand{CreateGuild, 0},
     ValueCommand{DonateToGuild, 0},
+    ValueCommand{UpgradeGuild, 0},
     // Side games
     ValueCommand{UseFishingRod, Items},
     ValueCommand{FishingBattleResult, kGoods},

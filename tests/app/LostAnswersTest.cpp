@@ -84,6 +84,7 @@ TEST(LostAnswers, EveryCommandThatGivesOrTakesShowsWhatTheServerHoldsOnceItsRepe
                          << "command " << number << (remembered ? ", answered again" : ", done again"));
             const auto before = held(game);
             const auto sent = std::ranges::count(game.sent(), command);
+            const auto doneBefore = json::getInt(game.control("done"), std::to_string(number));
             game.control("fault", json::object({{"command", number}, {"drop", "after"}, {"remember", remembered}}));
             sendRequest(command, bodyOf(game, command), Cover::Hidden);
             game.settle();
@@ -91,6 +92,11 @@ TEST(LostAnswers, EveryCommandThatGivesOrTakesShowsWhatTheServerHoldsOnceItsRepe
             const auto after = held(game);
             // Once they differ, every command after would be blamed too.
             ASSERT_EQ(shown(), after);
+            const auto times = json::getInt(game.control("done"), std::to_string(number)) - doneBefore;
+            // Answered as before, the repeat is done no more than once; a server that keeps no answers may do it again.
+            if (remembered) {
+                EXPECT_LE(times, 1) << "done twice";
+            }
             if (remembered && after != before) done.push_back(number);
         }
     }

@@ -48,6 +48,30 @@ TEST_F(Repeats, WhatIsKeptOutlivesARestartAndARefusalIsNotKept) {
     EXPECT_EQ(swords(), 2);
 }
 
+// What changes a guild or a friend, and not the player's own totals, is answered as before too: a guild upgraded
+// once, its credits taken once, and a friend's gift not refused as already sent.
+TEST_F(Repeats, AGuildsUpgradeAndAFriendsGiftAreDoneOnce) {
+    becomeVeteran();
+    ask(Command::CreateGuild, json::object({{"guild_name", "Foxes"}, {"hire_content", "x"}}));
+    m_game->control("guild", json::object({{"user_id", json::decimal(m_me)}, {"credits", 1000000}}));
+    const auto guild = [&] { return ask(Command::GuildInfo, json::object({{"guild_id", "0"}}))["guild_info"]; };
+    const auto level = json::getInt(guild(), "guild_level");
+    const auto credits = json::getInt(guild(), "guild_credits");
+    const auto upgrade = m_game->handle(Command::UpgradeGuild, m_me, json::object(), Sending{77, 301});
+    ASSERT_EQ(json::getInt(upgrade, "ret"), 0);
+    const auto paid = credits - json::getInt(guild(), "guild_credits");
+    EXPECT_EQ(m_game->handle(Command::UpgradeGuild, m_me, json::object(), Sending{77, 301}), upgrade);
+    EXPECT_EQ(json::getInt(guild(), "guild_level"), level + 1);
+    EXPECT_EQ(credits - json::getInt(guild(), "guild_credits"), paid);
+
+    const auto buddies = ask(Command::FriendList)["buddy"];
+    ASSERT_GT(json::size(buddies), 0U);
+    const json::Value to = json::object({{"dest_user_id", json::getString(json::at(buddies, 0), "user_id")}});
+    const auto gift = m_game->handle(Command::SendStaminaGift, m_me, to, Sending{77, 302});
+    ASSERT_EQ(json::getInt(gift, "ret"), 0);
+    EXPECT_EQ(m_game->handle(Command::SendStaminaGift, m_me, to, Sending{77, 302}), gift);
+}
+
 // A world that an earlier server wrote keeps no answers in its players: it opens, they play on, and what they do from
 // then on is kept.
 TEST_F(Repeats, AWorldWrittenBeforeAnswersWereKeptOpensAndPlays) {

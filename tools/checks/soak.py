@@ -2,11 +2,11 @@
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
 Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
-monkeys, kill runs and damage runs (which damage stored files between restarts), over both accounts and both sizes,
-on the release and the ASan builds by turns, several at once. A run that fails, or that outlasts its bound, is counted
-with the command line that repeats it, and its log is kept; the logs of the runs that pass are not. Runs are started
-until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its
-server, and the soak exits non-zero with its summary so far.
+monkeys, kill runs, damage runs (which damage stored files between restarts), lost-answer runs and clock runs, over
+both accounts and both sizes, on the release and the ASan builds by turns, several at once. A run that fails, or that
+outlasts its bound, is counted with the command line that repeats it, and its log is kept; the logs of the runs that
+pass are not. Runs are started until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM or
+SIGHUP stops every run with its server, and the soak exits non-zero with its summary so far.
 """
 import argparse
 import os
@@ -23,7 +23,7 @@ BUILDS = ("release", "asan")
 # Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
 # watchdog much sooner, so this only catches what that cannot see.
 LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
-KINDS = ("hostile", "barrage", "sound", "kills", "damage")
+KINDS = ("hostile", "barrage", "sound", "kills", "damage", "lost", "clock")
 # The steps, and the answers to spoil, of a barrage, as ranges. Every tenth step sends every command and spoils each
 # answer, some 170 of them, which is slow under ASan: 300 steps there take some 6 minutes on a busy machine, and 1,000
 # steps of the release build some 3.
@@ -55,7 +55,26 @@ class Totals:
     kills: int = 0
     checked: int = 0
     restarts: int = 0
+    lost: int = 0
+    skips: int = 0
     failures: list = field(default_factory=list)
+
+
+# Sound monkeys that lose answers, or move the clocks and start the game again, now and then.
+LOST_AND_SKIPS = {"lost": ("--lost", (3, 9)), "clock": ("--skips", (3, 7))}
+LOST = re.compile(r", (\d+) lost answers")
+SKIPS = re.compile(r", (\d+) clock skips")
+
+
+def lost_or_skips_arguments(chooser, kind):
+    option, (fewest, most) = LOST_AND_SKIPS[kind]
+    return ["--monkey", str(chooser.randrange(600, 1201, 100)), option, str(chooser.randrange(fewest, most + 1))]
+
+
+def count_lost_and_skips(last, totals):
+    for pattern, name in ((LOST, "lost"), (SKIPS, "skips")):
+        if found := pattern.search(last):
+            setattr(totals, name, getattr(totals, name) + int(found.group(1)))
 
 
 def choose_run(chooser, number, kinds=KINDS):
@@ -75,6 +94,8 @@ def choose_run(chooser, number, kinds=KINDS):
                       "--answers", str(chooser.randrange(*answers))]
     elif kind == "sound":
         arguments += ["--monkey", str(chooser.randrange(2000, 4001, 500))]
+    elif kind in LOST_AND_SKIPS:
+        arguments += lost_or_skips_arguments(chooser, kind)
     else:
         arguments += ["--monkey", str(chooser.randrange(400, 801, 100)), "--kills", str(chooser.randrange(4, 9))]
     return Run(build, kind, arguments)
@@ -136,6 +157,7 @@ def finish(run, totals, overdue):
         totals.kills += kills
         totals.checked += checked
         totals.restarts += restarts
+        count_lost_and_skips(last, totals)
         run.log.unlink()
         return
     if overdue:
@@ -241,7 +263,8 @@ def main():
     runs = sum(totals.runs.values())
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
-          f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, "
+          f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, {totals.lost} lost answers, "
+          f"{totals.skips} clock skips, "
           f"{totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:

@@ -13,9 +13,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <lua.hpp>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 #include "data/player/UserInfo.h"
 #include "engine/io/Files.h"
+#include "engine/io/UpdateManager.h"
 #include "host/desktop/LocalChannel.h"
 #include "net/Net.h"
 #include "tools/drive/Session.h"
@@ -34,6 +39,12 @@ constexpr const char* kKeptFolder = "drive-kept";
 // A WAL starts with a header of this size. Cut anywhere after it, it looks like one that a power cut tore while the
 // next transaction was being written, whose frames SQLite rightly drops: only a cut inside it is damage for sure.
 constexpr int kWalHeader = 32;
+// A WAL's frame: a header of this size, then a page.
+constexpr int kWalFrameHeader = 24;
+// The longest block of noise put somewhere inside a file: a few words of a failing card.
+constexpr int kLongestBlock = 32;
+// Tries at finding a place where the noise breaks what the file holds, as the game reads it.
+constexpr int kBlockTries = 200;
 // Far above what a server takes to load its world, even under the sanitizers on a busy machine.
 constexpr auto kLongestServerStart = std::chrono::seconds(120);
 
@@ -110,6 +121,82 @@ json::Value identities(const std::string& dataDir, const std::vector<std::string
 
 std::vector<std::string> serverFiles() {
     return {"server/world.db", "server/world.db-wal"};
+}
+
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < size; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+// Where the WAL's last transaction starts: damage from there on is what a torn write leaves, and the server rightly
+// drops that transaction as after a crash; damage before it must be refused. The header alone when there is one
+// transaction or none.
+std::size_t lastTransactionOfWal(const std::string& wal) {
+    const std::size_t pageSize = bigEndianAt(wal, 8, 4);
+    if (pageSize < 512 || pageSize > 65536) return kWalHeader;
+    std::size_t previousEnd = kWalHeader;
+    std::size_t lastEnd = kWalHeader;
+    // Frames left from before the log last began again carry other salts.
+    for (std::size_t frame = kWalHeader;
+         frame + kWalFrameHeader + pageSize <= wal.size() && wal.compare(frame + 8, 8, wal, 16, 8) == 0;
+         frame += kWalFrameHeader + pageSize) {
+        if (bigEndianAt(wal, frame + 4, 4) == 0) continue;
+        previousEnd = lastEnd;
+        lastEnd = frame + kWalFrameHeader + pageSize;
+    }
+    return previousEnd;
+}
+
+// Whether the game still reads the bytes as the file's owner wrote them: then noise would have changed what they say
+// without a trace that anything could see.
+bool stillReads(const std::string& kind, const std::string& file, const std::string& bytes) {
+    if (kind == "settings" || kind == "account" || kind == "table") {
+        const auto parsed = json::parse(bytes);
+        return parsed && (parsed->isObject() || parsed->isArray());
+    }
+    if (kind == "script") {
+        const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), lua_close);
+        return luaL_loadbufferx(state.get(), bytes.data(), bytes.size(), "=damaged", "t") == LUA_OK;
+    }
+    if (kind == "download" && nameOf(file) == engine::UpdateManager::kVersionFile) {
+        return bytes.size() > 1 && bytes.ends_with('\n') &&
+               std::all_of(bytes.begin(), bytes.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return false;
+}
+
+// Noise over a block somewhere inside the file, as a failing card or a bad sector leaves it, and where it must show: in
+// a WAL before its last transaction; in a database at the start of a page, over what says what the page holds, since
+// SQLite keeps no checksum of a page's rows; elsewhere where the game no longer reads what was there.
+std::pair<std::string, std::string> noiseInside(const std::string& kind, const std::string& file,
+                                                const std::string& original, const Damage::Below& below) {
+    const auto size = static_cast<int>(original.size());
+    const auto noise = [&](int at, int length) {
+        std::string damaged = original;
+        // Every byte changed, so that the noise is never the bytes that were there.
+        for (int i = at; i < at + length; ++i) damaged[i] = static_cast<char>(damaged[i] ^ (1 + below(255)));
+        return std::pair(damaged, fmt::format("given {} bytes of noise at {} of its {}", length, at, size));
+    };
+    const auto anywhere = [&](int from, int to) {
+        const int length = 1 + below(std::min(kLongestBlock, to - from));
+        return noise(from + below(to - from - length + 1), length);
+    };
+    if (kind == "wal") return anywhere(0, static_cast<int>(lastTransactionOfWal(original)));
+    if (kind == "world") {
+        std::size_t pageSize = size >= 100 ? bigEndianAt(original, 16, 2) : 0;
+        if (pageSize == 1) pageSize = 65536;
+        if (pageSize < 512) return anywhere(0, size);
+        const int page = below(std::max(1, static_cast<int>(original.size() / pageSize)));
+        return noise(page * static_cast<int>(pageSize), 1 + below(std::min(kLongestBlock, size)));
+    }
+    for (int tries = 0; tries < kBlockTries; ++tries) {
+        auto damaged = anywhere(0, size);
+        if (!stillReads(kind, file, damaged.first)) return damaged;
+    }
+    // Over its last byte that is not space: the closing bracket of JSON, or the end of a script's last statement.
+    const int last = static_cast<int>(original.find_last_not_of(" \n\r\t"));
+    return noise(last == -1 ? 0 : last, 1);
 }
 
 struct Started {
@@ -237,11 +324,12 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
     const auto size = static_cast<int>(original.size());
     std::string damaged;
     std::string how;
-    switch (below(3)) {
+    switch (below(4)) {
         case 0: {
             // Short enough to break what it holds: JSON loses at least its last bracket, a script all of itself.
             int longest = size;
-            if (kind == "settings" || kind == "table") longest = static_cast<int>(original.find_last_not_of(" \n\r\t"));
+            if (kind == "settings" || kind == "table" || kind == "account")
+                longest = static_cast<int>(original.find_last_not_of(" \n\r\t"));
             if (kind == "wal") longest = kWalHeader;
             if (kind == "script") longest = 1;
             // Often to nothing at all, as a crash between making a file and writing it leaves it.
@@ -256,6 +344,7 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
             damaged.assign(size, '\0');
             how = "zeroed";
             break;
+        case 2: std::tie(damaged, how) = noiseInside(kind, file, original, below); break;
         default:
             for (int i = 0; i < size; ++i) damaged += static_cast<char>(below(256));
             how = "filled with noise";
@@ -275,6 +364,7 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
                                        {"kept", kept},
                                        {"damaged", digest(damaged)},
                                        {"told", told},
+                                       {"realm", UserInfo::getInstance()->getServerID()},
                                        {"downloads", update},
                                        {"refetch", refetch},
                                        {"server", digests(dataDir, serverFiles())}});
@@ -425,10 +515,14 @@ void Damage::checkKeptBeside(Session& session, const std::string& file) {
 }
 
 void Damage::checkSamePlayer() const {
-    const json::Value& told = m_state["pending"]["told"];
-    const auto before = json::getInt64(told, "user_id");
+    const json::Value& pending = m_state["pending"];
+    const auto before = json::getInt64(pending["told"], "user_id");
     const auto now = static_cast<std::int64_t>(UserInfo::getInstance()->getUserId());
-    if (before != now) {
+    // The realm last chosen is a setting: with the settings set aside the game starts on the default one, where the
+    // same account is another player, and the player that it was is still whole on its own (see checkTotals).
+    const bool realmForgotten = json::getString(pending, "kind") == "settings" &&
+                                json::getInt(pending, "realm") != UserInfo::getInstance()->getServerID();
+    if (before != now && !realmForgotten) {
         throw Failure(what() + fmt::format(", and the game came back as another player, {} where it was {}: the "
                                            "account is lost",
                                            now, before));

@@ -5,6 +5,7 @@
 
 #include "tools/drive/LuaJson.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Totals.h"
 
 namespace drive {
 namespace {
@@ -102,10 +103,16 @@ Journey::Journey(Session& session, Options options)
     defineWorld();
     luaL_loadbuffer(m_state, kPrelude, std::string_view(kPrelude).size(), "=prelude");
     lua_call(m_state, 0, 0);
+    m_session.setOnSettled([this] { compareTotals(); });
 }
 
 Journey::~Journey() {
+    m_session.setOnSettled(nullptr);
     lua_close(m_state);
+}
+
+void Journey::compareTotals() {
+    if (!m_mayDiffer.contains("")) totals::expectSame(m_session, "", m_mayDiffer);
 }
 
 std::optional<std::string> Journey::play(const std::string& path) {

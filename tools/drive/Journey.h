@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     /// The error, with the script's lines that led to it; nothing when the script ran to its end.
     std::optional<std::string> play(const std::string& path);
+    /// Throws Failure when play has settled and the game's totals differ from the server's, unless the script said
+    /// that they may. Every settle does this.
+    void compareTotals();
 
 private:
     /// A function of the script: its arguments come as an array, and JSON stands in for Lua's values.
@@ -49,6 +53,8 @@ private:
     Options m_options;
     lua_State* m_state;
     std::vector<Function> m_functions;
+    // The totals that may differ from the server's; with "", all of them.
+    std::set<std::string> m_mayDiffer;
 };
 
 }  // namespace drive

@@ -6,6 +6,7 @@
 
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,12 @@ float numberAt(Arguments arguments, int index) {
 template <class Id>
 Id idAt(Arguments arguments, int index) {
     return static_cast<Id>(static_cast<int>(numberAt(arguments, index)));
+}
+
+// Whole seconds, as many as a clock may be moved by.
+std::int64_t secondsAt(Arguments arguments, int index) {
+    if (!arguments[index].isNumeric()) throw Failure(fmt::format("Argument {} must be a number", index + 1));
+    return arguments[index].asInt64();
 }
 
 engine::Vec2 pointAt(Arguments arguments, int index) {
@@ -138,7 +145,9 @@ void Journey::defineTime() {
     defineAction("settle", [this](Arguments) { m_session.settle(); });
     defineAction("wait", [this](Arguments a) { m_session.wait(textAt(a, 0), patienceAt(a, 1)); });
     defineAction("yield_real_time", [](Arguments) { Session::yieldRealTime(); });
-    defineAction("skip_time", [this](Arguments a) { m_session.skipTime(idAt<int>(a, 0)); });
+    define("skip_time", [this](Arguments a) { return json::Value(m_session.skipTime(secondsAt(a, 0))); });
+    defineAction("move_game_clock", [this](Arguments a) { m_session.moveGameClock(secondsAt(a, 0)); });
+    define("clock", [](Arguments) { return json::Value(static_cast<Json::Int64>(engine::clock::seconds())); });
     defineAction("await_answers", [this](Arguments a) { m_session.setAwaitsAnswers(json::asBool(a[0])); });
 }
 
@@ -212,6 +221,7 @@ void Journey::defineWorld() {
                  [this](Arguments a) { m_session.host().channel().setPayResult(payResultNamed(textAt(a, 0))); });
     defineAction("lose_context", [this](Arguments) { m_session.loseContext(); });
     defineAction("allow_warning", [this](Arguments a) { m_session.allowWarning(textAt(a, 0)); });
+    defineAction("allow_differ", [this](Arguments a) { m_mayDiffer.insert(a[0].isNull() ? "" : textAt(a, 0)); });
     define("setting", [](Arguments a) {
         const auto& settings = engine::Settings::instance();
         return settings.has(textAt(a, 0)) ? json::Value(settings.getString(textAt(a, 0))) : json::Value();

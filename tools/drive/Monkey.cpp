@@ -12,6 +12,7 @@
 #include "net/Net.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Totals.h"
 
 namespace drive {
 namespace {
@@ -88,7 +89,9 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
 bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     m_damage.checkBeforeLogin();
     checkWhatWasKept();
+    m_stepsToPlay = steps;
     if (!loginAfterDamage(damages)) return false;
+    compareTotals("After the login");
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -104,6 +107,11 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
             killAtRandom();
+            return false;
+        }
+        if (isDue(m_progress.lost, m_answersToLose)) loseAnAnswer();
+        if (isDue(m_progress.skips, m_timesToSkip)) {
+            skipAtRandom();
             return false;
         }
         if (isDueToDamage(steps, damages)) {
@@ -198,6 +206,8 @@ bool Monkey::findWayHome() {
         wait(0.5f);
     }
     m_progress.lostTheWayHome = false;
+    // Spoilt answers leave the game believing what the server never said, until it asks again at the next start.
+    if (!m_hostile) compareTotals("Back at the home page");
     setServerHostile(true);
     return true;
 }
@@ -241,14 +251,9 @@ void Monkey::killAtRandom() {
     const bool awaited = Net::getInstance()->isAwaitingAnswer();
     m_session.server().kill();
 
-    // What had arrived before the line went dead is handed over in these frames. Only in the game's own screens do
-    // the player's figures belong to the role that the game is logged in as: on the login screen a login to another
-    // realm may have named a player who has no role yet, beside the figures of the role before.
+    // What had arrived before the line went dead is handed over in these frames.
     for (int frames = 5 + below(kLongestAftermathFrames); frames > 0; --frames) m_session.frame();
-    const int module = static_cast<int>(m_session.module());
-    const bool inRole = module > 0 && module < static_cast<int>(ModuleName::SCENE_LOGIN) &&
-                        module != static_cast<int>(ModuleName::MODULE_LOGIN);
-    m_progress.told = awaited || !inRole ? json::Value() : toldTotals();
+    m_progress.told = awaited || !totals::inRole(m_session) ? json::Value() : totals::ofGame();
     ++m_progress.kills;
     m_session.setAwaitsAnswers(true);
 }
@@ -297,19 +302,11 @@ void Monkey::checkWhatWasKept() {
     }
     if (m_progress.told.isNull()) return;
 
+    // The meters have gone on meanwhile, on the server's clock alone.
     const json::Value& told = m_progress.told;
-    const json::Value kept = m_session.control(
-        "ask", json::object({{"command", static_cast<int>(Command::UserInfo)}, {"user_id", told["user_id"]}}));
-    for (const std::string& key : json::keys(told)) {
-        if (key == "user_id") continue;
-        const bool same = key == "nick_name" ? json::getString(kept, key) == json::getString(told, key)
-                                             : json::getInt64(kept, key) == json::getInt64(told, key);
-        if (!same) {
-            throw Failure(
-                fmt::format("After a kill the server holds {} = {}, where the game had been told {}; it said {}", key,
-                            json::write(kept[key]), json::write(told[key]), json::write(kept).substr(0, 400)));
-        }
-    }
+    const std::string lost = totals::differences(told, totals::ofServer(m_session, told["user_id"]),
+                                                 m_session.serverClock(), {"stamina", "energy"});
+    if (!lost.empty()) throw Failure("After a kill the server no longer holds what the game had been told:" + lost);
     ++m_progress.checked;
     m_progress.told = json::Value();
 }

@@ -36,6 +36,8 @@ public:
         int restarts = 0;
         bool lostTheWayHome = false;
         json::Value damage;  // what Damage hands from one run to the next
+        int lost = 0;        // answers that the server dropped or held back while the connection closed
+        int skips = 0;       // times that the clocks jumped and the game was started again
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -51,6 +53,15 @@ public:
     /// When hostile and no way home is found, play() returns so that the game can be started again.
     /// False when the game closed itself, was killed, or is to be started again, before the end.
     bool play(int steps, int spoiltAnswers = 0, int kills = 0, int damages = 0);
+
+    /// That many times, spread over the steps, the server drops the next answer after handling it, or holds it back
+    /// and closes the connection, while play goes on. Once the game has sent it again and play has settled, the
+    /// totals must agree with the server's, and what the server gave or took for it must not have been done twice.
+    void loseAnswers(int count) { m_answersToLose = count; }
+    /// That many times, spread over the steps, the clocks jump by seconds to days, forward or back, and play()
+    /// returns so that the game can be started again on the moved clock; the totals, meters among them, must agree
+    /// with the server's after the jump and after the start.
+    void skipTimes(int count) { m_timesToSkip = count; }
 
     const Progress& progress() const { return m_progress; }
     /// The last few things that it did, a line each.
@@ -71,6 +82,12 @@ private:
     bool loginAfterDamage(int damages);
     void killAtRandom();
     void checkWhatWasKept();
+    // Lost answers and jumps of the clock (MonkeyLost.cpp)
+    bool isDue(int done, int wanted) const;
+    void loseAnAnswer();
+    void skipAtRandom();
+    std::string headerDifferences() const;
+    void compareTotals(const std::string& when);
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();
@@ -83,6 +100,9 @@ private:
     bool m_hostile;
     Progress m_progress;
     int m_earlierFaults;
+    int m_answersToLose = 0;
+    int m_timesToSkip = 0;
+    int m_stepsToPlay = 0;
     std::vector<int> m_commands;
     std::map<std::string, int> m_timesTapped;
     std::deque<std::string> m_trail;

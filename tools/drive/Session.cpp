@@ -48,6 +48,7 @@ Session::Session(Options options)
     : m_options(std::move(options)),
       m_crashReport(m_options.repeatLine.empty() ? "" : "To repeat: " + m_options.repeatLine),
       m_serverTime(m_options.startTime),
+      m_phoneAhead(m_options.phoneAhead),
       m_allowedWarnings(m_options.allowedWarnings) {
     if (m_options.dataDir.empty()) {
         m_options.dataDir = makeTemporaryFolder();
@@ -77,6 +78,10 @@ Session::Session(Options options)
         .seed = m_options.seed,
         .frozenTime = m_options.startTime,
     });
+    // A world that has been played before has moved its clock on: the game's goes on from there, or from where it
+    // stood when the run before ended.
+    m_serverTime = json::getInt64(control("clock", json::object({{"advance", 0}})), "now", m_options.startTime);
+    engine::clock::freeze(m_options.clock.value_or(m_serverTime + m_phoneAhead) * 1000);
     Deployment settings;
     desktop::useLocalServer(settings, *m_server);
     setDeployment(settings);
@@ -138,6 +143,7 @@ void Session::settle() {
         return quiet > kQuietFrames;
     };
     waitUntil(isQuiet, "the requests to end", kLongestSettle);
+    if (m_onSettled) m_onSettled();
 }
 
 void Session::waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds) {
@@ -159,8 +165,34 @@ engine::Node* Session::wait(const std::string& path, float seconds) {
     return get(path);
 }
 
-void Session::skipTime(int seconds) {
-    engine::clock::advance(seconds);
+bool Session::skipTime(std::int64_t seconds) {
+    if (seconds >= 0) {
+        // The game's clock first: an answer that arrives meanwhile carries the server's time from before the skip,
+        // which the game takes as no news, where one from after it would be counted on top of the skip for good.
+        engine::clock::advance(static_cast<double>(seconds));
+        if (m_server->isRunning()) {
+            m_server->control("clock", json::object({{"advance", seconds}}));
+            m_serverTime += seconds;
+        }
+    } else {
+        // The server's first, for the same reason; it refuses to go back, and then neither moves. While it is
+        // stopped the game's cannot go back alone either.
+        if (!m_server->isRunning()) return false;
+        try {
+            m_server->control("clock", json::object({{"advance", seconds}}));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        m_serverTime += seconds;
+        engine::clock::advance(static_cast<double>(seconds));
+    }
+    frame();
+    return true;
+}
+
+void Session::moveGameClock(std::int64_t seconds) {
+    m_phoneAhead += seconds;
+    engine::clock::advance(static_cast<double>(seconds));
     frame();
 }
 
@@ -316,8 +348,14 @@ void awaitAnswer(const std::function<bool()>& awaiting, const std::function<bool
 
 void Session::keepServerTime() {
     const std::int64_t now = engine::clock::seconds();
-    if (now == m_serverTime || !m_server->isRunning()) return;
-    m_server->control("clock", json::object({{"advance", static_cast<int>(now - std::exchange(m_serverTime, now))}}));
+    const std::int64_t wanted = now - m_phoneAhead;
+    if (wanted == m_serverTime || !m_server->isRunning()) return;
+    if (wanted < m_serverTime) {
+        // Its clock does not go back: only the game's has.
+        m_phoneAhead = now - m_serverTime;
+        return;
+    }
+    m_server->control("clock", json::object({{"advance", wanted - std::exchange(m_serverTime, wanted)}}));
 }
 
 }  // namespace drive

@@ -39,8 +39,13 @@ struct Options {
     bool removeDataDir = false;
     /// In a real window, at real speed.
     bool show = false;
-    /// Wednesday 10 June 2026, 10:00 UTC.
+    /// When the server's world began: Wednesday 10 June 2026, 10:00 UTC. Its clock goes on from what it stored.
     std::int64_t startTime = 1'781'085'600;
+    /// The game's clock at the start, when the run goes on from an earlier one. Empty: where the server's stands.
+    std::optional<std::int64_t> clock;
+    /// How far the game's clock stands ahead of the server's; negative once it has been set back, which the server's
+    /// never is.
+    std::int64_t phoneAhead = 0;
     /// The command line that plays this again, printed when a frame does not end or the driver crashes.
     std::string repeatLine;
     /// Warnings that hold one of these texts are expected from the start, as allowWarning() expects them later.
@@ -78,15 +83,22 @@ public:
     // Time
     void frame();
     void advance(float seconds);
-    /// Runs frames until no request is open and no screen is about to change.
+    /// Runs frames until no request is open and no screen is about to change, and then runs what was set to run then.
     void settle();
+    void setOnSettled(std::function<void()> action) { m_onSettled = std::move(action); }
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
     // Gives the server and the receive thread a moment of real time, as a wait does after each frame.
     static void yieldRealTime();
     /// Runs frames until the node is shown.
     engine::Node* wait(const std::string& path, float seconds = kPatience);
-    /// Moves both clocks at once, without the frames between.
-    void skipTime(int seconds);
+    /// Moves both clocks at once, without the frames between, or neither when the server refuses, as it refuses to go
+    /// back: false then. While the server is stopped the game's moves alone, and the server's follows once it runs.
+    bool skipTime(std::int64_t seconds);
+    /// Moves the game's clock alone, as when a phone's clock is set right; the server's stays where it stands.
+    void moveGameClock(std::int64_t seconds);
+    /// The server's clock, as the last frame left it.
+    std::int64_t serverClock() const { return m_serverTime; }
+    std::int64_t phoneAhead() const { return m_phoneAhead; }
     /// What a frame waits for: the store channel, downloads and, unless told otherwise, the server's answers.
     void awaitOutsideWorld();
     /// Off, frames go on while an answer is on its way: for looking at the game while the server keeps one back.
@@ -170,6 +182,8 @@ private:
     Options m_options;
     CrashReport m_crashReport;
     std::int64_t m_serverTime;
+    std::int64_t m_phoneAhead;
+    std::function<void()> m_onSettled;
     std::unique_ptr<sandbox::ChildServer> m_server;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<desktop::Host> m_host;

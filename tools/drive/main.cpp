@@ -47,10 +47,30 @@ struct Arguments {
     bool hostile = false;
     int spoiltAnswers = 0;
     int kills = 0;
+    int lost = 0;
+    int skips = 0;
     int damages = 0;
     int run = 1;
     std::string monkeyProgress;
 };
+
+void describeLossesAndSkips(CLI::App& app, Arguments& arguments, CLI::Option* monkey, CLI::Option* hostile) {
+    app.add_option("--lost", arguments.lost,
+                   "Lose this many answers at random moments, the server dropping one once it has handled it or "
+                   "holding it back while the connection closes, and check that nothing is done twice and that the "
+                   "game's totals then agree with the server's")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
+    app.add_option("--skips", arguments.skips,
+                   "Move the clocks this many times at random moments, by seconds to days, forward or back, start "
+                   "the game again on the moved clock, and check the totals after each")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
+}
 
 void describe(CLI::App& app, Arguments& arguments) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -75,6 +95,7 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->type_name("COUNT")
         ->needs(monkey)
         ->excludes(hostile);
+    describeLossesAndSkips(app, arguments, monkey, hostile);
     app.add_option("--damage", arguments.damages,
                    "Between restarts, this many times, cut short, zero or fill with noise a stored file of the game or "
                    "the server, and check that the next start refuses it or falls back, naming it, and loses nothing "
@@ -99,6 +120,8 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--run", arguments.run)->group("");
     app.add_option("--progress", arguments.monkeyProgress)->group("");
     app.add_option("--time", arguments.session.startTime)->group("");
+    app.add_option("--clock", arguments.session.clock)->group("");
+    app.add_option("--phone-ahead", arguments.session.phoneAhead)->group("");
     app.add_option("--remove-data", arguments.session.removeDataDir)->group("");
 }
 
@@ -113,10 +136,12 @@ bool asksForVeteran(const std::string& journey) {
 // Ends the game and the server without warning, as a crash would, and plays the script again on what they stored.
 [[noreturn]] void restart(drive::Session& session, const Arguments& arguments, std::vector<std::string> commandLine) {
     session.server().kill();
-    commandLine.insert(commandLine.end(),
-                       {"--data-dir", session.options().dataDir, "--run", std::to_string(arguments.run + 1), "--time",
-                        std::to_string(engine::clock::seconds() + 1), "--remove-data",
-                        session.options().removeDataDir ? "true" : "false"});
+    // The server's clock goes on from what it stored, and the game's from where it stood.
+    commandLine.insert(
+        commandLine.end(),
+        {"--data-dir", session.options().dataDir, "--run", std::to_string(arguments.run + 1), "--clock",
+         std::to_string(engine::clock::seconds() + 1), "--phone-ahead", std::to_string(session.phoneAhead()),
+         "--remove-data", session.options().removeDataDir ? "true" : "false"});
     std::vector<char*> pointers;
     for (std::string& word : commandLine) pointers.push_back(word.data());
     pointers.push_back(nullptr);
@@ -133,6 +158,8 @@ std::string repeatLine(const Arguments& arguments) {
         if (arguments.hostile) what += " --hostile";
         if (arguments.spoiltAnswers > 0) what += fmt::format(" --answers {}", arguments.spoiltAnswers);
         if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
+        if (arguments.lost > 0) what += fmt::format(" --lost {}", arguments.lost);
+        if (arguments.skips > 0) what += fmt::format(" --skips {}", arguments.skips);
         if (arguments.damages > 0) what += fmt::format(" --damage {}", arguments.damages);
     }
     return fmt::format("tarvel-drive --size {} --account {} --seed {} {}", arguments.size,
@@ -163,7 +190,11 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           json::member(earlier, "told"),
                           json::getInt(earlier, "restarts"),
                           json::getBool(earlier, "lostTheWayHome"),
-                          damage});
+                          damage,
+                          json::getInt(earlier, "lost"),
+                          json::getInt(earlier, "skips")});
+    monkey.loseAnswers(arguments.lost);
+    monkey.skipTimes(arguments.skips);
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
         if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills, arguments.damages)) {
@@ -175,7 +206,9 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"told", progress.told},
                                              {"restarts", progress.restarts},
                                              {"lostTheWayHome", progress.lostTheWayHome},
-                                             {"damage", progress.damage}});
+                                             {"damage", progress.damage},
+                                             {"lost", progress.lost},
+                                             {"skips", progress.skips}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -187,6 +220,8 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                progress.modules.size());
     if (arguments.kills > 0) fmt::print(", {} kills, {} checked", progress.kills, progress.checked);
     if (progress.restarts > 0) fmt::print(", {} started again to find the way home", progress.restarts);
+    if (arguments.lost > 0) fmt::print(", {} lost answers", progress.lost);
+    if (arguments.skips > 0) fmt::print(", {} clock skips", progress.skips);
     if (arguments.damages > 0) fmt::print(", {}", drive::Damage(progress.damage).summary());
     fmt::print("\n");
     return true;
@@ -196,7 +231,12 @@ bool playJourney(const Arguments& arguments, const std::vector<std::string>& com
     drive::Session session(arguments.session);
     drive::Journey journey(session,
                            {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
-    const auto error = journey.play(arguments.journey);
+    auto error = journey.play(arguments.journey);
+    try {
+        if (!error) journey.compareTotals();
+    } catch (const drive::Failure& failure) {
+        error = fmt::format("{}: at the end: {}", arguments.journey, failure.what());
+    }
     if (error) {
         reportFailure(session, arguments, *error);
         return false;

@@ -77,6 +77,9 @@ void Login::discardOldDownload() {
     const std::string folder = getWriteableSavePath();
     const std::string shipped = std::to_string(kShippedVersion);
     auto recorded = UpdateManager::recordedVersion(folder);
+    // Written with its newline: a record without one was cut short, and "2000" of "20001" would read as old.
+    const bool cut =
+        recorded && !engine::files::read(folder + "/" + UpdateManager::kVersionFile).value_or("").ends_with('\n');
     const auto inSettings = asVersion(settings.getString(UpdateManager::kCurrentVersionKey));
 
     // A download of an earlier game kept its version only in the settings.
@@ -93,9 +96,9 @@ void Login::discardOldDownload() {
     }
 
     const auto version = asVersion(recorded);
-    if (recorded && !version) {
-        engine::log::warn("The version in {}/{} cannot be read: the update is kept, and the next one replaces it",
-                          folder, UpdateManager::kVersionFile);
+    if (recorded && (!version || cut)) {
+        engine::log::warn("The version in {}/{} {}: the update is kept, and the next one replaces it", folder,
+                          UpdateManager::kVersionFile, cut ? "is cut short" : "cannot be read");
         return settings.setString(UpdateManager::kCurrentVersionKey, shipped);
     }
     if (!version || *version <= kShippedVersion) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -137,9 +138,15 @@ TEST_F(Restarts, ADownloadIsKeptUnlessItsRecordSaysItIsOld) {
         std::string warning;
     };
     const Case cases[] = {
-        {std::nullopt, "20001", true, ""},          {std::nullopt, std::nullopt, true, "is lost with the settings"},
-        {"2000l", "20001", true, "cannot be read"}, {"20000", "20001", false, ""},
+        {std::nullopt, "20001", true, ""},
+        {std::nullopt, std::nullopt, true, "is lost with the settings"},
+        {"2000l\n", "20001", true, "cannot be read"},
+        {"20000\n", "20001", false, ""},
         {std::nullopt, "20000", false, ""},
+        // Cut short, as a crash or a failing card leaves it: not taken for an old download.
+        {"2000", "20001", true, "version-code is cut short"},
+        {"20001", "20001", true, "version-code is cut short"},
+        {"20002\n", "20001", true, ""},
     };
     for (const Case& one : cases) {
         const std::string download = data.path() + "/downloadConfig/res";
@@ -152,6 +159,12 @@ TEST_F(Restarts, ADownloadIsKeptUnlessItsRecordSaysItIsOld) {
         game.wait("selectedServer");
         const auto what = testing::Message() << one.record.value_or("none") << ", " << one.setting.value_or("none");
         EXPECT_EQ(fs::exists(download + "/Config/a.json"), one.kept) << what;
+        if (!one.warning.empty()) {
+            const auto logged = game.allowedWarningsLogged();
+            EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& warning) {
+                return warning.find(one.warning) != warning.npos;
+            })) << what;
+        }
         if (one.kept && !one.record) {
             EXPECT_EQ(engine::UpdateManager::recordedVersion(download), one.setting) << what;
         }

@@ -21,6 +21,8 @@ public:
         channel.finishAnswering();
         return m_action == channel::UserAction::LoginSucceeded ? m_message : "";
     }
+    /// Why the last login failed, as the channel answered it.
+    std::string refusal() const { return m_action == channel::UserAction::LoginFailed ? m_message : ""; }
 
 private:
     void onActionResult(channel::UserPlugin*, channel::UserAction action, const std::string& message) override {
@@ -40,7 +42,10 @@ protected:
 
     std::string signIn() {
         desktop::LocalChannel channel;
-        return LoginAnswer().signIn(channel);
+        LoginAnswer answer;
+        const std::string signedIn = answer.signIn(channel);
+        refusal = answer.refusal();
+        return signedIn;
     }
     void start() {
         engine::files::setWritablePath(other.path());
@@ -52,6 +57,7 @@ protected:
 
     const test::TempFolder folder;
     const test::TempFolder other;
+    std::string refusal;  // of the last sign-in
 
 private:
     std::string m_previous = engine::files::writablePath();
@@ -102,6 +108,7 @@ TEST_F(AccountFolder, AnEarlierGamesDamagedSettingsMakeNoNewPlayer) {
     engine::Settings::instance();
     for (int start = 0; start < 2; ++start) {
         EXPECT_EQ(signIn(), "");
+        EXPECT_EQ(refusal, "the local account's file is missing, and the damaged settings may hold it");
         engine::files::setWritablePath(other.path());
         engine::Settings::instance();
         engine::files::setWritablePath(again.path());
@@ -117,6 +124,7 @@ TEST_F(AccountFolder, ADamagedAccountIsRefusedAndKept) {
     const std::string path = folder.write(desktop::LocalChannel::kAccountFile, R"({"uid": "veteran", "tok)");
     const test::Warnings warnings;
     EXPECT_EQ(signIn(), "");
+    EXPECT_EQ(refusal, "the local account's file is damaged");
     EXPECT_TRUE(warnings.mention(path));
     EXPECT_EQ(engine::files::read(path), R"({"uid": "veteran", "tok)");
 }
@@ -126,18 +134,24 @@ TEST_F(AccountFolder, ADamagedAccountIsRefusedAndKept) {
 TEST_F(AccountFolder, AFullDiskKeepsTheAccountThatSignedIn) {
     const test::Warnings warnings;
     std::string first;
-    const int writes = test::failEachWrite([&] { first = signIn(); },
-                                           [&](int nth) {
-                                               start();
-                                               const std::string next = signIn();
-                                               EXPECT_FALSE(next.empty()) << "with write " << nth << " failing";
-                                               if (!first.empty()) {
-                                                   EXPECT_EQ(next, first) << "with write " << nth << " failing";
-                                               }
-                                               std::filesystem::remove(settingsPath());
-                                               std::filesystem::remove(desktop::LocalChannel::accountPath());
-                                               start();
-                                           });
+    const int writes = test::failEachWrite(
+        [&] {
+            first = signIn();
+            if (first.empty()) {
+                EXPECT_EQ(refusal, "a new local account cannot be kept: its file cannot be written");
+            }
+        },
+        [&](int nth) {
+            start();
+            const std::string next = signIn();
+            EXPECT_FALSE(next.empty()) << "with write " << nth << " failing";
+            if (!first.empty()) {
+                EXPECT_EQ(next, first) << "with write " << nth << " failing";
+            }
+            std::filesystem::remove(settingsPath());
+            std::filesystem::remove(desktop::LocalChannel::accountPath());
+            start();
+        });
     EXPECT_GE(writes, 6) << "the settings twice and the account's file";
 }
 

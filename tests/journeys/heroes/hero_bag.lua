@@ -5,7 +5,9 @@ local NEW_HERO_COUNT = 12205
 
 login()
 local heroes = #server("player").roster.heroes
+-- Behind the game's back: its list has one hero fewer until it asks again.
 server("grant", {heroes = {9100001}})
+allow_differ "heroes"
 home.open "heroes"
 wait "heroPages"
 shot "heroes-bag"

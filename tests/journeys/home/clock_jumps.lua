@@ -38,10 +38,12 @@ local function expect_countdown(what)
         what, shown, left))
 end
 
--- The game's clock alone goes back: the server's never does. (Where the driver would move both, it cannot.)
+-- The game's clock alone goes back: the server's never does, and refuses a skip back. (Where the driver has no word
+-- for the game's clock alone, it cannot.)
 local function set_the_phone_back(seconds)
-    if not clock then return false end
-    skip_time(-seconds)
+    if not move_game_clock then return false end
+    expect(skip_time(-seconds), false, "a skip back")
+    move_game_clock(-seconds)
     return true
 end
 

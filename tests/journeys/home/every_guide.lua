@@ -107,8 +107,9 @@ local function follow(going_home)
     error("the guides lead nowhere\n" .. tree())
 end
 
--- Experience that the next win turns into a level.
+-- Experience that the next win turns into a level, given behind the game's back.
 local function near_next_level()
+    allow_differ "exp"
     local now, needed = text("UserInfoBlock/exp/progress/value"):match("(%d+)/(%d+)")
     server("player", {exp = player().exp + tonumber(needed) - 1 - tonumber(now)})
 end

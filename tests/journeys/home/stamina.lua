@@ -27,7 +27,9 @@ skip_time(20 * 60)
 advance(1)
 expect(player().energy, info.energy_limit)
 
--- Paid in gold, whatever the diamonds say.
+-- Paid in gold, whatever the diamonds say: an answer that the server never gives, so the game believes what the
+-- server does not hold.
+allow_differ()
 local diamonds = player().diamond
 server("fault", {command = BUY_STAMINA, text = ('{"ret":0,"cur_stamina":61,"last_calc_stamina_time":%d,"currency":1,'
     .. '"remain_val":"1500"}'):format(server("clock", {advance = 0}).now)})

@@ -65,6 +65,7 @@ expect(visible ":AwardPopUI", false)
 
 -- The server knows better than the client how little is left.
 server("player", {diamond = 10})
+allow_differ "diamond"
 expect(sent_by(function() tap "buyButton" end), {OPEN})
 wait ":ShopChargeUI"
 shot "soul-box-recharge"

@@ -7,7 +7,7 @@ local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
 local items = require "items"
-local MAIL_LIST = 34
+local MAIL_LIST, ERROR_TIP = 34, 10108
 
 -- The figures of the player, as the game shows them and as the server holds them.
 local function close_award()
@@ -32,6 +32,25 @@ local function held()
             prestige = tonumber(saved.prestige), stamina = saved.stamina, energy = saved.energy,
             jade = tonumber(saved.jade), heroes = #saved.roster.heroes, items = items}
 end
+
+-- What a case changes besides the totals: the level the smithy gave the worn item at place 0, and the bounties
+-- under way.
+local function also_held()
+    local worn = items.at(0)
+    local running = 0
+    for _, task in ipairs(server("player").state.bounties.tasks) do
+        if (tonumber(task.startedAt) or 0) ~= 0 then running = running + 1 end
+    end
+    return {forged = worn and worn.up_level or 0, running = running}
+end
+
+-- How many of each kind the server holds in the bag.
+local function kinds()
+    local counts = {}
+    for _, item in pairs(server("player").bag.items) do counts[item.id] = (counts[item.id] or 0) + (item.count or 1) end
+    return counts
+end
+local bag_before
 
 -- Each case opens its screen and gives what one sending changes, then sends the command whose answer is lost.
 local CASES = {
@@ -134,9 +153,16 @@ local CASES = {
             home.open "bag"
             tap "sellBtn"
             tap "sellBox[1]"
+            bag_before = kinds()
             return {}
         end,
         act = function() tap "sureSell" end,
+        -- The price and what salvaging leaves are the server's; the stack sold goes once.
+        check = function(before, after, what)
+            local sold = request(46).item[1]
+            expect((bag_before[sold.id] or 0) - (kinds()[sold.id] or 0), sold.overlap_count, what .. ": sold")
+            expect(after.gold > before.gold, true, what .. ": paid")
+        end,
     },
     {
         what = "a hero's feeding",
@@ -157,7 +183,7 @@ local CASES = {
             home.open "forge"
             drag_onto("equipBg/1", "upgradeSlot")
             items.let_tips_fade()
-            return {}
+            return {forged = 3}
         end,
         act = function()
             tap "autobtn"
@@ -174,7 +200,7 @@ local CASES = {
             if can_tap "activityInstance" then tap "activityInstance" end
             tap ":ActivityInstancePage/#3"
             tap "getAwardBtn"
-            return {}
+            return {gold = tonumber(text "goldNumLabel")}
         end,
         act = function() tap "awardBtn" end,
     },
@@ -186,7 +212,7 @@ local CASES = {
             tap "stillinPanel/rewardBtn"
             wait "bountyCard0"
             advance(0.5)
-            return {}
+            return {running = 1 - also_held().running}
         end,
         act = function()
             tap "startBtn"
@@ -280,13 +306,18 @@ for _, case in ipairs(CASES) do
         local what = ("%s, %s"):format(case.what, remembered and "answered again" or "done again")
         local once = case.open()
         local before = held()
-        local sent = times_sent(case.command)
+        for key, value in pairs(also_held()) do before[key] = value end
+        local sent, errors = times_sent(case.command), posted(ERROR_TIP)
         server("fault", {command = case.command, drop = "after", remember = remembered})
         case.act(remembered)
         settle()
         expect(times_sent(case.command), sent + 2, what .. ": sent again")
         local after = held()
         expect(shown(), after, what)
+        for key, value in pairs(also_held()) do after[key] = value end
+        -- Answered as before, the repeat is not refused as one that finds the work done already.
+        if remembered then expect(posted(ERROR_TIP), errors, what .. ": an error shown") end
+        if case.check then case.check(before, after, what) end
         -- A server that keeps no answers does it again, or refuses, as one that finds the mail empty.
         for key, value in pairs(once) do
             local got = after[key] - before[key]

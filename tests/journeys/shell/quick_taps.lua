@@ -47,6 +47,8 @@ local buttons = {
      end},
     {what = "a one-card draw", command = DRAW, button = "callOneBtn",
      reach = function()
+         -- Given behind the game's back, so that the draw can be paid for.
+         allow_differ "diamond"
          server("grant", {diamond = 1000})
          home.open "shop"
          if can_tap "shop_summon" then tap "shop_summon" end

@@ -1,4 +1,5 @@
--- The shop's screens with answers that the local server never gives.
+-- The shop's screens with answers that the local server never gives, so that the game believes what the server does
+-- not hold.
 -- account: veteran
 local home = require "home"
 local LIST, GIFT98_INFO, RANKING, CHARGE = 14, 179, 169, 15
@@ -7,6 +8,7 @@ local function offer(place)
     return ('{"item_type":1,"item":{"id":400022,"overlap_count":1,"pos":%d},"currency_type":1,"valid_buy_count":-1}'):format(place)
 end
 
+allow_differ()
 server("fault", {command = GIFT98_INFO, text = '{"ret":0,"enable":true,"remain_amount":98}'})
 login()
 home.reward "gift98"

@@ -84,6 +84,7 @@ end
 
 -- Without jade the shop points to the card draw.
 server("player", {jade = 0})
+allow_differ "jade"
 tap ":MysteryCell[1]/exchangeButton"
 wait("=" .. localized "315")
 tap ":VNAlertView/okButton"

@@ -6,7 +6,9 @@ local INFO, DONATE, STATUS, CONFIRM, EXPEL, VICE, NOTICE, UPGRADE, MEMBERS, APPL
     149, 137, 240, 140, 141, 142, 143, 145, 148, 241
 
 login()
+-- Founded behind the game's back, which still shows the diamonds that it cost.
 server("ask", {command = 134, body = {guild_name = "Foxes", hire_content = "Quick and clever."}})
+allow_differ "diamond"
 server("guild", {applicants = 2})
 home.open "guild"
 wait "floor"
