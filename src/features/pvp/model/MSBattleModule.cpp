@@ -39,11 +39,11 @@ void MSBattleModule::forgetRole() {
 MSBattleModule::MSBattleModule() {
     stopObservingAll();
     m_battleType = kMatchBattleType;
-    observe(Command::MatchBattle, [this](auto* payload) { callbackBattleData(payload); });
+    observeOwnAnswers(*this, Command::MatchBattle, [this](auto* payload) { callbackBattleData(payload); });
     observe(Command::MatchBoard, [this](auto* payload) { callbackBoard(payload); });
     observe(Command::RefreshMatchBoard, [this](auto* payload) { callbackRefresh(payload); });
-    observe(Command::SpinRewardWheel, [this](auto* payload) { callbackWheel(payload); });
-    observe(Command::MatchBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
+    observeOwnAnswers(*this, Command::SpinRewardWheel, [this](auto* payload) { callbackWheel(payload); });
+    observeOwnAnswers(*this, Command::MatchBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
 }
 
 void MSBattleModule::getMatchHeroListRequest() {

@@ -46,11 +46,11 @@ void SinglePVPModule::forgetRole() {
 SinglePVPModule::SinglePVPModule() {
     observe(Command::ArenaState, [this](auto* payload) { callbackArenaState(payload); });
     observe(Command::ArenaOpponents, [this](auto* payload) { callbackOpponents(payload); });
-    observe(Command::ArenaBattle, [this](auto* payload) { callbackBattleData(payload); });
-    observe(Command::ArenaBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
+    observeOwnAnswers(*this, Command::ArenaBattle, [this](auto* payload) { callbackBattleData(payload); });
+    observeOwnAnswers(*this, Command::ArenaBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
     observe(Command::ArenaRanking, [this](auto* payload) { callbackTopRanking(payload); });
     observe(Command::PrestigeAwards, [this](auto* payload) { callbackPrestigeAwards(payload); });
-    observe(Command::ExchangePrestige, [this](auto* payload) { callbackExchange(payload); });
+    observeOwnAnswers(*this, Command::ExchangePrestige, [this](auto* payload) { callbackExchange(payload); });
 }
 
 void SinglePVPModule::getMAGPlayerRequest() {
