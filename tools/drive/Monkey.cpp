@@ -23,6 +23,10 @@ constexpr int kStepsBetweenDrawings = 40;
 constexpr int kStepsBetweenBarrages = 10;
 constexpr int kLongestWayHome = 1200;
 constexpr double kHostileShare = 0.25;
+// Game time for a barrage: the patience of a settle, and for each request queued a share that covers a request's two
+// or three frames with room for the reconnections that its spoilt answers bring.
+constexpr float kBarragePatience = 60;
+constexpr float kSecondsPerQueuedRequest = 0.25f;
 constexpr std::size_t kTrailLength = 25;
 
 constexpr const char* kTexts[] = {"Wren",
@@ -206,6 +210,9 @@ void Monkey::setServerHostile(bool hostile) {
 // Each command goes with the body that the game last sent under it, or none, so that the answers are mostly the ones
 // that the game knows, spoilt.
 void Monkey::spoilEveryCommand() {
+    // A game that waits for a connection, as it does between key exchanges, is still, and holds its queue: another
+    // barrage would only pile onto the one before.
+    if (!Net::getInstance()->queuedCommands().empty()) return;
     if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
     note("send every command, and spoil every answer");
     m_session.control("hostile", json::object({{"share", 1}, {"seed", below(1 << 30)}}));
@@ -214,8 +221,18 @@ void Monkey::spoilEveryCommand() {
         const json::Value body = m_session.request(command);
         sendRequest(command, body.isNull() ? json::object() : body, Cover::Hidden);
     }
-    m_session.settle();
+    awaitBarrage();
     setServerHostile(true);
+}
+
+// Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
+// asks the player, who is the monkey, to let the game try again.
+void Monkey::awaitBarrage() {
+    const Net& net = *Net::getInstance();
+    const auto queued = static_cast<float>(net.queuedCommands().size());
+    m_session.waitUntil([&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); },
+                        "the barrage's requests to be answered", kBarragePatience + kSecondsPerQueuedRequest * queued);
+    if (!hasEnded()) m_session.settle();
 }
 
 // A tap that may well send a request, then a random moment of real time in which the server may be anywhere in its

@@ -61,6 +61,7 @@ private:
     bool findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
+    void awaitBarrage();
     void killAtRandom();
     void checkWhatWasKept();
 
