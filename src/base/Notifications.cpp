@@ -1,5 +1,24 @@
 #include "base/Notifications.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& roleForgetters() {
+    static std::vector<std::function<void()>> forgetters;
+    return forgetters;
+}
+
+}  // namespace
+
+void forgetsRoleWhenAnotherComes(std::function<void()> forget) {
+    roleForgetters().push_back(std::move(forget));
+}
+
+void forgetRoleInEveryModel() {
+    for (const auto& forget : roleForgetters()) forget();
+}
+
 void post(NotificationId id, engine::Object* payload) {
     engine::NotificationCenter::instance().post(id.name(), payload);
 }

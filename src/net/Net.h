@@ -48,6 +48,7 @@ void observeOwnAnswers(Observer& observer, Command command, Handler handler) {
 // thread, and reconnects when the line drops. Main thread only, except where a comment says otherwise.
 class Net : public Model<Net> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the connection and its queue serve whoever signs in
     Net();
     ~Net() override;
 

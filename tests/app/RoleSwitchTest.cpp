@@ -9,14 +9,19 @@
 
 #include "app/Wiring.h"
 #include "data/DataHooks.h"
+#include "data/player/TipsModule.h"
+#include "data/player/UserInfo.h"
+#include "features/battle/sim/BattleJson.h"
 #include "features/battle/sim/BattleModule.h"
 #include "features/campaign/model/WorldMapModule.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
 #include "features/heroes/model/ExtractCardModule.h"
+#include "features/heroes/model/FeedHeroModule.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/home/model/AvatarModule.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "features/pvp/model/MSBattleModule.h"
 #include "features/pvp/model/PVPTavernActModule.h"
 #include "features/pvp/model/RewardsModule.h"
@@ -25,11 +30,13 @@
 #include "features/shop/model/ShopModule.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/model/WhacAmoleModule.h"
+#include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
 #include "features/social/model/GuildModule.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/model/OtherInfoModule.h"
 #include "net/Net.h"
+#include "tests/features/battle/sim/Duel.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -49,9 +56,13 @@ protected:
     // Sends nothing, so that the next test finds the network as it was.
     ~RoleSwitch() override { EXPECT_TRUE(Net::getInstance()->isIdle()); }
 
+    // As UserInfo does when a login brings another role.
     static void anotherRoleLogsIn() {
+        forgetRoleInEveryModel();
         for (const auto& forget : dataHooks().forgetRole) forget();
     }
+
+    static json::Value duelField() { return toJson(Duel().info); }
 
     static json::Value buddy(int id) {
         return json::object(
@@ -174,6 +185,31 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     {{"store_type", static_cast<int>(StoreType::Normal)}, {"item", list({json::object({{"id", 1}})})}});
          },
          [] { return !shop().offers(StoreType::Normal).empty(); }},
+        {"the crit chance of feeding",
+         [this] {
+             answer(Command::FeedHero, {{"play_pos", 1}, {"crit_prob", 0.15}, {"crit", true}});
+         },
+         [] { return FeedHeroModule::getInstance()->getCrit(1) != 0 || FeedHeroModule::getInstance()->isCrit(); }},
+        {"the badges",
+         [this] {
+             answer(Command::TodoStatusPush, {{"unread_mails", 3}, {"has_fishing_award", true}});
+         },
+         [] {
+             return TipsModule::getInstance()->getUnreadMail() > 0 || TipsModule::getInstance()->getHasFishingAward();
+         }},
+        {"the chat lines",
+         [this] {
+             answer(Command::ChatPush, {{"msg_type", 4}, {"data", "hello"}, {"user_id", "7"}});
+         },
+         [] { return !ChatModule::getInstance()->getLines(ChatChanel::World).empty(); }},
+        {"the guides finished",
+         [this] {
+             answer(Command::FinishedGuides, {{"task_id", list({static_cast<int>(Guide::Opening)})}});
+         },
+         [] { return !guides().isUnfinishedById(Guide::Opening); }},
+        {"the last battle's field", [] { BattleModule::getInstance()->setBattleFieldMessage(duelField()); },
+         [] { return BattleModule::getInstance()->canBeFought(); }},
+        {"the line-up's power", [] { user().setFighting(2, 900); }, [] { return user().getFighting(2) != 0; }},
         {"the tavern map's place",
          [] {
              TavernUI::s_mapOffset = {-300, 0};

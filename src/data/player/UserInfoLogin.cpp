@@ -137,7 +137,7 @@ void UserInfo::updateUserInfo(engine::Object* payload) {
 void UserInfo::forgetAnotherRole() {
     const Role role{m_serverID, m_userId};
     if (std::exchange(m_role, role) == role) return;
-    m_fighting.clear();  // the other role's line-up may have had more places
+    forgetRoleInEveryModel();  // this one among them: the other role's line-up may have had more places
     for (const auto& forget : dataHooks().forgetRole) forget();
 }
 

@@ -19,7 +19,11 @@ MSBattleModule* made = nullptr;
 }  // namespace
 
 MSBattleModule* MSBattleModule::getInstance() {
-    static MSBattleModule* const instance = made = new MSBattleModule;
+    static MSBattleModule* const instance = [] {
+        made = new MSBattleModule;
+        forgetsRoleWhenAnotherComes([] { made->forgetRole(); });
+        return made;
+    }();
     return instance;
 }
 

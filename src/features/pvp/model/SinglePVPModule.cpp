@@ -27,7 +27,11 @@ void countEnergy() {
 }  // namespace
 
 SinglePVPModule* SinglePVPModule::getInstance() {
-    static SinglePVPModule* const instance = made = new SinglePVPModule;
+    static SinglePVPModule* const instance = [] {
+        made = new SinglePVPModule;
+        forgetsRoleWhenAnotherComes([] { made->forgetRole(); });
+        return made;
+    }();
     return instance;
 }
 
