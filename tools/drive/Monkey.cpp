@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "data/player/UserInfo.h"
@@ -28,6 +29,10 @@ constexpr double kHostileShare = 0.25;
 constexpr float kBarragePatience = 60;
 constexpr float kSecondsPerQueuedRequest = 0.25f;
 constexpr std::size_t kTrailLength = 25;
+// A barrage also pushes, on one step in this many, an answer that no request asked for.
+constexpr int kStepsBetweenUnaskedAnswers = 8;
+// What the server pushes of its own accord, beside answers of every command.
+constexpr int kPushes[] = {25, 102, 154, 155, 172};
 
 constexpr const char* kTexts[] = {"Wren",
                                   "hello there",
@@ -66,6 +71,48 @@ bool hasEnded() {
     return engine::Director::instance().hasEnded();
 }
 
+// What a field can hold that its readers do not expect.
+json::Value oddValue(std::mt19937& random) {
+    switch (random() % 10) {
+        case 0: return json::Value();
+        case 1: return -1;
+        case 2: return 0;
+        case 3: return std::numeric_limits<int>::max();
+        case 4: return std::numeric_limits<int>::min();
+        case 5: return "x";
+        case 6: return "";
+        case 7: return json::Value(Json::arrayValue);
+        case 8: return json::object();
+        default: return true;
+    }
+}
+
+// Spoils some fields of the value, at any depth: each may be dropped or take an odd value.
+void spoilFields(json::Value& value, std::mt19937& random, int depth = 0) {
+    constexpr int kDeepest = 4;
+    if (depth > kDeepest) return;
+    if (value.isObject()) {
+        for (const std::string& key : json::keys(value)) {
+            const auto roll = random() % 6;
+            if (roll == 0) {
+                value.removeMember(key);
+            } else if (roll == 1) {
+                value[key] = oddValue(random);
+            } else {
+                spoilFields(value[key], random, depth + 1);
+            }
+        }
+    } else if (value.isArray()) {
+        for (auto& element : value) {
+            if (random() % 6 == 0) {
+                element = oddValue(random);
+            } else {
+                spoilFields(element, random, depth + 1);
+            }
+        }
+    }
+}
+
 bool looksLikeAWayOut(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return std::ranges::any_of(kWaysOut, [&](const char* word) { return name.find(word) != name.npos; });
@@ -85,6 +132,7 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
     : m_session(session),
       m_random(seed + progress.steps),
       m_hostile(hostile),
+      m_pushRandom(~seed + progress.steps),
       m_progress(std::move(progress)),
       m_earlierFaults(m_progress.faults) {}
 
@@ -98,6 +146,9 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills) {
     const auto isDone = [&] { return m_progress.steps >= steps && (!m_hostile || m_progress.faults >= spoiltAnswers); };
     while (!isDone() && !hasEnded()) {
         step();
+        if (m_hostile && spoiltAnswers > 0 && m_pushRandom() % kStepsBetweenUnaskedAnswers == 0 && !hasEnded()) {
+            pushUnasked();
+        }
         ++m_progress.steps;
         if (m_progress.steps % kStepsBetweenDrawings == 0 && !hasEnded()) m_session.shot("");
         if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
@@ -229,10 +280,30 @@ void Monkey::spoilEveryCommand() {
 // asks the player, who is the monkey, to let the game try again.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
-    const auto queued = static_cast<float>(net.queuedCommands().size());
-    m_session.waitUntil([&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); },
-                        "the barrage's requests to be answered", kBarragePatience + kSecondsPerQueuedRequest * queued);
+    const float patience =
+        kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
+    const auto answered = [&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); };
+    // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
+    // no answer spoilt lets it do: then the server spoils only its share again.
+    m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
+    if (!answered()) setServerHostile(true);
+    m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
     if (!hasEnded()) m_session.settle();
+}
+
+// An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
+// it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
+void Monkey::pushUnasked() {
+    if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
+    const bool ownAccord = m_pushRandom() % 4 == 0;
+    const int number =
+        ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)] : m_commands[m_pushRandom() % m_commands.size()];
+    json::Value body = m_session.answer(static_cast<Command>(number));
+    if (!body.isObject()) body = json::object({{"ret", 0}});
+    const bool whole = m_pushRandom() % 2 == 0;
+    if (!whole) spoilFields(body, m_pushRandom);
+    note(fmt::format("push an answer {} that nothing asked for, {}", number, whole ? "whole" : "spoilt"));
+    m_session.control("push", json::object({{"command", number}, {"body", body}}));
 }
 
 // A tap that may well send a request, then a random moment of real time in which the server may be anywhere in its

@@ -62,6 +62,7 @@ private:
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
     void awaitBarrage();
+    void pushUnasked();
     void killAtRandom();
     void checkWhatWasKept();
 
@@ -74,6 +75,7 @@ private:
     Session& m_session;
     std::mt19937 m_random;
     bool m_hostile;
+    std::mt19937 m_pushRandom;  // its own, so that the pushes leave the other choices of a seed as they were
     Progress m_progress;
     int m_earlierFaults;
     std::vector<int> m_commands;
