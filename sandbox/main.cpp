@@ -15,6 +15,12 @@
 #include "sandbox/transport/TcpServer.h"
 #include "sandbox/transport/WebServer.h"
 
+// The undefined-behaviour sanitizer shows the stack of its report, as the others do, and its first report ends the
+// process.
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 namespace {
 
 constexpr const char* usage = R"(usage: tarvel-sandbox [options]

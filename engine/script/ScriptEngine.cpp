@@ -96,6 +96,7 @@ void ScriptEngine::addSearchPath(const std::string& folder) {
 }
 
 int ScriptEngine::executeString(const std::string& source, const std::string& name) {
+    if (!makeRoom(2)) return LUA_ERRRUN;
     const int status = load(m_state, source, name);
     if (status == 0) return call(0);
     reportError(m_state);
@@ -118,7 +119,17 @@ void ScriptEngine::removeHandler(int handler) {
     lua_pop(m_state, 1);
 }
 
+bool ScriptEngine::makeRoom(int values) {
+    if (lua_checkstack(m_state, values)) return true;
+    log::error("The scripts' stack is full: what was to be handed to them is dropped");
+    return false;
+}
+
 bool ScriptEngine::executeHandler(int handler, int argumentCount) {
+    if (!makeRoom(kHandlerRoom)) {
+        lua_pop(m_state, argumentCount);
+        return false;
+    }
     lua_getfield(m_state, LUA_REGISTRYINDEX, kHandlers);
     lua_rawgeti(m_state, -1, handler);
     lua_remove(m_state, -2);

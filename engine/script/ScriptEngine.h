@@ -34,6 +34,12 @@ public:
     /// Calls a handler with the `argumentCount` values on top of the stack, which it takes. False on an error.
     bool executeHandler(int handler, int argumentCount = 0);
 
+    /// Whether the stack has room for `values` more, as a hand-over to the scripts needs before it pushes anything;
+    /// logs the error when it has not, and the hand-over is dropped.
+    bool makeRoom(int values);
+    /// What `executeHandler` pushes besides its arguments.
+    static constexpr int kHandlerRoom = 3;
+
 private:
     ScriptEngine();
 

@@ -1,13 +1,81 @@
 #include "sandbox/core/Database.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "sandbox/core/JsonText.h"
 
 namespace sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every other row is kept beside it; a file without it holds no world.
+constexpr std::uint64_t worldRow = 0;
+constexpr std::string_view databaseStart{"SQLite format 3\0", 16};
+
+std::string startOf(const std::string& path, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+std::uint32_t wordAt(const std::string& bytes, std::size_t at, bool bigEndian) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<std::uint8_t>(bytes[at + (bigEndian ? i : 3 - i)]);
+        word = word << 8 | byte;
+    }
+    return word;
+}
+
+// SQLite passes over a write-ahead log whose header fails its checksum, and with it every change that the log holds,
+// without a word. Its header is written whole before the first change, so one that fails was damaged afterwards.
+bool isWholeLogHeader(const std::string& bytes) {
+    constexpr std::size_t headerSize = 32;
+    constexpr std::uint32_t magic = 0x377f0682;  // the last bit says in which order the checksum reads its words
+    constexpr std::uint32_t version = 3007000;
+    if (bytes.size() < headerSize) return false;
+    const auto kind = wordAt(bytes, 0, true);
+    if ((kind | 1) != (magic | 1) || wordAt(bytes, 4, true) != version) return false;
+    std::uint32_t first = 0, second = 0;
+    for (std::size_t at = 0; at < 24; at += 8) {
+        first += wordAt(bytes, at, kind & 1) + second;
+        second += wordAt(bytes, at + 4, kind & 1) + first;
+    }
+    return first == wordAt(bytes, 24, true) && second == wordAt(bytes, 28, true);
+}
+
+bool sync(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && ::fsync(file) == 0;
+    if (file >= 0) ::close(file);
+    return synced;
+}
+
+std::string joined(const std::vector<std::uint64_t>& ids) {
+    std::string text;
+    for (const auto id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text;
+}
+
+}  // namespace
 
 class Database::Statement {
 public:
@@ -32,9 +100,20 @@ public:
     }
 
     std::uint64_t id() const { return sqlite3_column_int64(m_statement, 0); }
+    std::string text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text ? text : "";
+    }
+    // Empty when the row holds no JSON object.
+    std::optional<json::Value> object() const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, 1));
+        auto parsed = text ? json::parse(text) : std::nullopt;
+        if (!parsed || !parsed->isObject()) return std::nullopt;
+        return parsed;
+    }
     json::Value document() const {
-        auto parsed = json::parse(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, 1)));
-        if (!parsed) throw std::runtime_error(m_database.m_path + " is damaged; delete it to start a new world");
+        auto parsed = object();
+        if (!parsed) m_database.refuseRows({id()});
         return std::move(*parsed);
     }
 
@@ -45,15 +124,121 @@ private:
 
 Database::Database(const std::string& folder)
     : m_path(folder.empty() ? ":memory:" : folder + "/world.db"), m_connection(nullptr, sqlite3_close) {
-    if (!folder.empty()) std::filesystem::create_directories(folder);
+    if (folder.empty()) {
+        open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        setUp();
+        return;
+    }
+    fs::create_directories(folder);
+    fs::exists(m_path) ? openExisting() : openNew();
+}
+
+// Closing writes the log back into the file and removes it.
+Database::~Database() = default;
+
+void Database::openExisting() {
+    const auto log = m_path + "-wal";
+    const auto size = fs::file_size(m_path);
+    if (size == 0) refuse("is empty, so it holds no world");
+    if (startOf(m_path, databaseStart.size()) != databaseStart) refuse("is damaged: it is not an SQLite database");
+    if (fs::exists(log) && fs::file_size(log) > 0 && !isWholeLogHeader(startOf(log, 32))) {
+        throw std::runtime_error(fmt::format(
+            "{} is damaged, and with it the latest changes to {}: put back a copy of both, or move {} away to go on "
+            "from what {} held before them; the server leaves both files as they are",
+            log, m_path, log, m_path));
+    }
+
+    // Nothing may be written before the checks have passed, not even the log back into the file.
+    const bool hadLog = fs::exists(log);
+    try {
+        check();
+    } catch (...) {
+        m_connection.reset();
+        std::error_code ignored;
+        if (!hadLog && fs::exists(log) && fs::file_size(log) == 0) fs::remove(log, ignored);
+        throw;
+    }
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    setUp();
+}
+
+void Database::check() {
+    open(m_path, SQLITE_OPEN_READWRITE);
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+    {
+        Statement check(*this, "PRAGMA quick_check");
+        if (check.step()) {
+            if (const auto verdict = check.text(0); verdict != "ok")
+                refuse("is damaged: SQLite's own check says \"" + verdict + '"');
+        }
+    }
+    {
+        Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'documents'");
+        if (!table.step()) refuse("holds no world: it has no table of documents");
+    }
+    bool hasWorld = false;
+    std::vector<std::uint64_t> damaged;
+    Statement select(*this, "SELECT id, json FROM documents");
+    while (select.step()) {
+        hasWorld = hasWorld || select.id() == worldRow;
+        if (!select.object()) damaged.push_back(select.id());
+    }
+    if (!damaged.empty()) refuseRows(damaged);
+    if (!hasWorld) refuse("holds no world: it has no world row (id 0)");
+}
+
+void Database::openNew() {
+    if (const auto log = m_path + "-wal"; fs::exists(log) && fs::file_size(log) > 0) {
+        throw std::runtime_error(fmt::format(
+            "{} is there without {}, whose latest changes it holds: put back {} beside it, or move {} away to start "
+            "a new world; the server leaves it as it is",
+            log, m_path, m_path, log));
+    }
+    // Whatever a server that was stopped while it made a world left here is made again. SQLite keeps out another
+    // server that is making one.
+    m_newPath = m_path + ".new";
+    if (fs::exists(m_newPath) && startOf(m_newPath, databaseStart.size()) != databaseStart) {
+        for (const auto* end : {"", "-wal", "-journal"}) fs::remove(m_newPath + end);
+    }
+    open(m_newPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    setUp();
+    execute("DELETE FROM documents");
+}
+
+void Database::open(const std::string& path, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(m_path.c_str(), &connection);
+    const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
     m_connection.reset(connection);
     if (result != SQLITE_OK) fail();
-    // The world is kept in memory, so a second server on the same file must be locked out.
+}
+
+void Database::setUp() {
+    // The world is kept in memory, so a second server on the same file must be locked out. A commit is answered, so
+    // it must outlast a power cut: under WAL only FULL syncs the log at each commit.
     execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS documents (id INTEGER PRIMARY KEY, json TEXT NOT NULL)");
+}
+
+// The new world takes its name only when it is whole: closed, with its log written back, and synced.
+void Database::putInPlace() {
+    const auto made = std::exchange(m_newPath, "");
+    m_connection.reset();
+    const auto folder = fs::path(m_path).parent_path().string();
+    const auto failure = [&]() -> std::optional<std::string> {
+        if (fs::exists(made + "-wal")) return "its log was not written back into it";
+        if (!sync(made) || std::rename(made.c_str(), m_path.c_str()) != 0 || !sync(folder)) return std::strerror(errno);
+        return std::nullopt;
+    }();
+    if (failure) {
+        m_newPath = made;
+        open(made, SQLITE_OPEN_READWRITE);
+        setUp();
+        throw std::runtime_error(fmt::format("cannot make {} from {}: {}", m_path, made, *failure));
+    }
+    open(m_path, SQLITE_OPEN_READWRITE);
+    setUp();
 }
 
 Database::Rows Database::readAll() {
@@ -84,17 +269,43 @@ void Database::write(const Rows& rows) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (!m_newPath.empty()) putInPlace();
 }
 
 void Database::execute(const char* sql) {
     if (sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
 }
 
+void Database::refuse(const std::string& what) const {
+    throw std::runtime_error(
+        fmt::format("{} {}; put back a copy of it, or move it away to start a new world; the server leaves it as it is",
+                    m_newPath.empty() ? m_path : m_newPath, what));
+}
+
+void Database::refuseRows(const std::vector<std::uint64_t>& ids) const {
+    const bool one = ids.size() == 1;
+    throw std::runtime_error(fmt::format(
+        "{} is damaged: {} {} {} no JSON object; mend {} with the sqlite3 tool (sqlite3 {} \"SELECT id, json FROM "
+        "documents WHERE id IN ({})\"), or put back a copy of the file; the server leaves it as it is, and with it "
+        "every other row",
+        m_path, one ? "row" : "rows", joined(ids), one ? "holds" : "hold", one ? "it" : "them", m_path, joined(ids)));
+}
+
 void Database::fail() const {
-    const bool busy = sqlite3_errcode(m_connection.get()) == SQLITE_BUSY;
-    throw std::runtime_error(m_path + ": " +
-                             (busy ? "another server is using it; stop that one or choose another --data-dir"
-                                   : sqlite3_errmsg(m_connection.get())));
+    const auto& file = m_newPath.empty() ? m_path : m_newPath;
+    const char* said = sqlite3_errmsg(m_connection.get());
+    switch (sqlite3_errcode(m_connection.get()) & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw std::runtime_error(file + ": another server is using it; stop that one or choose another --data-dir");
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: refuse(fmt::format("is damaged: SQLite says \"{}\"", said));
+        case SQLITE_IOERR:
+            throw std::runtime_error(fmt::format(
+                "the disk failed under {}: SQLite says \"{}\"; check the disk before the server goes on", file, said));
+        case SQLITE_FULL: throw std::runtime_error(fmt::format("the disk under {} is full; free some space", file));
+        default: throw std::runtime_error(fmt::format("{}: {}", file, said));
+    }
 }
 
 }  // namespace sandbox

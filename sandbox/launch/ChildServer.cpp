@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "sandbox/launch/ControlToken.h"
@@ -22,6 +24,8 @@ namespace sandbox {
 namespace {
 
 constexpr int patienceSeconds = 120;
+// For a server to close its world once it is asked to stop. A sanitizer's report at its exit takes a while.
+constexpr auto stopBound = std::chrono::seconds(10);
 constexpr long httpOk = 200;
 
 std::vector<std::string> commandLine(const ChildServer::Options& options) {
@@ -98,7 +102,7 @@ ChildServer::ChildServer(Options options)
 }
 
 ChildServer::~ChildServer() {
-    kill();
+    stop();
 }
 
 std::string ChildServer::address() const {
@@ -110,7 +114,7 @@ std::string ChildServer::webHost() const {
 }
 
 void ChildServer::start() {
-    kill();
+    stop();
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
         throw std::runtime_error(std::string("cannot start the local server: ") + std::strerror(errno));
@@ -137,6 +141,18 @@ void ChildServer::awaitReady(int output) {
     if (std::sscanf(line.c_str(), "ready port=%d http-port=%d", &m_options.port, &m_options.httpPort) == 2) return;
     kill();
     throw std::runtime_error("the local server did not come up; its own message is above");
+}
+
+void ChildServer::stop() {
+    if (m_process < 0) return;
+    ::kill(m_process, SIGTERM);
+    const auto bound = std::chrono::steady_clock::now() + stopBound;
+    for (int ended; (ended = waitpid(m_process, nullptr, WNOHANG)) == 0 || (ended < 0 && errno == EINTR);) {
+        if (std::chrono::steady_clock::now() > bound) return kill();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(m_lifeline);
+    m_process = m_lifeline = -1;
 }
 
 void ChildServer::kill() {

@@ -39,6 +39,9 @@ public:
     // child takes them with.
     Json::Value control(const std::string& name, const Json::Value& arguments = Json::objectValue) const;
 
+    // Ends the server as a player's quit does: it finishes the command at hand and closes its world, so that nothing
+    // is left in the world's log. It is killed when it has not ended within a bound.
+    void stop();
     // Ends the server without warning, as a crash would. start() brings it back on the same ports.
     void kill();
     void start();

@@ -4,7 +4,10 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
@@ -22,6 +25,12 @@ std::multimap<const engine::Object*, engine::RefPtr<const engine::Object>>& shar
     return *held;
 }
 
+// What the scripts made, by address: true for `new`, false for what the collector frees.
+std::unordered_map<const void*, bool>& made() {
+    static auto* values = new std::unordered_map<const void*, bool>;
+    return *values;
+}
+
 // A Lua function kept in the script engine's registry for as long as the native handler that calls it.
 class ScriptFunction {
 public:
@@ -35,7 +44,7 @@ public:
     void operator()() const { call(0); }
     void operator()(const std::string& text) const {
         auto* scripts = engine::ScriptEngine::current();
-        if (!scripts) return;
+        if (!scripts || !scripts->makeRoom(1 + engine::ScriptEngine::kHandlerRoom)) return;
         lua_pushlstring(scripts->state(), text.data(), text.size());
         scripts->executeHandler(m_handler, 1);
     }
@@ -70,6 +79,26 @@ void dropShare(const engine::Object* object) {
     // The share goes last, in case the object's destructor makes or drops shares of its own.
     const engine::RefPtr<const engine::Object> last = std::move(found->second);
     shares().erase(found);
+}
+
+void noteMade(const void* value) {
+    made()[value] = true;
+}
+
+bool madeWithNew(const void* value) {
+    const auto found = made().find(value);
+    return found != made().end() && found->second;
+}
+
+bool forgetMade(const void* value) {
+    return made().erase(value) != 0;
+}
+
+int registerCollected(lua_State* state, int index) {
+    if (const auto* box = static_cast<void* const*>(lua_touserdata(state, index))) {
+        if (const auto found = made().find(*box); found != made().end()) found->second = false;
+    }
+    return (tolua_register_gc)(state, index);
 }
 
 int isObject(lua_State* state, int index, const char* type, int optional, tolua_Error* error) {
@@ -138,25 +167,8 @@ bool pushHandleTable(lua_State* state) {
     return false;
 }
 
-void forgetHandle(const engine::Object* object) {
-    auto* scripts = engine::ScriptEngine::current();
-    if (!scripts || !lua_checkstack(scripts->state(), 4)) return;
-    lua_State* state = scripts->state();
-    void* address = const_cast<engine::Object*>(object);
-
-    if (pushHandleTable(state)) {
-        lua_pushlightuserdata(state, address);
-        lua_rawget(state, -2);
-        if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
-            *box = nullptr;
-            lua_pushlightuserdata(state, address);
-            lua_pushnil(state);
-            lua_rawset(state, -4);
-        }
-        lua_pop(state, 2);
-    }
-
-    // Nor may a later object at this address be collected as though the script owned it.
+// The collector's list of what it frees, by address, forgets this one.
+void forgetCollected(lua_State* state, void* address) {
     lua_pushliteral(state, "tolua_gc");
     lua_rawget(state, LUA_REGISTRYINDEX);
     if (lua_istable(state, -1)) {
@@ -165,6 +177,41 @@ void forgetHandle(const engine::Object* object) {
         lua_rawset(state, -3);
     }
     lua_pop(state, 1);
+}
+
+// Empties the box of the handle at this address, in the table of handles on top of the stack, and forgets it there
+// and in the collector's list: dead wherever the script keeps it, it is never collected, and a later object at this
+// address gets a handle of its own.
+void forgetBox(lua_State* state, void* address) {
+    lua_pushlightuserdata(state, address);
+    lua_rawget(state, -2);
+    if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
+        *box = nullptr;
+        lua_pushlightuserdata(state, address);
+        lua_pushnil(state);
+        lua_rawset(state, -4);
+    }
+    lua_pop(state, 1);
+    forgetCollected(state, address);
+}
+
+constexpr int kForgettingRoom = 4;
+
+void forgetHandle(const engine::Object* object) {
+    forgetMade(object);
+    auto* scripts = engine::ScriptEngine::current();
+    if (!scripts) return;
+    lua_State* state = scripts->state();
+    if (!lua_checkstack(state, kForgettingRoom)) {
+        // Only a script at the end of its stack can get here; its handle on the object now points at freed memory.
+        engine::log::error("The scripts' stack is full, so their handle on a freed object at {} lives on",
+                           static_cast<const void*>(object));
+        return;
+    }
+    if (pushHandleTable(state)) {
+        forgetBox(state, const_cast<engine::Object*>(object));
+        lua_pop(state, 1);
+    }
 }
 
 }  // namespace
@@ -179,6 +226,44 @@ void pushOwnedHandle(lua_State* state, void* value, const char* type) {
     const int top = lua_gettop(state);
     (tolua_pushusertype_and_takeownership)(state, value, type);
     markIfObject(state, top, value);
+}
+
+void endHandle(lua_State* state, int index) {
+    auto* box = static_cast<void**>(lua_touserdata(state, index));
+    if (!box || !*box) return;
+    void* address = std::exchange(*box, nullptr);
+    // A wrapper or a collector has the room; an emptied box that stays listed is dead all the same.
+    if (!lua_checkstack(state, kForgettingRoom)) {
+        engine::log::error("The scripts' stack is full, so a deleted handle at {} stays listed", address);
+        return;
+    }
+    const int handle = index < 0 ? lua_gettop(state) + index + 1 : index;
+    // The handle sits in the table of handles of its class, which it shares with its bases, or else in the common one.
+    if (lua_getmetatable(state, handle)) {
+        lua_pushliteral(state, "tolua_ubox");
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+    } else {
+        lua_pushnil(state);
+    }
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        lua_pushliteral(state, "tolua_ubox");
+        lua_rawget(state, LUA_REGISTRYINDEX);
+    }
+    if (lua_istable(state, -1)) {
+        lua_pushlightuserdata(state, address);
+        lua_rawget(state, -2);
+        const bool listed = lua_rawequal(state, -1, handle) != 0;
+        lua_pop(state, 1);
+        if (listed) {
+            lua_pushlightuserdata(state, address);
+            lua_pushnil(state);
+            lua_rawset(state, -3);
+        }
+    }
+    lua_pop(state, 1);
+    forgetCollected(state, address);
 }
 
 void keepHandles() {
@@ -384,24 +469,6 @@ int pushCopy(lua_State* state, const char* type, Field Owner::*field, const char
 }
 
 }  // namespace
-
-int tolua_EngineBindings_Color3_delete00(lua_State* state) {
-    tolua_Error error;
-    if (!script::isObject(state, 1, "Color3", 0, &error) || !tolua_isnoobj(state, 2, &error)) {
-        tolua_error(state, "#ferror in function 'delete'.", &error);
-        return 0;
-    }
-    auto* self = static_cast<Color3*>(tolua_tousertype(state, 1, nullptr));
-    if (!self) tolua_error(state, "invalid 'self' in function 'delete'", nullptr);
-    // A copy that the script was given is freed when it is collected; freeing it here too would free it twice.
-    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
-    lua_pushlightuserdata(state, self);
-    lua_rawget(state, -2);
-    const bool collected = !lua_isnil(state, -1);
-    lua_pop(state, 2);
-    if (!collected) delete self;
-    return 0;
-}
 
 int tolua_get_PropMes_randomFactor(lua_State* state) {
     return pushCopy<std::uint32_t>(state, "uint32_t", &PropMes::randomFactor,

@@ -86,17 +86,35 @@ enum DropKind : int { EquipType = 0, MonsterType = 1 };
 void keepShare(const engine::Object* object);
 void dropShare(const engine::Object* object);
 
+// What the script made itself, by address: with `new`, until it deletes it, or as a value that the collector frees
+// (`new_local`, the class call and the copies that the bindings hand over), until then.
+void noteMade(const void* value);
+// The script made it with `new`: only such a value may go to the collector or come back from it.
+bool madeWithNew(const void* value);
+// Forgets what the script made at this address; true when it made something there.
+bool forgetMade(const void* value);
+// Replaces tolua++'s own: the value on the stack at `index` is the collector's from now on.
+int registerCollected(lua_State* state, int index);
+
+// Ends the handle at `index`, the object that a `delete` or a collector is given: it is dead wherever the script
+// keeps it, and the collector leaves it alone.
+void endHandle(lua_State* state, int index);
+
 template <class T>
 T* adoptNew(T* object) {
     if constexpr (std::is_base_of_v<engine::Object, T>) keepShare(object);
+    noteMade(object);
     return object;
 }
 
+// A `delete` or a collector, with the object's handle first on the stack.
 template <class T>
-void deleteOwned(T* object) {
+void deleteOwned(lua_State* state, T* object) {
+    endHandle(state, 1);
+    const bool made = forgetMade(object);
     if constexpr (std::is_base_of_v<engine::Object, T>) {
         dropShare(object);
-    } else {
+    } else if (made) {
         delete object;
     }
 }
@@ -121,7 +139,9 @@ int isObject(lua_State* state, int index, const char* type, int optional, tolua_
 #undef Mtolua_new
 #define Mtolua_new(EXP) ::script::adoptNew(new EXP)
 #undef Mtolua_delete
-#define Mtolua_delete(EXP) ::script::deleteOwned(EXP)
+// Every `delete` and collector that tolua++ writes has the object's handle first on the stack of `tolua_S`.
+#define Mtolua_delete(EXP) ::script::deleteOwned(tolua_S, EXP)
+#define tolua_register_gc(state, index) ::script::registerCollected(state, index)
 #define tolua_isusertype(state, index, type, optional, error) ::script::isObject(state, index, type, optional, error)
 #define tolua_pushusertype(state, value, type) ::script::pushHandle(state, value, type)
 #define tolua_pushusertype_and_takeownership(state, value, type) ::script::pushOwnedHandle(state, value, type)
@@ -178,8 +198,6 @@ int makeHandler(lua_State* state, lua_Object handler);
 #define TOLUA_DISABLE_tolua_set_Hero_m_skills_ptr
 #define TOLUA_DISABLE_tolua_get_VNTimerLabel_m_timerDoneScriptHandler
 #define TOLUA_DISABLE_tolua_set_VNTimerLabel_m_timerDoneScriptHandler
-#define TOLUA_DISABLE_tolua_EngineBindings_Color3_delete00
-int tolua_EngineBindings_Color3_delete00(lua_State* state);
 int tolua_get_PropMes_randomFactor(lua_State* state);
 int tolua_get_PropMes_duration(lua_State* state);
 int tolua_get_PropMes_up_level(lua_State* state);

@@ -178,8 +178,32 @@ int encodeJson(lua_State* state) {
 }
 
 int collectWithDelete(lua_State* state) {
-    delete static_cast<json::Value*>(tolua_tousertype(state, 1, nullptr));
+    script::deleteOwned(state, static_cast<json::Value*>(tolua_tousertype(state, 1, nullptr)));
     return 0;
+}
+
+// tolua.takeownership(value) and tolua.releaseownership(value), tolua++'s own (the first upvalue) for a value that the
+// script made with `new` and refused for any other: the collector would free what native code holds with the wrong
+// call, or a value that it frees would never be freed.
+int changeOwner(lua_State* state) {
+    const char* name = lua_tostring(state, lua_upvalueindex(2));
+    const auto* box =
+        lua_type(state, 1) == LUA_TUSERDATA ? static_cast<void* const*>(lua_touserdata(state, 1)) : nullptr;
+    if (box && !*box) return luaL_error(state, "invalid 'self' in function '%s'", name);
+    if (!box || !script::madeWithNew(*box))
+        return luaL_error(state, "error in function '%s': only a value that the script made with new changes its owner",
+                          name);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, 1);
+    return 1;
+}
+
+void guardOwnership(lua_State* state, const char* name) {
+    lua_getfield(state, -1, name);
+    lua_pushstring(state, name);
+    lua_pushcclosure(state, changeOwner, 2);
+    lua_setfield(state, -2, name);
 }
 
 }  // namespace
@@ -197,11 +221,14 @@ void openScriptModules(lua_State* state) {
     lua_register(state, "encodeJson", encodeJson);
     lua_register(state, "downcast", downcast);
 
-    // tolua.cast trusts the script about the class; the checked cast stands in for it.
+    // tolua.cast trusts the script about the class; the checked cast stands in for it. Nor does tolua++ ask whether a
+    // value is the script's to give to the collector.
     lua_getglobal(state, "tolua");
     if (lua_istable(state, -1)) {
         lua_pushcfunction(state, downcast);
         lua_setfield(state, -2, "cast");
+        guardOwnership(state, "takeownership");
+        guardOwnership(state, "releaseownership");
     }
     lua_pop(state, 1);
 

@@ -8,10 +8,12 @@
 #include "app/download/LoadPercent.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "data/DataHooks.h"
 #include "data/items/CurrencyTexts.h"
 #include "data/items/PropMes.h"
 #include "data/items/PropPlace.h"
 #include "data/player/UserInfo.h"
+#include "data/player/userChangedInfo.h"
 #include "data/tables/Attributes.h"
 #include "data/tables/ChargeTables.h"
 #include "data/tables/EquipmentsAttributeConfigManager.h"
@@ -30,16 +32,22 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
 #include "features/equipment/ui/ItemDetailBlocks.h"
+#include "features/heroes/model/CostSelection.h"
+#include "features/heroes/model/HeroGrowth.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillGrowth.h"
+#include "features/heroes/model/SkillModule.h"
 #include "features/heroes/ui/AwardNewHeroUI.h"
 #include "features/heroes/ui/ChurchBreakInfoUI.h"
 #include "features/heroes/ui/SkillUpgradeUI.h"
+#include "features/pvp/model/MSBattleModule.h"
 #include "features/pvp/model/PVPUser.h"
 #include "features/pvp/model/TavernRankings.h"
 #include "features/pvp/ui/PVPTavernActUI.h"
 #include "features/shop/ui/ShopChargeUI.h"
 #include "features/sidegames/model/FishModule.h"
+#include "features/sidegames/model/WhacAMoleRankUser.h"
+#include "features/sidegames/model/WhacAmoleModule.h"
 #include "features/sidegames/ui/FishAwardUI.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/ui/GuildExamineUI.h"
@@ -64,6 +72,7 @@ class ServerNumbers : public PlayerTest {
 public:
     using PlayerTest::answer;
     using PlayerTest::item;
+    using PlayerTest::payloadOf;
     using PlayerTest::tips;
 
     ServerNumbers() { engine::files::addSearchPathFirst(m_tables.path()); }
@@ -274,7 +283,122 @@ TEST_F(ServerNumbers, StopAtTheEndsOfTheirType) {
             return std::int64_t{PowerUpCostManager::getInstance()->getCostF(item.get()).cost};
         };
     };
+    // The skill potions that the reward wheel says it gave, against what the player held before.
+    const auto wheelGave = [](int held, int total) {
+        return [=](ServerNumbers& test) {
+            MSBattleModule::getInstance();
+            SkillModule::getInstance()->addTotalPotionNum(held);
+            test.answer(Command::SpinRewardWheel, {{"skill_potion", total}});
+            const auto* gained = dynamic_cast<engine::Integer*>(test.payloadOf(Event::RewardWheelResult));
+            return std::int64_t{gained ? gained->value() : -1};
+        };
+    };
+    // An award that sets a total, against what the player held before: the total held, and the change recorded.
+    const auto awarded = [](const char* key, std::int64_t held, std::int64_t total, bool change) {
+        return [=](ServerNumbers&) -> std::int64_t {
+            const std::string name = key;
+            UserInfo& player = user();
+            // As the game wires the player's potions to the skills.
+            auto* skills = SkillModule::getInstance();
+            DataHooks& hooks = dataHooks();
+            const DataHooks before = hooks;
+            hooks.skillPotions = [skills] { return skills->getTotalPotionNum(); };
+            hooks.setSkillPotions = [skills](int potions) { skills->addTotalPotionNum(potions); };
+            if (name == "prestige") player.setPrestige(held);
+            if (name == "gold") player.setUserGold(held);
+            if (name == "diamond") player.setDiamond(static_cast<int>(held));
+            if (name == "sword") player.setSword(static_cast<int>(held));
+            if (name == "exp_potion") player.setExpPotion(held);
+            if (name == "skill_potion") skills->addTotalPotionNum(static_cast<int>(held));
+            player.addAwardInfo(json::object({{key, total}}));
+            hooks = before;
+            const userChangedInfo& changes = *player.getChangedInfo();
+            if (name == "prestige") return change ? changes.getPrestigeChanged() : player.getPrestige();
+            if (name == "gold") return change ? changes.getGold().value_or(0) : player.getUserGold();
+            if (name == "diamond") return change ? changes.getDiamond().value_or(0) : player.getDiamond();
+            if (name == "sword") return change ? changes.getSowrd().value_or(0) : player.getSword();
+            if (name == "exp_potion") return change ? changes.getExpPotion().value_or(0) : player.getExpPotion();
+            return change ? changes.getSkillPotion().value_or(0) : skills->getTotalPotionNum();
+        };
+    };
+    // The refresh stones that the bag holds in two stacks.
+    const auto stonesHeld = [](int first, int second) {
+        return [=](ServerNumbers& test) {
+            auto* bag = EquipmentsBagModule::getInstance();
+            test.answer(Command::BagItems,
+                        {{"valid_backpack_columns", 1},
+                         {"backpack_item", list({test.item(RefreshStone, places::kFirstBackpackCell, first),
+                                                 test.item(RefreshStone, places::kFirstBackpackCell + 1, second)})}});
+            return std::int64_t{bag->countByFuncID(AbilityType::RefreshStone)};
+        };
+    };
+    // What a pour of potions gives a skill whose level needs 10, with so much in it already.
+    const auto poured = [](int expInRow, int available) {
+        return [=](ServerNumbers& test) {
+            test.loadTable(
+                SkillConfigManager::GetInstance(), "SkillConfig.json",
+                R"([{"ID": 1101, "level": 1, "nextSkillID": 1102, "upNeedExp": 10}, {"ID": 1102, "level": 2}])");
+            return std::int64_t{skill_growth::planPour(1101, expInRow, available).poured};
+        };
+    };
+    const auto moleRank = [](unsigned ranking) {
+        return [=](ServerNumbers&) {
+            return std::int64_t{WhacAMoleRankUser::create(json::object({{"ranking", ranking}})).rank};
+        };
+    };
+    // The whack-a-mole place that the ranking's answer gives the player.
+    const auto ownMoleRank = [](unsigned ranking) {
+        return [=](ServerNumbers& test) {
+            auto* moles = WhacAmoleModule::getInstance();
+            test.answer(Command::MoleRanking, {{"ranking", ranking}});
+            return std::int64_t{moles->getMyRank()};
+        };
+    };
+    // What two full stacks of refresh stones count towards a cost of them.
+    const auto stonesTowards = [](int first, int second) {
+        return [=](ServerNumbers& test) {
+            EquipmentsBagModule::getInstance();
+            test.answer(Command::BagItems,
+                        {{"valid_backpack_columns", 1},
+                         {"backpack_item", list({test.item(RefreshStone, places::kFirstBackpackCell, first),
+                                                 test.item(RefreshStone, places::kFirstBackpackCell + 1, second)})}});
+            const CostSelection chosen = CostSelection::choose({{growth::CostKind::BagItem, RefreshStone, 3}});
+            return std::int64_t{chosen.tallies.at(0).owned};
+        };
+    };
     const Case cases[] = {
+        {"my whack-a-mole place, sound", ownMoleRank(6), 7},
+        {"my whack-a-mole place, the last", ownMoleRank(std::numeric_limits<unsigned>::max() / 2), Int::max()},
+        {"stones towards a cost, sound", stonesTowards(2, 3), 5},
+        {"stones towards a cost, two full stacks", stonesTowards(Int::max(), Int::max()), Int::max()},
+        {"potions from the wheel, sound", wheelGave(100, 150), 50},
+        {"potions from the wheel, from below nothing", wheelGave(Int::min(), 321647), Int::max()},
+        {"prestige awarded, sound", awarded("prestige", 100, 150, true), 50},
+        {"prestige awarded, from the bottom to the top", awarded("prestige", Int64::min(), Int64::max(), true),
+         Int64::max()},
+        {"prestige awarded, from the top to the bottom", awarded("prestige", Int64::max(), Int64::min(), true),
+         Int64::min()},
+        {"gold awarded, sound", awarded("gold", 1000, 1500, true), 500},
+        {"gold awarded, from the bottom to the top", awarded("gold", Int64::min(), Int64::max(), true), Int::max()},
+        {"diamonds awarded, from below nothing", awarded("diamond", -5, Int64::max(), true), Int::max()},
+        {"diamonds awarded, beyond their type", awarded("diamond", -5, Int64::max(), false), Int::max()},
+        {"swords awarded, beyond their type", awarded("sword", Int::min(), Int64::max(), false), Int::max()},
+        {"experience potions awarded, sound", awarded("exp_potion", 10, 15, true), 5},
+        {"experience potions awarded, to the top", awarded("exp_potion", Int64::min(), Int64::max(), false),
+         Int64::max()},
+        {"skill potions awarded, sound", awarded("skill_potion", 10, 15, true), 5},
+        {"skill potions awarded, from below nothing", awarded("skill_potion", Int::min(), Int64::max(), true),
+         Int::max()},
+        {"skill potions awarded, beyond their type", awarded("skill_potion", 3, Int64::min(), false), Int::min()},
+        {"stones held, sound", stonesHeld(2, 3), 5},
+        {"stones held, two full stacks", stonesHeld(Int::max(), Int::max()), Int::max()},
+        {"stand-ins used, sound", [](auto&) { return std::int64_t{growth::standInsUsed(5, 3, 2)}; }, 2},
+        {"stand-ins used, against less than nothing held",
+         [](auto&) { return std::int64_t{growth::standInsUsed(5, Int::min(), 7)}; }, 0},
+        {"a skill's pour, sound", poured(4, 100), 6},
+        {"a skill's pour, into less than nothing", poured(Int::min(), Int::max()), Int::max()},
+        {"a whack-a-mole place, sound", moleRank(6), 7},
+        {"a whack-a-mole place, the last", moleRank(std::numeric_limits<unsigned>::max() / 2), Int::max()},
         {"an item's time left, sound", timeLeftShown(3, 100), 100 + 2 * kSecondsPerRod},
         {"an item's time left, a stack below nothing", timeLeftShown(Int::min(), 100),
          (std::int64_t{Int::min()} - 1) * kSecondsPerRod + 100},

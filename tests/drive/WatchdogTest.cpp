@@ -1,5 +1,6 @@
 #include "tools/drive/Watchdog.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -9,7 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 namespace drive {
@@ -105,6 +108,25 @@ TEST(CrashReportTest, SaysHowToRepeatTheRunAndWhereTheCrashedThreadIs) {
             std::thread(giveUp).join();
         },
         "To repeat: again\n(.|\n)*giveUp");
+}
+
+// A sum that leaves its type, which the undefined-behaviour sanitizer reports.
+[[gnu::noinline]] int overflowAnInt(int largest) {
+    volatile int sum = largest;
+    return sum + 1;
+}
+
+// The undefined-behaviour sanitizer's report shows the stack, and the repeat line follows it, as it follows the address
+// sanitizer's.
+TEST(CrashReportTest, FollowsTheUndefinedBehavioursReportWithTheRepeatLine) {
+    if (!dlsym(RTLD_DEFAULT, "__ubsan_handle_add_overflow_abort")) GTEST_SKIP() << "built without that sanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            const CrashReport report("To repeat: again");
+            std::printf("%d\n", overflowAnInt(std::numeric_limits<int>::max()));
+        },
+        "runtime error: signed integer overflow(.|\n)*#[0-9]+ [^\n]*overflowAnInt(.|\n)*\nTo repeat: again\n");
 }
 
 #if defined(__x86_64__)

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -170,6 +171,23 @@ TEST_F(ServerTest, AKillLosesNothingThatWasAnswered) {
 
     client.reconnect();
     EXPECT_EQ(resultOf(Command::Resume), 306);
+    client.login("tester");
+    EXPECT_EQ(swords(), 1);
+}
+
+// A quit lets the server close its world, so that no change is left in the world's log,
+// where a damaged log would lose it.
+TEST_F(ServerTest, AQuitLeavesNothingInTheWorldsLog) {
+    const auto log = folder.path() + "/world.db-wal";
+    const auto logged = [&] { return std::filesystem::exists(log) && std::filesystem::file_size(log) > 0; };
+    server.control("player", R"({"diamond": 100, "sword": 0})"_json);
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+    ASSERT_TRUE(logged());
+    server.stop();
+    EXPECT_FALSE(logged());
+
+    server.start();
+    client.reconnect();
     client.login("tester");
     EXPECT_EQ(swords(), 1);
 }

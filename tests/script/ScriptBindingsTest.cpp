@@ -8,6 +8,7 @@
 #include <new>
 
 #include "base/TextColour.h"
+#include "data/items/ItemFactory.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/AvatarConfigManager.h"
@@ -18,6 +19,7 @@
 #include "features/common/ui/AvatarBase.h"
 #include "scene/AwardPopUI.h"
 #include "scene/SceneController.h"
+#include "tests/support/Warnings.h"
 #include "toolkit/VNScene.h"
 #include "tools/drive/Session.h"
 
@@ -149,7 +151,7 @@ TEST_F(ScriptBindings, ANumberPicksTheNamedColourAndNeverTheQuality) {
         EXPECT_THAT(run(table + ":getColour({})"), HasSubstr("error in function 'getColour'.")) << table;
     }
 
-    // Deleting a copy that the script was given leaves it to the collector, which frees it once.
+    // Deleting a copy that the script was given frees it at once, and the collector leaves it alone.
     EXPECT_EQ(
         run("local given = TextColour:getColour(1) given:delete() local made = Color3:new(1, 2, 3) made:delete()"), "");
     collect();
@@ -326,14 +328,119 @@ TEST_F(ScriptBindings, CollectingDropsOnlyTheScriptsOwnShare) {
     run("DropListConfigManager:getInstance():delete()");
     collect();
     EXPECT_NE(DropListConfigManager::getInstance()->getDropListByID(1900001), nullptr);
+}
 
-    // Owning an item known only as a base item still leaves native code its own share.
-    ASSERT_EQ(run("factoryMade = ItemFactory:create(STORE_ITEM_TYPE_ITEM) tolua.takeownership(factoryMade)"), "");
-    const engine::RefPtr<engine::Object> factoryMade = object<engine::Object>("factoryMade");
-    run("factoryMade = nil");
+// Only a value that the script made with `new` is the script's to hand to the collector, or to take back from it.
+TEST_F(ScriptBindings, OnlyWhatTheScriptMadeWithNewChangesOwner) {
+    ASSERT_EQ(run(R"(
+        scene = downcast(runningScene(), "VNScene")
+        screen = WidgetLayer:create()
+        screen:addChild(VNAutoLayoutController:sharedInstance():getLayoutWidget("res/Module/SoulBox/SoulBoxUI.ExportJson"))
+        scene:addLayer(screen, POPUP_LAYER)
+        panel = screen:getRoot():find("timerPanel")
+    )"),
+              "");
+    {
+        // As a screen's script runs: the refusal is logged, and the screen goes on.
+        const test::Warnings warnings;
+        EXPECT_NE(engine::ScriptEngine::current()->executeString(R"(
+            layer = WidgetLayer:create()
+            panel:addChild(layer)
+            tolua.takeownership(layer)
+        )"),
+                  0);
+        EXPECT_TRUE(warnings.mention("error in function 'takeownership'")) << "the refusal is logged";
+    }
+    const engine::WeakPtr<engine::Object> layer = object<engine::Object>("layer");
+    ASSERT_EQ(run("layer = nil"), "");
     collect();
     game.advance(0.1f);
-    EXPECT_EQ(factoryMade->referenceCount(), 1);
+    ASSERT_TRUE(layer) << "the panel's child lives on";
+    EXPECT_EQ(object<engine::ui::Widget>("panel")->children().back().get(), layer.get());
+    EXPECT_EQ(value("panel:isVisible()"), "true");
+
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {"WidgetLayer:create()", "takeownership"},
+        {"ItemFactory:create(STORE_ITEM_TYPE_ITEM)", "takeownership"},
+        {"runningScene()", "takeownership"},
+        {"PropMes()", "takeownership"},
+        {"PropMes()", "releaseownership"},
+        {"TextColour:getColour(1)", "releaseownership"},
+        {"UserInfo:getInstance()", "releaseownership"},
+    };
+    for (const auto& [made, change] : refused) {
+        EXPECT_THAT(run(std::string("tolua.") + change + "(" + made + ")"),
+                    HasSubstr(std::string("error in function '") + change + "'"))
+            << made;
+    }
+    const engine::RefPtr<engine::Object> factoryMade = ItemFactory::create(StoreItemType::STORE_ITEM_TYPE_ITEM);
+    tolua_pushusertype(state(), factoryMade.get(), "BaseItem");
+    lua_setglobal(state(), "factoryMade");
+    EXPECT_THAT(run("tolua.takeownership(factoryMade) factoryMade = nil"), HasSubstr("takeownership"));
+    collect();
+    game.advance(0.1f);
+    EXPECT_EQ(factoryMade->referenceCount(), 1) << "native code keeps its share";
+
+    // What `new` made goes with the collector once the script hands it over, and stays once it takes it back.
+    ASSERT_EQ(run(R"(
+        handed, kept = PropMes:new(), PropMes:new()
+        assert(tolua.takeownership(handed))
+        assert(tolua.takeownership(kept) and tolua.releaseownership(kept))
+        colour = Color3:new(1, 2, 3)
+        assert(tolua.takeownership(colour))
+    )"),
+              "");
+    const engine::WeakPtr<engine::Object> handed = object<engine::Object>("handed");
+    const engine::WeakPtr<engine::Object> kept = object<engine::Object>("kept");
+    run("handed, colour = nil, nil");
+    collect();
+    EXPECT_FALSE(handed);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(run("kept:delete() kept = nil"), "");
+    EXPECT_FALSE(kept);
+    run("scene, screen, panel = nil, nil, nil");
+}
+
+// `delete` ends the handle that it is called on, wherever the script keeps it, and the collector leaves it alone.
+TEST_F(ScriptBindings, ADeletedHandleIsDeadEverywhere) {
+    ASSERT_EQ(run(R"(
+        colour = Color3:new(1, 2, 3)
+        same = colour
+        colour:delete()
+        given = TextColour:getColour(1)
+        given:delete()
+        owned = Color3(4, 5, 6)
+        owned:delete()
+        item = PropMes:new()
+        item:delete()
+        shown = AwardPopUI:new()
+        downcast(runningScene(), "VNScene"):addLayer(shown, POPUP_LAYER)
+        shown:delete()
+        manager = DropListConfigManager:getInstance()
+        manager:delete()
+    )"),
+              "");
+    const std::vector<std::pair<const char*, const char*>> dead{
+        {"local _ = colour.r", "invalid 'self' in accessing variable 'r'"},
+        {"local _ = same.g", "invalid 'self' in accessing variable 'g'"},
+        {"colour:delete()", "invalid 'self' in function 'delete'"},
+        {"local _ = given.b", "invalid 'self' in accessing variable 'b'"},
+        {"local _ = owned.r", "invalid 'self' in accessing variable 'r'"},
+        {"item:getId()", "invalid 'self' in function 'getId'"},
+        {"item:delete()", "invalid 'self' in function 'delete'"},
+        {"shown:setTitle(AwardPopUI.TITLE_GETREWARD)", "invalid 'self' in function 'setTitle'"},
+        {"manager:getDropListByID(1900001)", "invalid 'self' in function 'getDropListByID'"},
+        {"runningScene():setColor(colour)", "invalid argument #2 in function 'setColor'"},
+        {"tolua.takeownership(colour)", "invalid 'self' in function 'takeownership'"},
+    };
+    for (const auto& [source, error] : dead) EXPECT_THAT(run(source), HasSubstr(error)) << source;
+    EXPECT_EQ(value("downcast(shown, 'AwardPopUI')"), "nil");
+
+    // What something else holds lives on, under a handle of its own.
+    EXPECT_EQ(value("DropListConfigManager:getInstance():getDropListByID(1900001):count() > 0"), "true");
+    EXPECT_EQ(value("downcast(runningScene(), 'VNScene') ~= nil"), "true");
+    run("colour, same, given, owned, item, shown, manager = nil, nil, nil, nil, nil, nil, nil");
+    collect();
 }
 
 TEST_F(ScriptBindings, AFieldCopyOutlivesItsItem) {
@@ -427,6 +534,27 @@ TEST_F(ScriptBindings, AnObjectAtAFreedOnesAddressGetsAHandleOfItsOwn) {
     list->clear();
     std::destroy_at(std::launder(reinterpret_cast<engine::Integer*>(place)));
     run("first, list = nil, nil");
+    collect();
+}
+
+// A script at the end of its stack cannot be told that an object went, and the error says so.
+TEST_F(ScriptBindings, AHandleThatCannotBeForgottenIsLoggedAsAnError) {
+    auto list = engine::makeRef<engine::Array>();
+    list->add(engine::makeRef<engine::Integer>(7).get());
+    tolua_pushusertype(state(), list.get(), "Array");
+    lua_setglobal(state(), "list");
+    ASSERT_EQ(run("number = downcast(list:objectAtIndex(0), 'Integer') list = nil"), "");
+    lua_getglobal(state(), "number");  // the handle stays only on the stack, where nothing reaches it afterwards
+    ASSERT_EQ(run("number = nil"), "");
+
+    const int top = lua_gettop(state());
+    while (lua_checkstack(state(), 1)) lua_pushnil(state());
+    {
+        const test::Warnings warnings;
+        list = nullptr;
+        EXPECT_TRUE(warnings.mention("stack is full"));
+    }
+    lua_settop(state(), top - 1);
     collect();
 }
 

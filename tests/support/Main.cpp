@@ -16,6 +16,12 @@ extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
+// The undefined-behaviour sanitizer shows the stack of its report, as the others do, and its first report ends the
+// process.
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 

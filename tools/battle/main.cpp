@@ -13,6 +13,12 @@
 #include "engine/io/Files.h"
 #include "tools/battle/BattleListing.h"
 
+// The undefined-behaviour sanitizer shows the stack of its report, as the others do, and its first report ends the
+// process.
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 namespace {
 
 constexpr int kUsageError = 2;

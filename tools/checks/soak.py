@@ -124,6 +124,31 @@ def finish(run, totals, overdue):
     print(f"Failed ({why}): {run.repeat_line()}\n  log: {run.log}", flush=True)
 
 
+# The first line of a sanitizer's report, and the frames of its stack, in a failed run's log.
+SANITIZER_REPORT = re.compile(r"runtime error: |ERROR: \w+Sanitizer|WARNING: ThreadSanitizer")
+FRAME = re.compile(r"^\s+(#\d+) (?:0x[0-9a-f]+ in )?(.*)")
+FIRST_FRAMES = 4
+
+
+def sanitizer_report(log):
+    """The first report's first line and its first frames, from a failed run's log; nothing when it has none."""
+    try:
+        lines = log.read_text(errors="replace").splitlines()
+    except OSError:
+        return []
+    start = next((index for index, line in enumerate(lines) if SANITIZER_REPORT.search(line)), None)
+    if start is None:
+        return []
+    frames = [f"{found[1]} {found[2]}" for line in lines[start + 1:] if (found := FRAME.match(line))]
+    return [lines[start].strip(), *frames[:FIRST_FRAMES]]
+
+
+def failure_summary(run, why):
+    """How a failed run shows in the summary: why, the line that repeats it, its log and what a sanitizer said."""
+    return "\n".join([f"  {why}: {run.repeat_line()}", f"    log: {run.log}",
+                      *(f"    {line}" for line in sanitizer_report(run.log))])
+
+
 class Stop:
     """Ctrl-C, SIGTERM and SIGHUP only mark the soak stopped; the loop stops its runs, so that none is left playing
     half started."""
@@ -193,7 +218,7 @@ def main():
           f"{totals.kills} kills ({totals.checked} checked), {totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:
-        print(f"  {why}: {run.repeat_line()}\n    log: {run.log}")
+        print(failure_summary(run, why))
     if not any(folder.iterdir()):
         folder.rmdir()
     if Stop.signal:

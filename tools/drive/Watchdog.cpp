@@ -2,6 +2,8 @@
 
 #include <backtrace.h>
 #include <cxxabi.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -249,6 +251,28 @@ void sayLastWordsAfterReport() {
 // Only sanitized builds define it.
 extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
 
+namespace {
+
+// A sanitizer's runtime that is a library of its own keeps a death callback of its own: the undefined-behaviour
+// sanitizer's, beside the address sanitizer's, would end the process without the last words. Each one is told.
+void sayLastWordsAfterEveryReport() {
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayLastWordsAfterReport);
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
+            const std::string_view name = library->dlpi_name ? library->dlpi_name : "";
+            if (name.find("san.so") == name.npos) return 0;
+            if (void* runtime = dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+                if (void* set = dlsym(runtime, "__sanitizer_set_death_callback"))
+                    reinterpret_cast<void (*)(void (*)())>(set)(sayLastWordsAfterReport);
+                dlclose(runtime);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
+
 CrashReport::CrashReport(const std::string& lastWords) : m_lastWords(lastWords.empty() ? "" : lastWords + "\n") {
     if (!stackReader) stackReader = backtrace_create_state(nullptr, 1, sayError, nullptr);
     stack_t current{};
@@ -257,7 +281,7 @@ CrashReport::CrashReport(const std::string& lastWords) : m_lastWords(lastWords.e
         sigaltstack(&spare, nullptr);
     }
     crashWords = &m_lastWords;
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayLastWordsAfterReport);
+    sayLastWordsAfterEveryReport();
 
     struct sigaction action {};
     action.sa_handler = reportCrash;

@@ -21,6 +21,12 @@ extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
+// The undefined-behaviour sanitizer shows the stack of its report, as the others do, and its first report ends the
+// process.
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 // With a display, SDL opens the message bus, whose library keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";

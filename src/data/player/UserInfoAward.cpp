@@ -43,44 +43,45 @@ private:
     }
 
     void report(const std::string& what, std::int64_t amount) const {
-        VNAnalyze::bonus(what, static_cast<int>(amount), 0, m_source);
+        VNAnalyze::bonus(what, clampedTo<int>(amount), 0, m_source);
     }
 
     // Reports a change that is a gain, and gives it back for the record.
     std::optional<int> gain(const std::string& what, std::int64_t change) const {
         if (change <= 0) return std::nullopt;
         report(what, change);
-        return static_cast<int>(change);
+        return clampedTo<int>(change);
     }
 
     void applyPrestige() {
         const auto prestige = total("prestige");
         if (!prestige) return;
-        m_changes.setPrestigeChanged(*prestige - m_user.getPrestige());
+        m_changes.setPrestigeChanged(saturatingSub(*prestige, m_user.getPrestige()));
         m_user.setPrestige(*prestige);
         gain("exploit", m_changes.getPrestigeChanged());
     }
 
     void applyCurrencies() {
         if (const auto gold = total("gold")) {
-            m_changes.setGold(gain("gold", *gold - m_user.getUserGold()));
+            m_changes.setGold(gain("gold", saturatingSub(*gold, m_user.getUserGold())));
             m_user.setUserGold(*gold);
         }
         if (const auto jade = total("jade")) {
             // Jade gains are counted in 32 bits, so a vast rise wraps to a fall and is no gain.
-            m_changes.setJade(gain("jade", static_cast<std::int32_t>(*jade - m_user.getJade())));
+            m_changes.setJade(gain("jade", static_cast<std::int32_t>(saturatingSub(*jade, m_user.getJade()))));
             m_user.setJade(*jade);
         }
         if (const auto diamonds = total("diamond")) {
-            if (const int gained = static_cast<int>(*diamonds - m_user.getDiamond()); gained > 0) {
+            if (const int gained = clampedTo<int>(saturatingSub<std::int64_t>(*diamonds, m_user.getDiamond()));
+                gained > 0) {
                 m_changes.setDiamond(gained);
                 VNAnalyze::bonus(static_cast<double>(gained), m_source);
             }
-            m_user.setDiamond(static_cast<int>(*diamonds));
+            m_user.setDiamond(clampedTo<int>(*diamonds));
         }
         if (const auto swords = total("sword")) {
-            m_changes.setSowrd(gain("sword", *swords - m_user.getSword()));
-            m_user.setSword(static_cast<int>(*swords));
+            m_changes.setSowrd(gain("sword", saturatingSub<std::int64_t>(*swords, m_user.getSword())));
+            m_user.setSword(clampedTo<int>(*swords));
         }
     }
 
@@ -145,16 +146,16 @@ private:
 
     void applyPotions() {
         if (const auto potions = total("skill_potion")) {
-            const auto change = *potions - dataHooks().skillPotions();
+            const auto change = saturatingSub<std::int64_t>(*potions, dataHooks().skillPotions());
             gain("skill_potion", change);
-            dataHooks().setSkillPotions(static_cast<int>(*potions));
-            m_changes.setSkillPotion(static_cast<int>(change));
+            dataHooks().setSkillPotions(clampedTo<int>(*potions));
+            m_changes.setSkillPotion(clampedTo<int>(change));
         }
         if (const auto points = total("exp_potion")) {
-            const auto change = *points - m_user.getExpPotion();
+            const auto change = saturatingSub(*points, m_user.getExpPotion());
             if (change != 0) report("hero_exp_point", change);
             m_user.setExpPotion(*points);
-            m_changes.setExpPotion(static_cast<int>(change));
+            m_changes.setExpPotion(clampedTo<int>(change));
         }
     }
 

@@ -53,5 +53,31 @@ TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
     EXPECT_EQ(lua_gettop(state), 0);
 }
 
+// A script at the end of its stack cannot be handed anything more: the hand-over is dropped, and said so.
+TEST(ScriptEngine, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
+    auto& scripts = ScriptEngine::install();
+    lua_State* state = scripts.state();
+    scripts.executeString("calls = 0; function count() calls = calls + 1 end");
+    lua_getglobal(state, "count");
+    const int handler = scripts.addHandler(state, -1);
+    lua_pop(state, 1);
+
+    while (lua_checkstack(state, 1)) lua_pushnil(state);
+    const int full = lua_gettop(state);
+    {
+        const test::Warnings warnings;
+        EXPECT_FALSE(scripts.executeHandler(handler));
+        EXPECT_NE(scripts.executeString("calls = calls + 1"), 0);
+        EXPECT_EQ(warnings.count(), 2u);
+        EXPECT_TRUE(warnings.mention("stack is full"));
+    }
+    EXPECT_EQ(lua_gettop(state), full);
+    lua_settop(state, 0);
+
+    EXPECT_TRUE(scripts.executeHandler(handler));
+    EXPECT_EQ(scripts.executeString("assert(calls == 1)"), 0);
+    scripts.removeHandler(handler);
+}
+
 }  // namespace
 }  // namespace engine

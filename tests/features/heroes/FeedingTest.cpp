@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "base/Json.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/TableList.h"
@@ -104,6 +107,15 @@ TEST_F(Feeding, ARefusalChangesNothing) {
     post(Command::FeedHero, json::write(json::object({{"ret", 260}, {"play_pos", 0}, {"heart_count", 9}})));
     EXPECT_EQ(feeding.getNowHeroLoveLevel(0), 1);
     EXPECT_EQ(feeding.getFeedPropsArray().size(), 1u);
+}
+
+// What the server says of a hero's love, against what the game held, stops at the ends of an int.
+TEST_F(Feeding, LoveFromTheBottomToTheTopStopsAtTheEndsOfAnInt) {
+    using Int64 = std::numeric_limits<std::int64_t>;
+    lineUp(kTopLove, Int64::min());
+    EXPECT_EQ(feeding.getNowLevelHaveExp(0), std::numeric_limits<int>::min());
+    fed(json::object({{"id", 0}, {"pos", 1000}}), kTopLove, Int64::max());
+    EXPECT_EQ(feeding.getFeedExp(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Feeding, ALoveBarFarPastItsNeedIsFull) {

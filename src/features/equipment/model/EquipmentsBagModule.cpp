@@ -1,6 +1,7 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/home/model/FunctionUnlockModule.h"
 
@@ -27,7 +28,7 @@ Props EquipmentsBagModule::getEquipListByFuncID(AbilityType ability) const {
 
 int EquipmentsBagModule::countByFuncID(AbilityType ability) const {
     int count = 0;
-    for (const auto& item : getEquipListByFuncID(ability)) count += item->getNum();
+    for (const auto& item : getEquipListByFuncID(ability)) count = saturatingAdd(count, item->getNum());
     return count;
 }
 

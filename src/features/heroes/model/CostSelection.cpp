@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
 #include "features/heroes/model/HeroesModule.h"
@@ -13,7 +14,7 @@ using growth::CostKind;
 
 void countStack(PropMes* stack, CostTally& tally, Props& taken) {
     if (!tally.isMet()) taken.emplace_back(stack);
-    tally.owned += stack->getNum();
+    tally.owned = saturatingAdd(tally.owned, stack->getNum());
 }
 
 void takeItems(CostTally& tally, Props& taken) {
@@ -35,7 +36,7 @@ void takeUniversalFragments(CostTally& tally, Props& taken) {
 
     tally.usesStandIn = growth::standInsUsed(tally.cost.count, tally.owned, stacks.front()->getNum()) > 0;
     if (tally.usesStandIn) taken.push_back(stacks.front());
-    tally.owned += stacks.front()->getNum();
+    tally.owned = saturatingAdd(tally.owned, stacks.front()->getNum());
 }
 
 Heroes spareHeroes(int heroId, const Hero* grower, const Heroes& taken) {
@@ -59,7 +60,7 @@ void takeUniversalHeroes(CostTally& tally, const Hero* grower, Heroes& taken) {
     const int used = growth::standInsUsed(tally.cost.count, tally.owned, available);
     taken.insert(taken.end(), spares.begin(), spares.begin() + used);
     tally.usesStandIn = used > 0;
-    tally.owned += available;
+    tally.owned = saturatingAdd(tally.owned, available);
 }
 
 }  // namespace

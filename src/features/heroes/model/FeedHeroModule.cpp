@@ -1,6 +1,7 @@
 #include "features/heroes/model/FeedHeroModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/player/UserInfo.h"
 #include "data/player/userChangedInfo.h"
@@ -55,7 +56,7 @@ int FeedHeroModule::getNowLevelHaveExp(int stagePos) const {
     if (!hero) return 0;
     const HeroLoveLevelConfig* row = loveRow(hero->m_loveLevel);
     const std::int64_t start = row ? static_cast<std::int64_t>(row->LoveHaveTotalExp) : 0;
-    return static_cast<int>(hero->m_loveTotalExp - start);
+    return clampedTo<int>(saturatingSub(hero->m_loveTotalExp, start));
 }
 
 float FeedHeroModule::getCrit(int stagePos) const {
@@ -111,7 +112,7 @@ void FeedHeroModule::onFed(engine::Object* payload) {
         }
     }
 
-    m_feedExp = hero ? static_cast<int>(hero->m_loveTotalExp - oldExp) : 0;
+    m_feedExp = hero ? clampedTo<int>(saturatingSub(hero->m_loveTotalExp, oldExp)) : 0;
     if (hero && oldLevel < newLevel) post(Event::HeroLoveLevelUp);
 
     const Json::Value& spent = json::elements(*answer, "del_item");

@@ -97,7 +97,7 @@ std::vector<Cost> alchemyCosts(const HeroAlchemyConfig& recipe) {
 }
 
 int standInsUsed(int needed, int owned, int standIns) {
-    const int missing = needed - owned;
+    const int missing = saturatingSub(needed, owned);
     return missing > 0 && standIns >= missing ? missing : 0;
 }
 

@@ -19,7 +19,7 @@ Pour planPour(int skillId, int expInRow, int available) {
     const SkillConfig* row = rowOf(skillId);
     if (isAtCap(row) || available < 1) return {0, skillId};
 
-    const int missing = std::max(0, row->upNeedExp - expInRow);
+    const int missing = std::max(0, saturatingSub(row->upNeedExp, expInRow));
     if (available < missing) return {available, skillId};
     return {missing, row->nextSkillID};
 }

@@ -1,6 +1,7 @@
 #include "features/pvp/model/MSBattleModule.h"
 
 #include "base/Answer.h"
+#include "base/Numbers.h"
 #include "base/VNAnalyze.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
@@ -107,7 +108,7 @@ void MSBattleModule::callbackWheel(engine::Object* payload) {
     setValidAwardTime(json::getInt(*answer, "remain_times"));
     auto& skills = *SkillModule::getInstance();
     const int total = json::getInt(*answer, "skill_potion");
-    const int gained = total - skills.getTotalPotionNum();
+    const int gained = saturatingSub(total, skills.getTotalPotionNum());
     skills.addTotalPotionNum(total);
     post(Event::RewardWheelResult, gained);
 }

@@ -1,7 +1,5 @@
 #include "features/pvp/ui/SinglePVPUI.h"
 
-#include <numeric>
-
 #include "base/ArenaGrade.h"
 #include "base/Format.h"
 #include "base/Look.h"
@@ -146,9 +144,7 @@ void SinglePVPUI::UpdateUI() {
     holder->removeAllChildren();
     holder->addChild(countdown);
 
-    const Props stones = EquipmentsBagModule::getInstance()->getEquipListByFuncID(AbilityType::RefreshStone);
-    const int held = std::accumulate(stones.begin(), stones.end(), 0,
-                                     [](int sum, const auto& stone) { return sum + stone->getNum(); });
+    const int held = EquipmentsBagModule::getInstance()->countByFuncID(AbilityType::RefreshStone);
     setText("athleticslist/refreshicon/value", formatText("x%d", held));
 }
 

@@ -70,7 +70,7 @@ void WhacAmoleModule::rankingLoaded(engine::Object* payload) {
     std::vector<WhacAMoleRankUser> list;
     for (const auto& entry : json::elements(*answer, "bg_user")) list.push_back(WhacAMoleRankUser::create(entry));
     setRankList(std::move(list));
-    m_myRank = static_cast<int>(json::getUInt(*answer, "ranking")) + 1;
+    m_myRank = clampedTo<int>(std::int64_t{json::getUInt(*answer, "ranking")} + 1);
     m_myScore = json::getInt(*answer, "score");
     post(Event::MoleRankingLoaded);
 }

@@ -1,0 +1,60 @@
+"""The soak's summary of a failed run: the line that repeats it, and what a sanitizer reported."""
+
+import importlib.util
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SPEC = importlib.util.spec_from_file_location("soak", ROOT / "tools/checks/soak.py")
+soak = importlib.util.module_from_spec(SPEC)
+SPEC.loader.exec_module(soak)
+
+UNDEFINED = """1400 steps so far
+../../src/features/pvp/model/MSBattleModule.cpp:106:57: runtime error: signed integer overflow: 321647 - -2147483648 \
+cannot be represented in type 'int'
+    #0 0x7f5177 in MSBattleModule::callbackWheel(engine::Object*) ../../src/features/pvp/model/MSBattleModule.cpp:106
+    #1 0x7f51775b11be in operator()<engine::Object> ../../src/features/pvp/model/MSBattleModule.cpp:45
+    #2 0x7f51775b4553 in __invoke_impl /usr/include/c++/12/bits/invoke.h:61
+    #3 0x7f51775b3926 in __invoke_r /usr/include/c++/12/bits/invoke.h:111
+    #4 0x7f51775b3123 in _M_invoke /usr/include/c++/12/bits/std_function.h:290
+
+To repeat: tarvel-drive --size 640x1136 --account veteran --seed 138667062 --monkey 1500 --hostile
+"""
+
+LEAK = """==5==ERROR: LeakSanitizer: detected memory leaks
+
+Direct leak of 24 byte(s) in 1 object(s) allocated from:
+    #0 0x7f in operator new(unsigned long) ../../src/libsanitizer/asan/asan_new_delete.cpp:95
+    #1 0x55 in PropMes::create() ../../src/data/items/PropMes.cpp:12
+"""
+
+
+class FailureSummary(unittest.TestCase):
+    def summary(self, log_text):
+        with tempfile.TemporaryDirectory() as folder:
+            log = Path(folder) / "asan-hostile-138667062.log"
+            log.write_text(log_text)
+            run = soak.Run("asan", "hostile", ["--seed", "138667062", "--hostile"], log=log)
+            return soak.failure_summary(run, "exited 1").splitlines()
+
+    def test_shows_the_reports_first_line_and_frames_after_the_repeat_line(self):
+        lines = self.summary(UNDEFINED)
+        self.assertEqual(lines[0], "  exited 1: build/asan/bin/tarvel-drive --seed 138667062 --hostile")
+        self.assertTrue(lines[1].startswith("    log: "))
+        self.assertIn("runtime error: signed integer overflow", lines[2])
+        self.assertEqual(lines[3], "    #0 MSBattleModule::callbackWheel(engine::Object*) "
+                                   "../../src/features/pvp/model/MSBattleModule.cpp:106")
+        self.assertEqual(len(lines), 3 + soak.FIRST_FRAMES)
+
+    def test_a_leak_shows_where_it_was_made(self):
+        lines = self.summary(LEAK)
+        self.assertIn("ERROR: LeakSanitizer: detected memory leaks", lines[2])
+        self.assertEqual(lines[4], "    #1 PropMes::create() ../../src/data/items/PropMes.cpp:12")
+
+    def test_a_run_without_a_report_shows_only_how_to_repeat_it(self):
+        self.assertEqual(len(self.summary("Waited 60 s for the requests to end\n")), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
