@@ -86,6 +86,18 @@ TEST_F(BattleModuleTest, AFieldThatCannotBeFoughtNeverReachesItsScene) {
     battle().forgetRole();
 }
 
+// A scripted battle whose entry holds no field, as when the list is empty, is not handed to the scene.
+TEST_F(BattleModuleTest, AScriptedBattleThatCannotBeFoughtIsNotHandedOver) {
+    const auto listener = engine::makeRef<Observer>();
+    int ready = 0;
+    listener->observe(Event::BattleDataReady, [&] { ++ready; });
+    battle().forgetRole();
+    battle().startCustomBattle();
+    EXPECT_FALSE(battle().isHaveNextCustomBattle());
+    EXPECT_EQ(ready, 0);
+    EXPECT_FALSE(battle().canBeFought());
+}
+
 TEST_F(BattleModuleTest, TheServersRecordNamesTheAnimationsToLoad) {
     battle().setIsSeeBack(true);
     battle().setBattleQueueMessage(parsed(R"({"winner": 0, "timeout": true, "attack_record": [
