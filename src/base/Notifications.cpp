@@ -9,6 +9,11 @@ std::vector<std::function<void()>>& roleForgetters() {
     return forgetters;
 }
 
+std::vector<ListedModel>& modelList() {
+    static std::vector<ListedModel> models;
+    return models;
+}
+
 }  // namespace
 
 void forgetsRoleWhenAnotherComes(std::function<void()> forget) {
@@ -17,6 +22,15 @@ void forgetsRoleWhenAnotherComes(std::function<void()> forget) {
 
 void forgetRoleInEveryModel() {
     for (const auto& forget : roleForgetters()) forget();
+}
+
+bool listModel(ListedModel model) {
+    modelList().push_back(model);
+    return true;
+}
+
+const std::vector<ListedModel>& listedModels() {
+    return modelList();
 }
 
 void post(NotificationId id, engine::Object* payload) {

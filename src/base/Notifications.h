@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <vector>
 
 #include "base/Command.h"
 #include "base/Event.h"
@@ -86,6 +88,16 @@ using Observer = Observing<engine::Object>;
 void forgetsRoleWhenAnotherComes(std::function<void()> forget);
 void forgetRoleInEveryModel();
 
+// Every model of the program, listed as the program starts, whether or not anything has made it yet: the role switch
+// test makes each one, and a model that keeps a role and that the test does not try fails it.
+struct ListedModel {
+    std::type_index type;
+    bool keepsRole;
+    void (*make)();
+};
+bool listModel(ListedModel model);
+const std::vector<ListedModel>& listedModels();
+
 // Base of a feature's model: a singleton that observes and can be the target of timers.
 //
 //     class MailModule : public Model<MailModule> {
@@ -98,6 +110,7 @@ template <class T>
 class Model : public Observer, public Singleton<T> {
 protected:
     Model() {
+        (void)s_listed;
         if constexpr (requires(T & model) { model.forgetRole(); }) {
             forgetsRoleWhenAnotherComes([this] { static_cast<T*>(this)->forgetRole(); });
         } else {
@@ -106,4 +119,11 @@ protected:
                 "A model has a forgetRole(), or says that it keeps no role with kKeepsNoRole");
         }
     }
-};
+
+private:
+    static inline const bool s_listed = listModel(
+        {typeid(T), requires(T & model) { model.forgetRole();
+}, [] { (void)Singleton<T>::getInstance(); }
+});
+}
+;

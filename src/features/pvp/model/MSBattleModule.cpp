@@ -16,6 +16,9 @@ namespace {
 constexpr int kPaidRefreshPrice = 20;  // as the analytics count it; the server sets the real one
 
 MSBattleModule* made = nullptr;
+// No Model, having its own getInstance(), so it is listed here.
+[[maybe_unused]] const bool listed =
+    listModel({typeid(MSBattleModule), true, [] { (void)MSBattleModule::getInstance(); }});
 
 }  // namespace
 
@@ -46,7 +49,7 @@ MSBattleModule::MSBattleModule() {
     m_battleType = kMatchBattleType;
     observeOwnAnswers(*this, Command::MatchBattle, [this](auto* payload) { callbackBattleData(payload); });
     observe(Command::MatchBoard, [this](auto* payload) { callbackBoard(payload); });
-    observe(Command::RefreshMatchBoard, [this](auto* payload) { callbackRefresh(payload); });
+    observeOwnAnswers(*this, Command::RefreshMatchBoard, [this](auto* payload) { callbackRefresh(payload); });
     observeOwnAnswers(*this, Command::SpinRewardWheel, [this](auto* payload) { callbackWheel(payload); });
     observeOwnAnswers(*this, Command::MatchBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
 }

@@ -19,6 +19,9 @@ namespace {
 constexpr unsigned kFullCredits = 100;
 
 SinglePVPModule* made = nullptr;
+// No Model, having its own getInstance(), so it is listed here.
+[[maybe_unused]] const bool listed =
+    listModel({typeid(SinglePVPModule), true, [] { (void)SinglePVPModule::getInstance(); }});
 
 void countEnergy() {
     VNAnalyze::use("energy", BaseCostConfigManager::getInstance()->spvp_cost, 0);
