@@ -46,7 +46,7 @@ Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
     observe(Event::RestartConnection, [this] { CallbackreStart(); });
     observe(Command::KeyExchange, [this](auto* payload) { storeEncryptKey(payload); });
     observe(Event::SendNextRequest, [this] { CallbackstartNetRequest(); });
-    observe(Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
+    observeOwnAnswers(*this, Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
     TarvelNotificationQueue::sharedNotificationQueue()->schedule();
 }
 

@@ -18,8 +18,8 @@
 #include "net/Net.h"
 
 void UserInfo::observeLogin() {
-    observe(Command::GameLogin, [this](auto* payload) { loginReceive(payload); });
-    observe(Command::Register, [this](auto* payload) { registerPlayerCallBack(payload); });
+    observeOwnAnswers(*this, Command::GameLogin, [this](auto* payload) { loginReceive(payload); });
+    observeOwnAnswers(*this, Command::Register, [this](auto* payload) { registerPlayerCallBack(payload); });
     observe(Event::TablesLoaded, [this] { getUserInfo(); });
     observe(Command::UserInfo, [this](auto* payload) { updateUserInfo(payload); });
     observe(Event::StartCountingErrors, [this] { CallbackStartStatics(); });

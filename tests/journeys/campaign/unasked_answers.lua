@@ -12,8 +12,11 @@ tap "mission1"
 
 -- Its battle has nobody on the field.
 push(QUICK, {ret = 0, win = 1, battle_info = {ret = 0}, battle_record = {attack_record = {}}})
--- A whole battle, as the server would answer the player's own challenge.
-push(BATTLE, server("ask", {command = BATTLE, body = {dungeon_id = 12, stage_id = 1, difficulty = 1}}))
+-- A whole battle, as the server would answer the player's own challenge, and the same won at once.
+local fought = server("ask", {command = BATTLE, body = {dungeon_id = 12, stage_id = 1, difficulty = 1}})
+push(BATTLE, fought)
+fought.win = 1
+push(QUICK, fought)
 push(RESULT, {ret = 0, award = {gold = "1"}, main_progress = 12})
 advance(3)
 expect({posted(LOADED), posted(REWARDS), count ":BattleScene"}, {0, 0, 0}, "nothing was asked")

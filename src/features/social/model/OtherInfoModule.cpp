@@ -53,7 +53,7 @@ CHeroShowAttri shownAttributes(const EquipmentBagHero& hero) {
 OtherInfoModule::OtherInfoModule() {
     observeOwnAnswers(*this, Command::BattleData, [this](auto* payload) { onSettledBattle(payload); });
     observe(Command::PlayerProfile, [this](auto* payload) { onProfile(payload); });
-    observe(Command::SetSignature, [this](auto* payload) { onSignature(payload); });
+    observeOwnAnswers(*this, Command::SetSignature, [this](auto* payload) { onSignature(payload); });
     observeOwnAnswers(*this, Command::ChallengeBattle, [this](auto* payload) { onChallengeAccepted(payload); });
     observeOwnAnswers(*this, Command::ChallengeBattleResult, [this](auto* payload) { onChallengeResult(payload); });
 }
