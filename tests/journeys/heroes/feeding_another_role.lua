@@ -11,10 +11,8 @@ end
 open(FEEDING)
 wait "eatBtn"
 tap "eatBtn"
--- The same answer, as a lucky feed would bring it.
-local fed = answer(FEED)
-fed.crit_prob = 0.15
-push(FEED, fed)
+-- The server's answer brings the chance of a crit.
+expect(answer(FEED).crit_prob > 0, true)
 expect(text "levelupLabel", "15.00%")
 tap "clostBtn"
 wait "maoxianBtn"
