@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,7 +173,49 @@ bool writeAtomically(const std::string& fullPath, std::string_view bytes, Access
         if (!written) ::unlink(draft.c_str());
     }
     forgetResolvedPaths();
-    return written;
+    return written && syncFolder(folderOf(fullPath));
+}
+
+bool syncFolder(const std::string& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    if (!synced) log::warn("Cannot make the changes in {} last: {}", folder, std::generic_category().message(errno));
+    if (handle >= 0) ::close(handle);
+    return synced;
+}
+
+std::string setAside(const std::string& fullPath) {
+    std::string kept = fullPath + std::string(kSetAsideEnding);
+    int moved = 0;
+    for (int number = 2;; ++number) {
+        moved = ::renameat2(AT_FDCWD, fullPath.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace: nothing else writes here, so a free name stays free.
+        if (moved != 0 && errno == EINVAL) {
+            moved = ::access(kept.c_str(), F_OK) == 0 ? (errno = EEXIST, -1) : ::rename(fullPath.c_str(), kept.c_str());
+        }
+        if (moved == 0 || errno != EEXIST) break;
+        kept = fullPath + std::string(kSetAsideEnding) + "-" + std::to_string(number);
+    }
+    const int cause = errno;
+    forgetResolvedPaths();
+    if (moved != 0) {
+        log::warn("Cannot set {} aside: {}", fullPath, std::generic_category().message(cause));
+        return {};
+    }
+    syncFolder(folderOf(fullPath));
+    return kept;
+}
+
+bool setAsideDownload(const std::string& name, std::string_view what) {
+    const std::string path = resolve(name);
+    if (path.empty() || !path.starts_with(writablePath())) return false;
+    const std::string kept = setAside(path);
+    if (kept.empty()) return false;
+    log::warn(
+        "The downloaded {} {} is damaged: it is set aside as {}, the game's own is used where it has one, and the "
+        "next update fetches it again",
+        what, path, kept);
+    return true;
 }
 
 std::string folderOf(std::string_view name) {

@@ -35,8 +35,20 @@ std::optional<std::string> read(const std::string& name);
 
 enum class Access { Everyone, OwnerOnly };
 
-/// Replaces the file in one step, making its folder if need be: a crash leaves the old content or the new.
+/// Replaces the file in one step, making its folder if need be: a crash or a power cut leaves the old content or the
+/// new. The bytes reach the disk before the rename, and the rename before this returns.
 bool writeAtomically(const std::string& fullPath, std::string_view bytes, Access access = Access::Everyone);
+/// Makes what was renamed or made in the folder outlast a power cut.
+bool syncFolder(const std::string& folder);
+
+/// What a damaged file is renamed to: its name and this, then a number if that is taken.
+constexpr std::string_view kSetAsideEnding = ".damaged";
+/// Renames a damaged file out of the way, never over another, and returns its new path; empty when it cannot.
+std::string setAside(const std::string& fullPath);
+/// For a file that turns out damaged, when the one that the name finds was downloaded to the writable path: sets it
+/// aside with a warning that names it, so that the next look finds the game's own copy, and says true. A file that
+/// came with the game stays where it is.
+bool setAsideDownload(const std::string& name, std::string_view what);
 
 /// "a/b/c.png" gives "a/b/"; a bare name gives "".
 std::string folderOf(std::string_view name);

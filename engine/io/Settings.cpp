@@ -3,7 +3,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -19,15 +21,50 @@ Settings& Settings::instance() {
 }
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {
-    if (m_path.empty() || !files::exists(m_path)) return;
+    if (m_path.empty() || !files::exists(m_path) || load()) return;
 
+    // The defaults would otherwise be written over what may still be mended by hand.
+    m_values.clear();
+    if (const std::string kept = files::setAside(m_path); !kept.empty()) {
+        log::warn(
+            "The settings in {} cannot be read, so the game starts with the defaults. They are kept in {}: to "
+            "take them back, mend that file and put it in place of {} while the game is closed",
+            m_path, kept, m_path);
+    } else {
+        m_keepsFile = true;
+        log::warn(
+            "The settings in {} cannot be read, so the game starts with the defaults and keeps no change until "
+            "the file is mended or moved away",
+            m_path);
+    }
+}
+
+bool Settings::load() {
     try {
         Json::Value stored;
-        if (!Json::Reader().parse(files::read(m_path).value_or(""), stored)) throw Json::RuntimeError("not JSON");
+        const auto text = files::read(m_path);
+        if (!text || !Json::Reader().parse(*text, stored) || !stored.isObject()) return false;
         for (const std::string& key : stored.getMemberNames()) m_values.emplace(key, stored[key].asString());
+        return true;
     } catch (const Json::Exception&) {
-        log::warn("The settings in {} are damaged; starting with the defaults", m_path);
+        return false;
     }
+}
+
+std::vector<std::string> Settings::damagedCopies() const {
+    std::vector<std::string> copies;
+    if (m_path.empty()) return copies;
+    const std::string setAside = m_path + std::string(files::kSetAsideEnding);
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(files::folderOf(m_path), failed)) {
+        if (const std::string path = entry.path().string(); path.starts_with(setAside)) copies.push_back(path);
+    }
+    // settings.json.damaged, then settings.json.damaged-2, -3 and on: by length, then by name.
+    std::ranges::sort(copies, [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (m_keepsFile) copies.push_back(m_path);
+    return copies;
 }
 
 bool Settings::has(std::string_view key) const {
@@ -68,6 +105,7 @@ void Settings::remove(std::string_view key) {
 }
 
 void Settings::save() const {
+    if (m_keepsFile) return;
     Json::Value stored(Json::objectValue);
     for (const auto& [key, value] : m_values) stored[key] = value;
     files::writeAtomically(m_path, Json::StyledWriter().write(stored), files::Access::OwnerOnly);

@@ -4,11 +4,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 /// The player's choices, kept between runs. Every change is written at once, atomically, to a file that only its
-/// owner can read. A value stored as one type can be read as another. Main thread only.
+/// owner can read. A value stored as one type can be read as another. A file that cannot be read is set aside and
+/// never written over: the store starts with the defaults. Main thread only.
 class Settings {
 public:
     /// The store in "settings.json" under the writable path.
@@ -26,11 +28,17 @@ public:
     void setBool(std::string_view key, bool value);
     void remove(std::string_view key);
 
+    /// The copies of the file that could not be read, set aside now or at an earlier start, and the file itself while
+    /// it stays in place unread; the oldest first.
+    std::vector<std::string> damagedCopies() const;
+
 private:
+    bool load();
     void save() const;
 
     std::string m_path;
     std::map<std::string, std::string, std::less<>> m_values;
+    bool m_keepsFile = false;  // a damaged file that could not be set aside
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Scheduler.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Zip.h"
@@ -64,7 +65,7 @@ private:
         if (!package.ok()) return ErrorCode::Network;
         received = total = static_cast<double>(package.body.size());
 
-        switch (zip::unpack(package.body, manager.m_storagePath)) {
+        switch (zip::unpack(package.body, manager.m_storagePath, {{kVersionFile, version + "\n"}})) {
             case zip::Result::BadArchive: return ErrorCode::Uncompress;
             case zip::Result::CannotWrite: return ErrorCode::CreateFile;
             case zip::Result::Done: break;
@@ -79,6 +80,16 @@ UpdateManager::UpdateManager(std::string packageUrl, std::string versionUrl, std
     : m_packageUrl(std::move(packageUrl)), m_versionUrl(std::move(versionUrl)), m_storagePath(std::move(storagePath)) {}
 
 UpdateManager::~UpdateManager() = default;
+
+std::optional<std::string> UpdateManager::recordedVersion(const std::string& storagePath) {
+    const std::string path = storagePath + "/" + kVersionFile;
+    if (!files::exists(path)) return std::nullopt;
+    return trimmed(files::read(path).value_or(""));
+}
+
+bool UpdateManager::recordVersion(const std::string& storagePath, const std::string& version) {
+    return files::writeAtomically(storagePath + "/" + kVersionFile, version + "\n", files::Access::OwnerOnly);
+}
 
 void UpdateManager::update() {
     if (m_pass) return;

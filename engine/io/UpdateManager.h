@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/RefPtr.h"
@@ -27,6 +28,14 @@ public:
     /// Keys in the settings store: the version in use, and that of a package fetched but not yet unpacked.
     static constexpr const char* kCurrentVersionKey = "current-version-code";
     static constexpr const char* kDownloadedVersionKey = "downloaded-version-code";
+    /// The file in the storage folder that holds the version of what is in it. It is switched with the files, so it
+    /// holds even when the settings store lost the version in use.
+    static constexpr const char* kVersionFile = "version-code";
+
+    /// What the storage folder's own record says; nothing when it has none.
+    static std::optional<std::string> recordedVersion(const std::string& storagePath);
+    /// For a folder of an earlier version, which kept its version only in the settings store.
+    static bool recordVersion(const std::string& storagePath, const std::string& version);
 
     UpdateManager(std::string packageUrl, std::string versionUrl, std::string storagePath);
     ~UpdateManager() override;

@@ -1,17 +1,23 @@
 #include "engine/io/Zip.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine::zip {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr zip_uint64_t kMaxUnpackedBytes = 512 << 20;
 // Deflate turns one byte into 1032 at the most: an archive whose entries claim more than that many times its own size
@@ -70,17 +76,87 @@ std::optional<Contents> readAll(zip_t* archive, std::size_t archiveSize) {
     return contents;
 }
 
+// Where the next version is made, beside the installed one.
+fs::path stagingOf(const fs::path& installed) {
+    return installed.string() + ".new";
+}
+
+// Linked where it can be: nobody writes a file of the folder in place, each is replaced whole.
+bool carryOver(const fs::path& installed, const fs::path& staging) {
+    std::error_code error;
+    if (!fs::is_directory(installed, error)) return !fs::exists(installed, error);
+    for (fs::recursive_directory_iterator entry(installed, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path copy = staging / fs::relative(entry->path(), installed, error);
+        if (error) return false;
+        if (entry->is_directory(error)) {
+            fs::create_directory(copy, error);
+        } else if (entry->is_regular_file(error) && !entry->is_symlink(error) &&
+                   entry->path().filename().string().find(files::kSetAsideEnding) == std::string::npos) {
+            fs::create_hard_link(entry->path(), copy, error);
+            if (error) {
+                const auto bytes = files::read(entry->path());
+                error.clear();
+                if (!bytes || !files::writeAtomically(copy, *bytes, files::Access::OwnerOnly)) return false;
+            }
+        }
+    }
+    return !error;
+}
+
+bool syncFolders(const fs::path& top) {
+    std::error_code error;
+    bool synced = files::syncFolder(top);
+    for (fs::recursive_directory_iterator entry(top, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory(error)) synced = files::syncFolder(entry->path()) && synced;
+    }
+    return synced && !error;
+}
+
+// One rename: a crash leaves the old version or the new, and never a mix. Where the file system cannot exchange two
+// folders, the old one steps aside first, and a crash between the two renames leaves the game's own files in use.
+bool swap(const fs::path& staging, const fs::path& installed) {
+    std::error_code error;
+    bool exchanged = !fs::exists(installed, error)
+                         ? ::rename(staging.c_str(), installed.c_str()) == 0
+                         : ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0;
+    if (!exchanged && errno == EINVAL) {
+        const fs::path old = installed.string() + ".old";
+        fs::remove_all(old, error);
+        exchanged = ::rename(installed.c_str(), old.c_str()) == 0;
+        if (exchanged && ::rename(staging.c_str(), installed.c_str()) != 0) {
+            ::rename(old.c_str(), installed.c_str());
+            exchanged = false;
+        }
+        if (exchanged) fs::rename(old, staging, error);
+    }
+    return exchanged && files::syncFolder(installed.parent_path());
+}
+
 }  // namespace
 
-Result unpack(std::string_view bytes, const std::string& folder) {
+Result unpack(std::string_view bytes, const std::string& folder, const std::map<std::string, std::string>& alongside) {
     const Archive archive = open(bytes);
-    const auto contents = archive ? readAll(archive.get(), bytes.size()) : std::nullopt;
+    auto contents = archive ? readAll(archive.get(), bytes.size()) : std::nullopt;
     if (!contents) return Result::BadArchive;
+    for (const auto& [name, data] : alongside) (*contents)[name] = data;
 
-    for (const auto& [name, data] : *contents) {
-        if (!files::writeAtomically(folder + "/" + name, data, files::Access::OwnerOnly)) return Result::CannotWrite;
+    std::string path = fs::path(folder).lexically_normal().string();
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    const fs::path installed = path;
+    const fs::path staging = stagingOf(installed);
+    std::error_code error;
+    fs::remove_all(staging, error);  // what an update that was cut short left
+    bool made = fs::create_directories(staging, error) && ::chmod(staging.c_str(), S_IRWXU) == 0 &&
+                carryOver(installed, staging);
+    for (auto entry = contents->begin(); made && entry != contents->end(); ++entry) {
+        made = files::writeAtomically(staging / entry->first, entry->second, files::Access::OwnerOnly);
     }
-    return Result::Done;
+    made = made && syncFolders(staging) && swap(staging, installed);
+    if (!made) log::warn("Cannot install the update in {}: it stays as it was", installed.string());
+
+    fs::remove_all(staging, error);  // the new version that failed, or the old one
+    return made ? Result::Done : Result::CannotWrite;
 }
 
 }  // namespace engine::zip

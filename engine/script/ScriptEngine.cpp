@@ -70,6 +70,15 @@ void ScriptEngine::addModules(void (*open)(lua_State*)) {
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     luaL_openlibs(m_state);
     executeString(kTextOnlyLoaders);
+    // The debug library reaches every function's upvalues and the registry, where the bindings keep what a script
+    // may not touch, such as which objects the collector frees. No script needs it; errors get their trace from C.
+    lua_pushnil(m_state);
+    lua_setglobal(m_state, "debug");
+    lua_getglobal(m_state, "package");
+    lua_getfield(m_state, -1, "loaded");
+    lua_pushnil(m_state);
+    lua_setfield(m_state, -2, "debug");
+    lua_settop(m_state, 0);
 
     lua_newtable(m_state);
     lua_setfield(m_state, LUA_REGISTRYINDEX, kHandlers);
@@ -101,6 +110,21 @@ int ScriptEngine::executeString(const std::string& source, const std::string& na
     if (status == 0) return call(0);
     reportError(m_state);
     return status;
+}
+
+std::optional<std::string> ScriptEngine::readScript(lua_State* state, const std::string& name) {
+    for (;;) {
+        auto source = files::read(name);
+        if (!source) return source;
+        bool damaged = source->empty();
+        if (!damaged) {
+            damaged = load(state, *source, name) != 0;
+            lua_pop(state, 1);
+        }
+        if (!damaged || !files::setAsideDownload(name, "script")) return source;
+        // A name that the search paths resolve may find the game's own now; a full path finds nothing more.
+        if (!files::exists(name)) return std::nullopt;
+    }
 }
 
 int ScriptEngine::addHandler(lua_State* caller, int stackIndex) {
@@ -145,7 +169,10 @@ int ScriptEngine::findModule(lua_State* state) {
     for (const std::string& folder : installed->m_searchPaths) {
         const std::string path = folder + "/" + file;
         if (!files::staysInFolder(file) || !files::exists(path)) continue;
-        return load(state, files::read(path).value_or(""), path) == 0 ? 1 : lua_error(state);
+        // Nothing when it was set aside as damaged: a later folder holds the game's own.
+        const auto source = readScript(state, path);
+        if (!source) continue;
+        return load(state, *source, path) == 0 ? 1 : lua_error(state);
     }
     lua_pushfstring(state, "\n\tno script '%s'", file.c_str());
     return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     /// Returns 0, or logs the error and returns its Lua code.
     int executeString(const std::string& source, const std::string& name = "script");
 
+    /// The text of a script file; nothing when there is none. A downloaded one that is empty or is not Lua, as a crash
+    /// or a full disk leaves it, is set aside, and the game's own is read.
+    std::optional<std::string> readScript(const std::string& name) const { return readScript(m_state, name); }
+
     /// Keeps the function at this index of the stack of `caller` and returns its handler number, which is never 0.
     int addHandler(lua_State* caller, int stackIndex);
     void removeHandler(int handler);
@@ -44,6 +49,7 @@ private:
     ScriptEngine();
 
     static int findModule(lua_State* state);
+    static std::optional<std::string> readScript(lua_State* state, const std::string& name);
     int call(int argumentCount);
 
     lua_State* m_state;

@@ -1,24 +1,86 @@
 #include "host/desktop/LocalChannel.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <random>
+#include <regex>
 
+#include "base/Json.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 
 namespace desktop {
 namespace {
 
-std::string storedSecret(const char* key) {
-    auto& settings = engine::Settings::instance();
-    if (!settings.has(key)) {
-        std::random_device entropy;
-        settings.setString(key, fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy()));
-    }
-    return settings.getString(key);
+constexpr const char* kUidKey = "local_channel_uid";
+constexpr const char* kTokenKey = "local_channel_token";
+
+std::string madeUpSecret() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
+}
+
+// What is left of a settings file cut short or damaged still holds each whole pair of key and value before the damage.
+std::string valueIn(const std::string& text, const char* key) {
+    std::smatch found;
+    const std::regex pair('"' + std::string(key) + R"re("\s*:\s*"([^"\\]+)")re");
+    return std::regex_search(text, found, pair) ? found[1].str() : "";
 }
 
 }  // namespace
+
+std::string LocalChannel::accountPath() {
+    return engine::files::writablePath() + kAccountFile;
+}
+
+// The account has a file of its own, so that damaged settings do not make a new player. Settings kept it before, so
+// an account found there moves over; the settings keep it too, for a game of an earlier version.
+std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
+    const std::string path = accountPath();
+    if (engine::files::exists(path)) {
+        const auto stored = json::parse(engine::files::read(path).value_or(""));
+        Account account{json::getString(stored.value_or(json::Value()), "uid"),
+                        json::getString(stored.value_or(json::Value()), "token")};
+        if (!account.uid.empty() && !account.token.empty()) return account;
+        engine::log::warn(
+            "The local account in {} is damaged, so nobody can sign in. Mend it, or move it away to "
+            "play a new account",
+            path);
+        return std::nullopt;
+    }
+
+    auto& settings = engine::Settings::instance();
+    Account account{settings.getString(kUidKey), settings.getString(kTokenKey)};
+    // An earlier game kept the account in the settings alone, so damaged ones must not make a new player.
+    if (account.uid.empty() && account.token.empty()) {
+        const auto copies = settings.damagedCopies();
+        for (const auto& copy : copies) {
+            const std::string text = engine::files::read(copy).value_or("");
+            if (const Account kept{valueIn(text, kUidKey), valueIn(text, kTokenKey)};
+                !kept.uid.empty() && !kept.token.empty()) {
+                engine::log::warn("The local account is taken back from the damaged settings in {}", copy);
+                account = kept;
+            }
+        }
+        if (account.uid.empty() && !copies.empty()) {
+            engine::log::warn(
+                "{} is missing, and the damaged settings in {} may hold the local account, so nobody signs in rather "
+                "than a new player. Put back a copy of either, or move the damaged settings away to play a new account",
+                path, fmt::join(copies, ", "));
+            return std::nullopt;
+        }
+    }
+    if (account.uid.empty()) account.uid = madeUpSecret();
+    if (account.token.empty()) account.token = madeUpSecret();
+    settings.setString(kUidKey, account.uid);
+    settings.setString(kTokenKey, account.token);
+    // Written whole or not at all; if not, the settings hold it, and the next start tries again.
+    engine::files::writeAtomically(path, json::write(json::object({{"uid", account.uid}, {"token", account.token}})),
+                                   engine::files::Access::OwnerOnly);
+    return account;
+}
 
 void LocalChannel::finishAnswering() {
     if (m_answering.joinable()) m_answering.join();
@@ -33,9 +95,11 @@ channel::Plugin* LocalChannel::loadPlugin(const std::string& name) {
 void LocalChannel::login() {
     if (m_loginFails) return answerUser(channel::UserAction::LoginFailed, "refused");
 
-    if (m_uid.empty()) m_uid = storedSecret("local_channel_uid");
+    const auto account = storedAccount();
+    if (!account) return answerUser(channel::UserAction::LoginFailed, "damaged");
+    if (m_uid.empty()) m_uid = account->uid;
     m_signedIn = true;
-    answerUser(channel::UserAction::LoginSucceeded, m_uid + "_" + storedSecret("local_channel_token"));
+    answerUser(channel::UserAction::LoginSucceeded, m_uid + "_" + account->token);
 }
 
 void LocalChannel::logout() {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <thread>
 
@@ -16,7 +18,11 @@ public:
     static constexpr const char* kUserPluginName = "LocalUser";
     static constexpr const char* kPayPluginName = "LocalPay";
 
-    /// Without a uid, one is made up at the first login and kept in the settings store.
+    /// The file in the writable folder that holds this installation's account.
+    static constexpr const char* kAccountFile = "local-account.json";
+    static std::string accountPath();
+
+    /// Without a uid, the account's own is used: made up at the first login and kept in `kAccountFile`.
     explicit LocalChannel(std::string uid = {}) : m_uid(std::move(uid)) {}
 
     void setPayResult(channel::PayResult result) { m_payResult = result; }
@@ -29,6 +35,13 @@ public:
     channel::Plugin* loadPlugin(const std::string& name) override;
 
 private:
+    struct Account {
+        std::string uid;
+        std::string token;
+    };
+    /// Nothing when the file is damaged: it is kept for the player to mend, and nobody signs in.
+    static std::optional<Account> storedAccount();
+
     void setActionListener(channel::UserActionListener* listener) override { m_userListener = listener; }
     void login() override;
     void logout() override;

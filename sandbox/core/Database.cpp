@@ -45,21 +45,59 @@ std::uint32_t wordAt(const std::string& bytes, std::size_t at, bool bigEndian) {
     return word;
 }
 
+// One round of the log's checksum over whole pairs of words, from where the last round left it.
+void addToChecksum(const std::string& bytes, std::size_t from, std::size_t to, bool bigEndian,
+                   std::array<std::uint32_t, 2>& sum) {
+    for (std::size_t at = from; at < to; at += 8) {
+        sum[0] += wordAt(bytes, at, bigEndian) + sum[1];
+        sum[1] += wordAt(bytes, at + 4, bigEndian) + sum[0];
+    }
+}
+
 // SQLite passes over a write-ahead log whose header fails its checksum, and with it every change that the log holds,
-// without a word. Its header is written whole before the first change, so one that fails was damaged afterwards.
-bool isWholeLogHeader(const std::string& bytes) {
+// without a word; and it stops reading at the first frame that fails, dropping it and every frame after it. Its
+// header is written whole before the first change, so one that fails was damaged afterwards. Each commit is synced
+// before it is answered, so a crash can tear only the last transaction: frames of this log past a failing one that
+// hold more than one commit were whole once, and the log was damaged afterwards.
+bool isWholeLog(const std::string& bytes) {
     constexpr std::size_t headerSize = 32;
+    constexpr std::size_t frameHeaderSize = 24;
     constexpr std::uint32_t magic = 0x377f0682;  // the last bit says in which order the checksum reads its words
     constexpr std::uint32_t version = 3007000;
     if (bytes.size() < headerSize) return false;
     const auto kind = wordAt(bytes, 0, true);
+    const bool bigEndian = kind & 1;
     if ((kind | 1) != (magic | 1) || wordAt(bytes, 4, true) != version) return false;
-    std::uint32_t first = 0, second = 0;
-    for (std::size_t at = 0; at < 24; at += 8) {
-        first += wordAt(bytes, at, kind & 1) + second;
-        second += wordAt(bytes, at + 4, kind & 1) + first;
+    std::array<std::uint32_t, 2> sum{};
+    addToChecksum(bytes, 0, 24, bigEndian, sum);
+    if (sum[0] != wordAt(bytes, 24, true) || sum[1] != wordAt(bytes, 28, true)) return false;
+
+    const std::size_t pageSize = wordAt(bytes, 8, true);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+    const std::array salts{wordAt(bytes, 16, true), wordAt(bytes, 20, true)};
+    const auto ofThisLog = [&](std::size_t frame) {
+        return wordAt(bytes, frame + 8, true) == salts[0] && wordAt(bytes, frame + 12, true) == salts[1];
+    };
+    bool failed = false;
+    int commitsPastFailure = 0;
+    for (std::size_t frame = headerSize; frame + frameHeaderSize + pageSize <= bytes.size();
+         frame += frameHeaderSize + pageSize) {
+        if (!failed) {
+            addToChecksum(bytes, frame, frame + 8, bigEndian, sum);
+            addToChecksum(bytes, frame + frameHeaderSize, frame + frameHeaderSize + pageSize, bigEndian, sum);
+            failed = !ofThisLog(frame) || wordAt(bytes, frame, true) == 0 ||
+                     sum[0] != wordAt(bytes, frame + 16, true) || sum[1] != wordAt(bytes, frame + 20, true);
+            if (!failed) continue;
+        }
+        // Frames left from before the log last began again carry other salts.
+        if (ofThisLog(frame) && wordAt(bytes, frame + 4, true) != 0) ++commitsPastFailure;
     }
-    return first == wordAt(bytes, 24, true) && second == wordAt(bytes, 28, true);
+    return commitsPastFailure <= 1;
+}
+
+std::string wholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 bool sync(const std::string& path) {
@@ -141,7 +179,7 @@ void Database::openExisting() {
     const auto size = fs::file_size(m_path);
     if (size == 0) refuse("is empty, so it holds no world");
     if (startOf(m_path, databaseStart.size()) != databaseStart) refuse("is damaged: it is not an SQLite database");
-    if (fs::exists(log) && fs::file_size(log) > 0 && !isWholeLogHeader(startOf(log, 32))) {
+    if (fs::exists(log) && fs::file_size(log) > 0 && !isWholeLog(wholeFile(log))) {
         throw std::runtime_error(fmt::format(
             "{} is damaged, and with it the latest changes to {}: put back a copy of both, or move {} away to go on "
             "from what {} held before them; the server leaves both files as they are",

@@ -96,6 +96,20 @@ TEST_F(WorldFileTest, AStopLeavesTheWorldWholeInItsFileAndAKillInItsLog) {
     lay(killed.path(), m_killed);
     EXPECT_EQ(goldAfterRestart(killed.path()), veteransGold);
     EXPECT_EQ(goldAfterRestart(m_folder.path()), veteransGold);
+
+    // A crash can tear the last transaction in the log, which was never answered: what came before is served.
+    const auto logSize = m_killed["world.db-wal"].size();
+    for (const bool cut : {true, false}) {
+        const test::TempFolder torn;
+        lay(torn.path(), m_killed);
+        const auto log = torn.path() + "/world.db-wal";
+        if (cut) {
+            fs::resize_file(log, logSize - 100);
+        } else {
+            std::fstream(log, std::ios::binary | std::ios::in | std::ios::out).seekp(-100, std::ios::end) << noise(16);
+        }
+        EXPECT_NO_THROW(restart({.dataDir = torn.path()})) << (cut ? "cut" : "spoilt");
+    }
 }
 
 TEST_F(WorldFileTest, AWorldThatIsThereButCannotBeReadIsRefusedNamedAndLeftAsItWas) {
@@ -108,6 +122,13 @@ TEST_F(WorldFileTest, AWorldThatIsThereButCannotBeReadIsRefusedNamedAndLeftAsItW
     };
     const auto change = [](std::string statement) -> Damage {
         return [=](const std::string& folder) { changeBy(folder + "/world.db", statement); };
+    };
+    const auto spoil = [](std::string name, std::size_t at) -> Damage {
+        return [=](const std::string& folder) {
+            std::fstream file(folder + "/" + name, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(static_cast<std::streamoff>(at));
+            file << noise(16);
+        };
     };
     const auto remove = [](std::string name) -> Damage {
         return [=](const std::string& folder) { fs::remove(folder + "/" + name); };
@@ -138,6 +159,8 @@ TEST_F(WorldFileTest, AWorldThatIsThereButCannotBeReadIsRefusedNamedAndLeftAsItW
         {"a log of noise", true, replace("world.db-wal", noise(logSize)), {"world.db-wal is damaged"}},
         {"a zeroed log", true, replace("world.db-wal", std::string(logSize, '\0')), {"world.db-wal is damaged"}},
         {"a log cut inside its header", true, cut("world.db-wal", 20), {"world.db-wal is damaged"}},
+        {"noise in a frame's header", true, spoil("world.db-wal", 37), {"world.db-wal is damaged"}},
+        {"noise in a frame's page", true, spoil("world.db-wal", 66), {"world.db-wal is damaged"}},
         {"a log without its world", true, remove("world.db"), {"world.db-wal is there without", "world.db"}},
     };
     for (const auto& [what, killed, damage, words] : cases) {

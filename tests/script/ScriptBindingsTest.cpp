@@ -373,6 +373,11 @@ TEST_F(ScriptBindings, OnlyWhatTheScriptMadeWithNewChangesOwner) {
                     HasSubstr(std::string("error in function '") + change + "'"))
             << made;
     }
+    // Nor by way of the debug library, which would reach the bindings' own takeownership and their registry.
+    EXPECT_EQ(value("debug"), "nil");
+    EXPECT_THAT(run("require 'debug'"), HasSubstr("module 'debug' not found"));
+    EXPECT_THAT(run("local _, raw = debug.getupvalue(tolua.takeownership, 1)"), HasSubstr("attempt to index"));
+
     const engine::RefPtr<engine::Object> factoryMade = ItemFactory::create(StoreItemType::STORE_ITEM_TYPE_ITEM);
     tolua_pushusertype(state(), factoryMade.get(), "BaseItem");
     lua_setglobal(state(), "factoryMade");

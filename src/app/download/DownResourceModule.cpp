@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -11,6 +14,7 @@
 #include "base/Json.h"
 #include "base/Notifications.h"
 #include "data/tables/VersionConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 
@@ -34,6 +38,21 @@ std::string tablePath(const std::string& name) {
 bool isPlainFileName(const std::string& name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && !name.starts_with('.') && name.find_first_of(kForbidden) == name.npos;
+}
+
+// A table that was set aside as damaged is fetched again, whatever the list says of it.
+bool wasSetAside(const std::string& name) {
+    std::error_code error;
+    return isPlainFileName(name) && fs::exists(tablePath(name) + std::string(engine::files::kSetAsideEnding), error);
+}
+
+void forgetSetAside(const std::string& name) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(tablePath({}), error)) {
+        if (entry.path().filename().string().starts_with(name + std::string(engine::files::kSetAsideEnding))) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 // The server's list, except that a file which did not arrive keeps its old checksum, to be tried again.
@@ -100,13 +119,26 @@ bool DownResourceModule::downLoadConfigRes(const std::string& url, const std::st
     std::error_code error;
     fs::create_directories(tablePath({}), error);
     std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        engine::log::warn("Cannot write {}: {}", partial, std::strerror(errno));
+        return false;
+    }
 
+    // On the disk before it takes the old one's place, and the rename with its folder, so that a power cut leaves
+    // the one or the other.
     const bool fetched = transfer(url, writeCallback, file);
-    if (std::fclose(file) != 0 || !fetched || std::rename(partial.c_str(), tablePath(name).c_str()) != 0) {
+    bool written = !std::ferror(file) && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written;
+    if (written && fetched) {
+        written =
+            std::rename(partial.c_str(), tablePath(name).c_str()) == 0 && engine::files::syncFolder(tablePath({}));
+    }
+    if (!written) engine::log::warn("Cannot write {}: {}; the old table stays", tablePath(name), std::strerror(errno));
+    if (!written || !fetched) {
         std::remove(partial.c_str());
         return false;
     }
+    forgetSetAside(name);
     engine::files::addSearchPathFirst(downloadRoot());
     return true;
 }
@@ -126,7 +158,7 @@ void DownResourceModule::downloadChangedFiles() {
     std::vector<const VersionConfig*> changed = offered.pointers();
     std::erase_if(changed, [&](const VersionConfig* file) {
         const VersionConfig* local = installed.find(file->resName);
-        return !local || local->CRC == file->CRC;
+        return !local || (local->CRC == file->CRC && !wasSetAside(file->resName));
     });
 
     std::map<std::string, int> keptChecksums;

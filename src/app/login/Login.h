@@ -47,6 +47,7 @@ public:
 
 private:
     void discardOldDownload();
+    void keepDownloadWithoutNewer();
     void showGoOn(Widget* label);
     void reconnectCall();
     void useDownloadedFiles();

@@ -20,10 +20,14 @@ void addScriptFolder(const std::string& folder) {
     engine::files::addSearchPath(folder);
 }
 
+// The code and the path as they always were, for whoever looks for them, then what it means for the player.
 void removeEntry(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
-    if (error) engine::log::warn("rmFileERROR{}:{}", error.value(), path.string());
+    if (error) {
+        engine::log::warn("rmFileERROR{}:{} ({} cannot be removed: {}. Remove it while the game is closed)",
+                          error.value(), path.string(), path.string(), error.message());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The login screen's update of the downloadable tables and scripts.
 
+#include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "app/download/UpdateTexts.h"
 #include "app/login/Login.h"
@@ -9,6 +12,7 @@
 #include "base/Text.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "resources/ResourceManager.h"
@@ -16,6 +20,7 @@
 using namespace engine::actions;
 using engine::Settings;
 using engine::UpdateManager;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,6 +35,32 @@ long long versionInUse() {
     return std::strtoll(Settings::instance().getString(UpdateManager::kCurrentVersionKey, "-1").c_str(), nullptr, 10);
 }
 
+std::optional<long long> asVersion(const std::optional<std::string>& text) {
+    long long version = 0;
+    if (!text || text->empty()) return std::nullopt;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), version);
+    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return version;
+}
+
+// Whether a file below the folder passes the test.
+bool holdsFile(const std::string& folder, const auto& test) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && test(entry->path().filename().string())) return true;
+    }
+    return false;
+}
+
+bool holdsAnyFile(const std::string& folder) {
+    return holdsFile(folder, [](const std::string&) { return true; });
+}
+
+bool holdsSetAside(const std::string& folder) {
+    return holdsFile(folder,
+                     [](const std::string& name) { return name.find(engine::files::kSetAsideEnding) != name.npos; });
+}
+
 std::string configAddress(const std::string& page) {
     const std::string version = Settings::instance().getString(UpdateManager::kCurrentVersionKey);
     return deployment().configHost + "/" + page + "?version=" + stringEscape(version) + "&platform=ANDR";
@@ -39,11 +70,53 @@ std::string configAddress(const std::string& page) {
 
 RefPtr<UpdateManager> Login::g_pAssetsManager;
 
-// A package that is at least as new as the download makes that useless.
+// A package that is at least as new as the download makes that useless. The download's own record says how new it
+// is: the settings may have lost the version in use with a damaged file, and an update is not thrown away for that.
 void Login::discardOldDownload() {
-    if (versionInUse() > kShippedVersion) return;
-    Settings::instance().setString(UpdateManager::kCurrentVersionKey, std::to_string(kShippedVersion));
-    removeDownDir();
+    auto& settings = Settings::instance();
+    const std::string folder = getWriteableSavePath();
+    const std::string shipped = std::to_string(kShippedVersion);
+    auto recorded = UpdateManager::recordedVersion(folder);
+    const auto inSettings = asVersion(settings.getString(UpdateManager::kCurrentVersionKey));
+
+    // A download of an earlier game kept its version only in the settings.
+    if (!recorded && holdsAnyFile(folder)) {
+        if (inSettings > kShippedVersion) recorded = std::to_string(*inSettings);
+        if (recorded) UpdateManager::recordVersion(folder, *recorded);
+        if (!inSettings) {
+            engine::log::warn(
+                "The version of the update in {} is lost with the settings: it is kept, and the next "
+                "update replaces it",
+                folder);
+            return settings.setString(UpdateManager::kCurrentVersionKey, shipped);
+        }
+    }
+
+    const auto version = asVersion(recorded);
+    if (recorded && !version) {
+        engine::log::warn("The version in {}/{} cannot be read: the update is kept, and the next one replaces it",
+                          folder, UpdateManager::kVersionFile);
+        return settings.setString(UpdateManager::kCurrentVersionKey, shipped);
+    }
+    if (!version || *version <= kShippedVersion) {
+        settings.setString(UpdateManager::kCurrentVersionKey, shipped);
+        return removeDownDir();
+    }
+    // What was set aside as damaged comes again with the whole update, asked for as from the package.
+    if (holdsSetAside(folder)) {
+        engine::log::info("The update in {} lacks what was set aside as damaged: it is asked for again", folder);
+        return settings.setString(UpdateManager::kCurrentVersionKey, shipped);
+    }
+    settings.setString(UpdateManager::kCurrentVersionKey, *recorded);
+}
+
+// The update was asked for as from the package, for what was set aside, and the server has nothing newer than the
+// package: the download is used as it stands, with the game's own copies of what was set aside.
+void Login::keepDownloadWithoutNewer() {
+    if (const auto recorded = asVersion(UpdateManager::recordedVersion(getWriteableSavePath()));
+        recorded > versionInUse()) {
+        Settings::instance().setString(UpdateManager::kCurrentVersionKey, std::to_string(*recorded));
+    }
 }
 
 void Login::useDownloadedFiles() {
@@ -89,6 +162,7 @@ void Login::onError(UpdateManager::ErrorCode code) {
 
     if (code == Uncompress) Settings::instance().setString(UpdateManager::kDownloadedVersionKey, "");
     if (code != NoNewVersion) return;
+    keepDownloadWithoutNewer();
     setVisible("donwPanel", false);
     isHideAll(true);
     showLongin();

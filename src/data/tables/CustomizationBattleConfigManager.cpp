@@ -5,7 +5,10 @@
 
 namespace {
 
+// The battle reads the text itself; the table reader first sets a damaged download aside, so that the game's own
+// is handed over in its place.
 void handOver(const std::string& fileName) {
+    readTable(fileName, [](TableRow) {});
     if (const auto script = readTableText(fileName)) tableHooks().addCustomizationBattle(*script);
 }
 

@@ -82,10 +82,14 @@ std::optional<std::string> readTableText(const std::string& fileName) {
     return engine::files::read(path);
 }
 
+// A downloaded table that does not parse, as a crash or a full disk leaves it, gives way to the one that shipped.
 void readTable(const std::string& fileName, const TableReader& read) {
-    const auto text = readTableText(fileName);
-    if (!text) return;
-    if (const auto root = json::parse(*text)) read(TableRow(*root));
+    for (;;) {
+        const auto text = readTableText(fileName);
+        if (!text) return;
+        if (const auto root = json::parse(*text)) return read(TableRow(*root));
+        if (!engine::files::setAsideDownload(tableFolder() + fileName, "table")) return;
+    }
 }
 
 void readRows(const std::string& fileName, const TableReader& read) {

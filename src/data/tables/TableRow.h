@@ -78,7 +78,8 @@ using TableReader = std::function<void(TableRow)>;
 
 /// The bytes of a file under "res/Config/".
 std::optional<std::string> readTableText(const std::string& fileName);
-/// Hands the root of a table file to `read`; does nothing when the file is missing or is not JSON.
+/// Hands the root of a table file to `read`; does nothing when the file is missing or is not JSON. A downloaded one
+/// that is not JSON is set aside, and the one that came with the game is read.
 void readTable(const std::string& fileName, const TableReader& read);
 /// The same for each element of a root array.
 void readRows(const std::string& fileName, const TableReader& read);

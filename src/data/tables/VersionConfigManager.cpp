@@ -3,19 +3,27 @@
 #include "base/Json.h"
 #include "data/tables/TableRow.h"
 
-void VersionConfigManager::loadingConfig() {
-    m_resources.clear();
-    if (const auto text = readTableText("CfgVersion.json")) analysisString(m_resources, text->c_str());
-}
+namespace {
 
-void VersionConfigManager::analysisString(ResourceList& resources, const char* text) {
-    const auto root = text ? json::parse(text) : std::nullopt;
-    if (!root) return;
-    for (const TableRow row : TableRow(*root).elements()) {
+void addFiles(VersionConfigManager::ResourceList& resources, TableRow root) {
+    for (const TableRow row : root.elements()) {
         resources.obtain(row.text("resName")) = {
             .CRC = row.i32("CRC"),
             .resName = row.text("resName"),
             .downLoadPath = row.text("downLoadPath"),
         };
     }
+}
+
+}  // namespace
+
+// Through the table reader: a downloaded list that is damaged gives way to the shipped one, and is not taken for an
+// empty list, which the next download would write over with the server's as though every file had come.
+void VersionConfigManager::loadingConfig() {
+    m_resources.clear();
+    readTable("CfgVersion.json", [this](TableRow root) { addFiles(m_resources, root); });
+}
+
+void VersionConfigManager::analysisString(ResourceList& resources, const char* text) {
+    if (const auto root = text ? json::parse(text) : std::nullopt) addFiles(resources, TableRow(*root));
 }

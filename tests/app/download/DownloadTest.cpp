@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "app/download/DownResourceModule.h"
 #include "app/download/DownResourceUI.h"
 #include "base/Deployment.h"
@@ -7,6 +12,8 @@
 #include "data/tables/VersionConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "tests/support/Syncs.h"
+#include "tests/support/Warnings.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -83,6 +90,72 @@ TEST_F(TableDownload, WhatFailsIsTriedAgainAndNothingLeavesTheFolder) {
 
     runPass("<html>Maintenance</html>", {});
     EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+// A power cut must leave the old table or the new one, whole.
+TEST_F(TableDownload, ATableReachesTheDiskThenItsFolder) {
+    const test::Syncs syncs;
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config";
+    const auto synced = syncs.paths();
+    const auto table = std::ranges::find(synced, folder + "/.a.json");
+    ASSERT_NE(table, synced.end());
+    const auto list =
+        std::ranges::find_if(synced, [](const auto& path) { return path.find("CfgVersion.json.") != path.npos; });
+    EXPECT_NE(std::find(table, list, folder), list) << "the rename, before the list that counts it as current";
+}
+
+// As a crash or a full disk leaves it: read as the game's own copy, and fetched again at the next pass.
+TEST_F(TableDownload, ATableSetAsideAsDamagedIsFetchedAgain) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string table = engine::files::writablePath() + "downloadTables/res/Config/a.json";
+    {
+        const test::Warnings warnings;
+        ASSERT_TRUE(engine::files::setAsideDownload("res/Config/a.json", "table"));
+        EXPECT_TRUE(warnings.mention(table));
+    }
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    EXPECT_EQ(engine::files::read(table), "new");
+    EXPECT_FALSE(engine::files::exists(table + ".damaged"));
+}
+
+// As when the disk fills half-way through the new table.
+TEST_F(TableDownload, ATableThatDoesNotFitLeavesTheOldOneAndIsTriedAgain) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string table = engine::files::writablePath() + "downloadTables/res/Config/a.json";
+    json::Value files =
+        json::object({{"CfgServerVersion1.json", listOf({"a.json"}, 3)}, {"a.json", std::string(300'000, ' ')}});
+    game.control("update", json::object({{"files", files}}));
+    game.allowWarning("Cannot write " + table);
+
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 200'000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    auto* downloader = DownResourceModule::GetInstance();
+    downloader->getServerVersion();
+    downloader->matchingWillLoadRes();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(engine::files::read(table), "new");
+    EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+// Taken for an empty list, it would be written over with the server's as though every file had come.
+TEST_F(TableDownload, ADamagedListGivesWayToTheInstalledOne) {
+    runPass(listOf({"a.json"}, 2), {"a.json"});
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config/";
+    std::filesystem::remove(folder + "a.json");
+    std::filesystem::resize_file(folder + "CfgVersion.json", 10);
+    game.allowWarning(folder + "CfgVersion.json");
+
+    runPass(listOf({"a.json"}, 3), {"a.json"});
+    EXPECT_EQ(engine::files::read(folder + "a.json"), "new");
+    EXPECT_EQ(checksumOf("a.json"), 3);
+    EXPECT_TRUE(engine::files::exists(folder + "CfgVersion.json.damaged"));
 }
 
 TEST_F(TableDownload, TheScreenUnpacksAPackage) {

@@ -17,6 +17,7 @@
 #include "net/PasswordDigest.h"
 #include "resources/ResourceManager.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Warnings.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
@@ -63,6 +64,13 @@ TEST(Login, RemovingADownloadDoesNotFollowLinks) {
 
     EXPECT_FALSE(fs::exists(top / "download"));
     EXPECT_TRUE(fs::exists(top / "precious/diary"));
+}
+
+TEST(Login, WhatCannotBeRemovedIsNamedWithTheCause) {
+    const test::Warnings warnings;
+    Login::RmDir("/proc/self/status");
+    EXPECT_TRUE(warnings.mention("rmFileERROR"));
+    EXPECT_TRUE(warnings.mention("/proc/self/status cannot be removed: "));
 }
 
 TEST(Login, WithoutAServerListPlayAsksForItAgain) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/tables/ActivitieRewardConfigManager.h"
 #include "data/tables/AvatarConfigManager.h"
 #include "data/tables/CustomizationBattleConfigManager.h"
@@ -12,6 +14,7 @@
 #include "data/tables/SkillLookTables.h"
 #include "data/tables/TableHooks.h"
 #include "tests/data/tables/TableTest.h"
+#include "tests/support/Warnings.h"
 
 namespace {
 
@@ -136,6 +139,28 @@ TEST_F(ProgressTables, OnlyScriptsInsideTheirFolderReachTheBattle) {
         CustomizationBattleConfigManager::GetInstance()->loadingConfig(name);
     }
     EXPECT_THAT(handed, ElementsAre("steps"));
+}
+
+// As a crash or a full disk leaves a downloaded one: the game's own is handed over in its place.
+TEST_F(ProgressTables, ADamagedDownloadedBattleScriptGivesWayToTheGamesOwn) {
+    const test::TempFolder data;
+    const std::string previousWritable = engine::files::writablePath();
+    const auto previousPaths = engine::files::searchPaths();
+    engine::files::setWritablePath(data.path());
+    engine::files::addSearchPathFirst(data.path() + "/download");
+    const std::string downloaded = data.write("download/res/Config/CustomizationBattleConfig/duel.json", R"({"oneAtt)");
+    write("CustomizationBattleConfig/duel.json", R"({"oneAttack": []})");
+    std::vector<std::string> handed;
+    tableHooks().addCustomizationBattle = [&handed](const std::string& text) { handed.push_back(text); };
+
+    const test::Warnings warnings;
+    CustomizationBattleConfigManager::GetInstance()->loadingConfig("duel.json");
+    engine::files::setSearchPaths(previousPaths);
+    engine::files::setWritablePath(previousWritable);
+
+    EXPECT_THAT(handed, ElementsAre(R"({"oneAttack": []})"));
+    EXPECT_TRUE(warnings.mention(downloaded));
+    EXPECT_TRUE(std::filesystem::exists(downloaded + std::string(engine::files::kSetAsideEnding)));
 }
 
 TEST_F(ProgressTables, VipPrivilegesNameTheLowestLevelThatHasThem) {

@@ -2,7 +2,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <random>
 
 #include "engine/io/Files.h"
@@ -10,6 +15,8 @@
 #include "engine/io/Zip.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Syncs.h"
+#include "tests/support/Warnings.h"
 
 namespace engine {
 namespace {
@@ -73,6 +80,75 @@ TEST(Zip, NoEntryTakesMoreMemoryThanItHolds) {
     for (const std::uint32_t claim : {400'000'000U, static_cast<std::uint32_t>(1000 * honest.size())}) {
         EXPECT_LT(largest(claiming(honest, claim), zip::Result::BadArchive), 1U << 20) << claim;
     }
+}
+
+std::string archiveOf(const std::map<std::string, std::string>& entries) {
+    const test::TempFolder folder;
+    const std::string path = folder.path() + "/package.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, text] : entries) {
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+    }
+    zip_close(archive);
+    return *files::read(path);
+}
+
+// An installed version of three tables, one of them set aside as damaged.
+struct Installed {
+    Installed() {
+        for (const char* name : {"a.json", "b.json", "c.json"}) folder.write("res/Config/" + std::string(name), "old");
+        folder.write("res/Config/d.json.damaged", "half");
+    }
+    std::string read(const std::string& name) const {
+        return files::exists(path + "/" + name) ? files::read(path + "/" + name).value_or("") : "missing";
+    }
+
+    const test::TempFolder folder;
+    const std::string path = folder.path() + "/res";
+};
+
+TEST(Zip, AnUpdateIsMadeBesideThenSwitchedWhole) {
+    const Installed installed;
+    const test::Syncs syncs;
+    const auto result = zip::unpack(archiveOf({{"Config/a.json", "new"}, {"Config/b.json", "new"}}),
+                                    installed.path + "/", {{"version-code", "20001"}});
+    ASSERT_EQ(result, zip::Result::Done);
+    EXPECT_EQ(installed.read("Config/a.json"), "new");
+    EXPECT_EQ(installed.read("Config/c.json"), "old");
+    EXPECT_EQ(installed.read("version-code"), "20001");
+    EXPECT_EQ(installed.read("Config/d.json.damaged"), "missing");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(installed.folder.path()), {}), 1);
+
+    // Every new file reached the disk, and so did the switch.
+    EXPECT_EQ(std::ranges::count_if(syncs.paths(), [](const auto& path) { return path.find(".json.") != path.npos; }),
+              2);
+    EXPECT_TRUE(syncs.synced(installed.folder.path()));
+}
+
+// As when the disk fills half-way through: the second file cannot be written whole.
+TEST(Zip, AnUpdateThatCannotBeWrittenLeavesTheInstalledVersion) {
+    const Installed installed;
+    const std::string large(200'000, 'x');
+    const std::string archive =
+        archiveOf({{"Config/a.json", "new"}, {"Config/b.json", large}, {"Config/c.json", "new"}});
+
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 100'000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const test::Warnings warnings;
+    const auto result = zip::unpack(archive, installed.path, {{"version-code", "20001"}});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, zip::Result::CannotWrite);
+    for (const char* name : {"Config/a.json", "Config/b.json", "Config/c.json"}) EXPECT_EQ(installed.read(name), "old");
+    EXPECT_EQ(installed.read("version-code"), "missing");
+    EXPECT_EQ(installed.read("Config/d.json.damaged"), "half");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(installed.folder.path()), {}), 1);
+    EXPECT_TRUE(warnings.mention(installed.path));
 }
 
 TEST(Http, OnlyWebAddressesAreFetched) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/Paths.h"
+#include "tests/support/Syncs.h"
 #include "tests/support/Warnings.h"
 
 using namespace engine;
@@ -66,6 +67,31 @@ TEST_F(FilesTest, AWriteReplacesTheFileOrLeavesNothingBehind) {
     EXPECT_FALSE(files::writeAtomically(folder.path() + "/new", "a folder is in the way"));
     EXPECT_EQ(warnings.count(), 1u);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.path()), {}), 2);
+}
+
+// A power cut after the rename must not bring back the old file, nor an empty one.
+TEST_F(FilesTest, AWriteReachesTheDiskThenItsFolder) {
+    const std::string path = folder.path() + "/new/settings";
+    const test::Syncs syncs;
+    ASSERT_TRUE(files::writeAtomically(path, "first"));
+    const auto synced = syncs.paths();
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_TRUE(synced[0].starts_with(path + ".")) << synced[0];
+    EXPECT_EQ(synced[1], folder.path() + "/new");
+}
+
+TEST_F(FilesTest, ADamagedFileIsSetAsideNeverOverAnother) {
+    const std::string path = folder.write("game/res/table.json", "first");
+    EXPECT_EQ(files::setAside(path), path + ".damaged");
+    folder.write("game/res/table.json", "second");
+    EXPECT_EQ(files::setAside(path), path + ".damaged-2");
+    EXPECT_EQ(files::read(path + ".damaged"), "first");
+    EXPECT_EQ(files::read(path + ".damaged-2"), "second");
+    EXPECT_FALSE(files::exists("res/table.json"));
+
+    const test::Warnings warnings;
+    EXPECT_EQ(files::setAside(path), "");
+    EXPECT_TRUE(warnings.mention(path));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/io/Files.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
 
@@ -26,13 +27,36 @@ TEST(Settings, ValuesSurviveARestartInAPrivateFile) {
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST(Settings, ADamagedFileGivesTheDefaults) {
+// As a crash leaves it on a file system without an atomic rename, or a failing card: what was in it may still be
+// mended by hand, so a change does not write the defaults over it.
+TEST(Settings, ADamagedFileIsKeptBesideAndNeverWrittenOver) {
     const test::TempFolder folder;
+    const std::string path = folder.path() + "/settings.json";
     const test::Warnings warnings;
-    for (const char* content : {"{\"music\": ", "[1]", "{\"music\": {}}"}) {
-        EXPECT_TRUE(Settings(folder.write("settings.json", content)).getBool("music", true)) << content;
+    const std::string damaged[] = {"{\"music\": ", "[1]", "{\"music\": {}}", "", "null"};
+    for (const std::string& content : damaged) {
+        folder.write("settings.json", content);
+        Settings settings(path);
+        EXPECT_TRUE(settings.getBool("music", true)) << content;
+        settings.setBool("music", false);
+        EXPECT_FALSE(Settings(path).getBool("music", true)) << content;
     }
-    EXPECT_EQ(warnings.count(), 3);
+    EXPECT_EQ(files::read(path + ".damaged"), damaged[0]);
+    EXPECT_EQ(files::read(path + ".damaged-5"), damaged[4]);
+    EXPECT_EQ(warnings.count(), std::size(damaged));
+    EXPECT_TRUE(warnings.mention(path + ".damaged-3"));
+}
+
+// A name that can take a draft's ending but not ".damaged" keeps the file where it is: then nothing is written over it.
+TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
+    const test::TempFolder folder;
+    const std::string path = folder.write(std::string(255 - 7, 's'), "{\"music\": ");
+    const test::Warnings warnings;
+    Settings settings(path);
+    settings.setBool("music", false);
+    EXPECT_FALSE(settings.getBool("music", true));
+    EXPECT_EQ(files::read(path), "{\"music\": ");
+    EXPECT_TRUE(warnings.mention("keeps no change"));
 }
 
 }  // namespace

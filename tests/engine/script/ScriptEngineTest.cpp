@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "engine/io/Files.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
 
@@ -20,6 +21,24 @@ TEST(ScriptEngine, ModulesComeFromTheFirstSearchPathThatHasThem) {
     scripts.addSearchPath(folder.path() + "/old");
 
     EXPECT_EQ(scripts.executeString("assert(require 'shop.price' == 2 and require 'name' == 'old')"), 0);
+}
+
+// As a crash or a full disk leaves a downloaded module: the game's own, in a later folder, is loaded in its place.
+TEST(ScriptEngine, AnEmptyDownloadedModuleGivesWayToTheGamesOwn) {
+    const test::TempFolder folder;
+    const std::string previous = files::writablePath();
+    files::setWritablePath(folder.path() + "/data/");
+    const std::string downloaded = folder.write("data/scripts/shop/cost.lua", "");
+    folder.write("game/shop/cost.lua", "return 3");
+    auto& scripts = ScriptEngine::install();
+    scripts.addSearchPath(folder.path() + "/data/scripts");
+    scripts.addSearchPath(folder.path() + "/game");
+
+    const test::Warnings warnings;
+    EXPECT_EQ(scripts.executeString("assert(require 'shop.cost' == 3)"), 0);
+    EXPECT_TRUE(warnings.mention(downloaded));
+    EXPECT_TRUE(files::exists(downloaded + std::string(files::kSetAsideEnding)));
+    files::setWritablePath(previous);
 }
 
 TEST(ScriptEngine, BytecodeIsRefusedByEveryLoader) {

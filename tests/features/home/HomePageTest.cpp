@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/player/UserInfo.h"
 #include "data/tables/AvatarConfigManager.h"
 #include "data/tables/StoryTables.h"
@@ -104,6 +107,21 @@ TEST_F(HomePage, AnActivityRunsOnlyAScriptOfTheScriptFolder) {
     game.tap(activity(3));
     post(Event::MonthCardFinished);
     EXPECT_FALSE(game.visible(":VNAlertView"));
+}
+
+// A new activity that came only with the update, left empty by a crash: the player is told, not shown nothing.
+TEST_F(HomePage, ADamagedScriptWithoutTheGamesOwnSaysSo) {
+    const std::string download = engine::files::writablePath() + "downloadConfig";
+    engine::files::addSearchPathFirst(download);
+    std::filesystem::create_directories(download + "/res/lua_script");
+    std::ofstream(download + "/res/lua_script/fresh.lua");
+    activities().m_gift98Enable = activities().m_monthCardEnable = activities().m_chargeActivityEnable = false;
+    offerActivities({"fresh.lua"});
+
+    game.allowWarning("fresh.lua is damaged");
+    game.tap(activity(0));
+    EXPECT_TRUE(game.visible("=Load file ERROR!"));
+    EXPECT_TRUE(std::filesystem::exists(download + "/res/lua_script/fresh.lua.damaged"));
 }
 
 TEST_F(HomePage, MissingHeroesMetersAndStoriesDoNoHarm) {

@@ -1,5 +1,6 @@
 #include "features/home/model/ActivityScripts.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/script/ScriptEngine.h"
 #include "toolkit/Popups.h"
@@ -16,6 +17,13 @@ std::optional<std::string> activityScriptPath(std::string_view name) {
 
 void runScriptFile(const std::string& path) {
     auto* scripts = engine::ScriptEngine::current();
-    const auto source = engine::files::read(path);
-    if (scripts && source && scripts->executeString(*source, path) != 0) showAlert("Load file ERROR!");
+    if (!scripts) return;
+    const bool found = engine::files::exists(path);
+    const auto source = scripts->readScript(path);
+    // Set aside as damaged, with no copy of the game's own to take its place.
+    if (!source && found) showAlert("Load file ERROR!");
+    if (!source) return;
+    // It would run and show nothing, as if the button were dead.
+    if (source->empty()) engine::log::warn("The script {} is empty", path);
+    if (source->empty() || scripts->executeString(*source, path) != 0) showAlert("Load file ERROR!");
 }

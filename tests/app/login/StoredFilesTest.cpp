@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/login/Login.h"
+#include "data/tables/EquipmentsConfigManager.h"
+#include "data/tables/HeroConfigManager.h"
+#include "data/tables/LocalizedStrings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/io/UpdateManager.h"
+#include "features/home/model/ActivityScripts.h"
+#include "resources/ResourceManager.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Warnings.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHeroId = 9300040;
+
+std::string heroName() {
+    HeroConfigManager::getInstance()->loadingConfig();
+    return HeroConfigManager::getInstance()->getNameByID(kHeroId);
+}
+
+// The hero table with one hero renamed, as an update brings it.
+std::string heroesNaming(const std::string& name) {
+    json::Value heroes = *json::parse(*engine::files::read(test::buildFolder() + "/res/Config/HeroConfig.json"));
+    for (json::Value& hero : heroes) {
+        if (json::getInt(hero, "id") == kHeroId) hero["name"] = name;
+    }
+    return json::write(heroes);
+}
+
+void offerUpdate(drive::Session& game, const std::string& version, const json::Value& files) {
+    game.control("update", json::object({{"version", version}, {"files", files}}));
+}
+
+// Starts of the game on one data folder, as a player's are: the settings are read afresh each time.
+class Restarts : public testing::Test {
+protected:
+    // Warnings of reading the settings are expected when `damaged`.
+    drive::Session start(bool damaged = false, bool veteran = false) {
+        {
+            const test::TempFolder elsewhere;
+            engine::files::setWritablePath(elsewhere.path());
+            engine::Settings::instance();
+            const test::Warnings warnings;
+            engine::files::setWritablePath(data.path());
+            engine::Settings::instance();
+            EXPECT_EQ(warnings.mention(settingsPath()), damaged);
+        }
+        // A new process looks for files where the login puts them, and nowhere else yet.
+        engine::files::setSearchPaths({});
+        ResourceManager::getInstance()->setTablesLoaded(false);
+        return drive::Session({.veteran = veteran, .dataDir = data.path()});
+    }
+
+    std::string settingsPath() const { return data.path() + "/settings.json"; }
+
+    const test::TempFolder data;
+};
+
+// A crash during a write, on a file system without an atomic rename, leaves the settings cut short.
+TEST_F(Restarts, DamagedSettingsKeepTheDownloadedUpdate) {
+    {
+        drive::Session game = start();
+        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("Renamed")}}));
+        game.wait("selectedServer");
+        ASSERT_EQ(heroName(), "Renamed");
+        game.finish();
+    }
+    const std::string settings = *engine::files::read(settingsPath());
+    std::ofstream(settingsPath(), std::ios::trunc) << settings.substr(0, settings.size() / 2);
+
+    drive::Session game = start(true);
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "Renamed");
+    EXPECT_EQ(engine::Settings::instance().getString(engine::UpdateManager::kCurrentVersionKey), "20001");
+    EXPECT_EQ(engine::files::read(settingsPath() + ".damaged"), settings.substr(0, settings.size() / 2));
+}
+
+// As when the disk fills half-way through the new version's files.
+TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
+    {
+        drive::Session game = start();
+        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+        game.wait("selectedServer");
+        game.finish();
+    }
+    drive::Session game = start();
+    offerUpdate(game, "20002",
+                json::object({{"Config/HeroConfig.json", heroesNaming("Second")},
+                              {"Config/StoryConfig.json", std::string(300'000, ' ') + "[]"}}));
+    game.allowWarning("Cannot");
+
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 200'000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const std::string createError = LocalizedStringByKey("loadConfigCreateError");
+    game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
+                   "the create-file error");
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(game.visible("reconnectBtn"));
+    const auto installed = engine::files::read(Login::getWriteableSavePath() + "/Config/HeroConfig.json");
+    EXPECT_NE(installed->find("\"First\""), std::string::npos);
+    EXPECT_EQ(engine::UpdateManager::recordedVersion(Login::getWriteableSavePath()), "20001");
+    EXPECT_EQ(engine::Settings::instance().getString(engine::UpdateManager::kCurrentVersionKey), "20001");
+    EXPECT_FALSE(fs::exists(Login::getWriteableSavePath() + ".new"));
+
+    // With room again, the player tries again.
+    game.tap("reconnectBtn");
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "Second");
+}
+
+// A download is thrown away only when its own record says that it is no newer than the package; one of an earlier game,
+// which kept its version only in the settings, is kept for the version there.
+TEST_F(Restarts, ADownloadIsKeptUnlessItsRecordSaysItIsOld) {
+    struct Case {
+        std::optional<std::string> record;
+        std::optional<std::string> setting;
+        bool kept;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {std::nullopt, "20001", true, ""},          {std::nullopt, std::nullopt, true, "is lost with the settings"},
+        {"2000l", "20001", true, "cannot be read"}, {"20000", "20001", false, ""},
+        {std::nullopt, "20000", false, ""},
+    };
+    for (const Case& one : cases) {
+        const std::string download = data.path() + "/downloadConfig/res";
+        data.write("downloadConfig/res/Config/a.json", "[]");
+        if (one.record) data.write("downloadConfig/res/version-code", *one.record);
+        data.write("settings.json", one.setting ? R"({"current-version-code": ")" + *one.setting + "\"}" : "{}");
+
+        drive::Session game = start();
+        if (!one.warning.empty()) game.allowWarning(one.warning);
+        game.wait("selectedServer");
+        const auto what = testing::Message() << one.record.value_or("none") << ", " << one.setting.value_or("none");
+        EXPECT_EQ(fs::exists(download + "/Config/a.json"), one.kept) << what;
+        if (one.kept && !one.record) {
+            EXPECT_EQ(engine::UpdateManager::recordedVersion(download), one.setting) << what;
+        }
+        game.finish();
+        fs::remove_all(data.path() + "/downloadConfig");
+    }
+}
+
+std::string shipped(const std::string& name) {
+    return *engine::files::read(test::buildFolder() + "/res/" + name);
+}
+
+void cutShort(const std::string& path, std::size_t keep) {
+    const std::string bytes = *engine::files::read(path);
+    std::ofstream(path, std::ios::trunc) << bytes.substr(0, keep);
+}
+
+// A crash or a full disk leaves a downloaded table cut short and a script empty: the game's own copies stand in, the
+// rest of the download stays in use, and the next update brings them again.
+TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
+    constexpr const char* kTable = "Config/EquipConfig.json";
+    constexpr const char* kScript = "lua_script/SoulBox/SoulBoxUI.lua";
+    std::string equipment = shipped(kTable);
+    equipment.replace(equipment.find("Chipped Ruby"), 12, "Downloaded Ruby");
+    const auto update = json::object(
+        {{kTable, equipment}, {kScript, shipped(kScript)}, {"Config/HeroConfig.json", heroesNaming("Renamed")}});
+    const auto rubyName = [] {
+        EquipmentsConfigManager::getInstance()->loadingConfig();
+        return EquipmentsConfigManager::getInstance()->getNameByID(200101);
+    };
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.wait("selectedServer");
+        ASSERT_EQ(rubyName(), "Downloaded Ruby");
+        game.finish();
+    }
+    const std::string download = Login::getWriteableSavePath() + "/";
+    cutShort(download + kTable, equipment.size() / 2);
+    cutShort(download + kScript, 0);
+    {
+        drive::Session game = start(false, true);
+        game.allowWarning("is damaged");
+        game.login();
+        EXPECT_EQ(rubyName(), "Chipped Ruby");
+        runScriptFile("res/" + std::string(kScript));
+        game.wait("=Open");
+        EXPECT_EQ(engine::files::read(download + kTable + ".damaged")->size(), equipment.size() / 2);
+        EXPECT_TRUE(fs::exists(download + kScript + ".damaged"));
+        game.finish();
+    }
+    {
+        // The server has nothing newer than the package to send.
+        drive::Session game = start(false, true);
+        game.wait("selectedServer");
+        EXPECT_EQ(heroName(), "Renamed");
+        EXPECT_EQ(rubyName(), "Chipped Ruby");
+        game.finish();
+    }
+
+    drive::Session game = start(false, true);
+    offerUpdate(game, "20001", update);
+    game.wait("selectedServer");
+    EXPECT_EQ(rubyName(), "Downloaded Ruby");
+    EXPECT_EQ(engine::files::read(download + kScript), shipped(kScript));
+    EXPECT_FALSE(fs::exists(download + kTable + ".damaged"));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// While it lives, the path of every file and folder that the process syncs is noted, in order.
+class Syncs {
+public:
+    Syncs();
+    ~Syncs();
+    Syncs(const Syncs&) = delete;
+    Syncs& operator=(const Syncs&) = delete;
+
+    std::vector<std::string> paths() const;
+    bool synced(const std::string& path) const;
+    /// The place of the last sync of this path; -1 when there was none.
+    int lastSyncOf(const std::string& path) const;
+};
+
+}  // namespace test
