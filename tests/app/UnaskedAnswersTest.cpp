@@ -14,7 +14,8 @@
 
 namespace {
 
-// An answer that every kind of handler would act on: a result with an award, a won battle, a count.
+// An answer that every kind of handler would act on: a result with an award, a won battle, a count. A handler that
+// acts on it changes the totals, the screen, starts a battle or puts an item in the bag.
 json::Value tempting(const json::Value& heard) {
     json::Value body = heard.isObject() ? heard : json::object();
     body["ret"] = 0;
@@ -32,15 +33,19 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     const ModuleName module = game.module();
 
     std::vector<int> acted;
-    for (const int command : json::getInts(game.control("commands"), "commands")) {
+    // Every command that the server serves, and those that the game hears and the local server does not.
+    std::vector<int> commands = json::getInts(game.control("commands"), "commands");
+    commands.push_back(static_cast<int>(Command::PvpReward));
+    for (const int command : commands) {
         const auto gold = user.getUserGold();
         const int diamonds = user.getDiamond();
         const int battles = game.posted(Event::StartBattle);
+        const int items = game.posted(Event::MarkNewItem);
         game.control("push", json::object({{"command", command},
                                            {"body", tempting(game.answer(static_cast<Command>(command)))}}));
         game.settle();
         if (user.getUserGold() != gold || user.getDiamond() != diamonds || game.module() != module ||
-            game.posted(Event::StartBattle) != battles) {
+            game.posted(Event::StartBattle) != battles || game.posted(Event::MarkNewItem) != items) {
             acted.push_back(command);
             game.open(module);
             game.settle();

@@ -38,7 +38,7 @@ json::Value threeHeroesFrom(int firstID) {
 }  // namespace
 
 BattleModule::BattleModule() : m_speedNum(engine::Settings::instance().getInt(speedSettingKey())) {
-    observe(Command::PvpReward, [this](auto* payload) { PVPRewardCall(payload); });
+    observeOwnAnswers(*this, Command::PvpReward, [this](auto* payload) { PVPRewardCall(payload); });
     observe(Command::BeingBattledPush, [this](auto* payload) { beBattledMesCall(payload); });
 }
 
