@@ -72,13 +72,17 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount() {
             return std::nullopt;
         }
     }
+    const bool madeUp = account.uid.empty() || account.token.empty();
     if (account.uid.empty()) account.uid = madeUpSecret();
     if (account.token.empty()) account.token = madeUpSecret();
     settings.setString(kUidKey, account.uid);
     settings.setString(kTokenKey, account.token);
-    // Written whole or not at all; if not, the settings hold it, and the next start tries again.
-    engine::files::writeAtomically(path, json::write(json::object({{"uid", account.uid}, {"token", account.token}})),
-                                   engine::files::Access::OwnerOnly);
+    // Written whole or not at all; if not, the settings hold one that they had, and the next start tries again. A
+    // new one that cannot be kept, as on a full disk, signs nobody in: the next start would make another player.
+    const bool kept = engine::files::writeAtomically(
+        path, json::write(json::object({{"uid", account.uid}, {"token", account.token}})),
+        engine::files::Access::OwnerOnly);
+    if (!kept && madeUp) return std::nullopt;
     return account;
 }
 

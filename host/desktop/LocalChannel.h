@@ -39,7 +39,8 @@ private:
         std::string uid;
         std::string token;
     };
-    /// Nothing when the file is damaged: it is kept for the player to mend, and nobody signs in.
+    /// Nothing when the file is damaged: it is kept for the player to mend, and nobody signs in. Nothing either when a
+    /// new account cannot be kept.
     static std::optional<Account> storedAccount();
 
     void setActionListener(channel::UserActionListener* listener) override { m_userListener = listener; }

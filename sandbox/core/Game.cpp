@@ -1,7 +1,9 @@
 #include "sandbox/core/Game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "base/ValueCommands.h"
 #include "engine/core/Log.h"
 #include "sandbox/core/Request.h"
 #include "sandbox/core/Roles.h"
@@ -12,6 +14,37 @@ namespace {
 struct Calendar {
     int currentDay = 0;
     STORED_AS("calendar", currentDay)
+};
+
+// The answers to the latest commands that gave or took value, kept with the player, so that they are committed with
+// what the command changed. Only the last few of the current session are kept: a client has one request in flight,
+// and sends only that one again. A new session's first such command forgets the others.
+struct Answered {
+    struct Entry {
+        std::uint64_t session = 0;
+        std::uint32_t sequence = 0;
+        int command = 0;
+        json::Value answer;
+        STORED(session, sequence, command, answer)
+    };
+    static constexpr std::size_t kept = 8;
+
+    std::vector<Entry> entries;
+    STORED_AS("answered", entries)
+
+    const json::Value* find(Command command, const Sending& sending) const {
+        const auto entry = std::ranges::find_if(entries, [&](const Entry& each) {
+            return each.session == sending.session && each.sequence == sending.sequence &&
+                   each.command == static_cast<int>(command);
+        });
+        return entry == entries.end() ? nullptr : &entry->answer;
+    }
+
+    void remember(Command command, const Sending& sending, const json::Value& answer) {
+        std::erase_if(entries, [&](const Entry& each) { return each.session != sending.session; });
+        if (entries.size() >= kept) entries.erase(entries.begin(), entries.end() - (kept - 1));
+        entries.push_back({sending.session, sending.sequence, static_cast<int>(command), answer});
+    }
 };
 
 json::Value withResult(json::Value fields, RetCode code) {
@@ -40,7 +73,15 @@ bool Game::needsSession(Command command) {
     return route == Rules::all().routes.end() || route->second.access != Rules::Access::Anyone;
 }
 
-json::Value Game::handle(Command command, PlayerId from, const json::Value& body) {
+json::Value Game::handle(Command command, PlayerId from, const json::Value& body, std::optional<Sending> sending) {
+    if (!sending || sending->sequence == 0 || !findValueCommand(command)) sending.reset();
+    if (const auto* player = sending ? m_world.find(from) : nullptr) {
+        if (const auto* earlier = player->state<Answered>().find(command, *sending)) {
+            engine::log::info("command {} came again under sequence {}: answered as before", static_cast<int>(command),
+                              sending->sequence);
+            return *earlier;
+        }
+    }
     tick();
     const auto route = Rules::all().routes.find(command);
     if (route == Rules::all().routes.end()) {
@@ -55,7 +96,8 @@ json::Value Game::handle(Command command, PlayerId from, const json::Value& body
             if (from != 0) request.player().lastSeenAt = request.now();
             chosen.handler(request);
         },
-        from, body);
+        from, body,
+        sending && chosen.access == Rules::Access::Role ? std::optional(Remembered{command, *sending}) : std::nullopt);
     if (command == Command::GameLogin) m_latestPlayer = json::getUInt64(answer, "user_id", m_latestPlayer);
     return answer;
 }
@@ -79,13 +121,17 @@ PlayerId Game::subjectOf(const json::Value& arguments) const {
     return json::getUInt64(arguments, "user_id", m_latestPlayer);
 }
 
-json::Value Game::run(const Rules::Handler& handler, PlayerId from, const json::Value& body) {
+json::Value Game::run(const Rules::Handler& handler, PlayerId from, const json::Value& body,
+                      std::optional<Remembered> remembered) {
     try {
         json::Value answer;
         m_world.transact([&] {
             Request request(m_world, from == 0 ? nullptr : &m_world.edit(from), body);
             handler(request);
             answer = withResult(std::move(request.answer), request.result);
+            if (remembered && from != 0) {
+                m_world.edit(from).state<Answered>().remember(remembered->command, remembered->sending, answer);
+            }
         });
         return answer;
     } catch (const Refusal& refusal) {

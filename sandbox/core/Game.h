@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,13 @@
 #include "sandbox/core/World.h"
 
 namespace sandbox {
+
+// Which sending of a request this is. A client that sends a request again, after its answer was lost, keeps the
+// sequence number of the first sending.
+struct Sending {
+    std::uint64_t session = 0;  // the session's check code
+    std::uint32_t sequence = 0;
+};
 
 // The server without its sockets: runs each command, control and timer as one transaction on the world.
 // The design tables must have been loaded (loadTables).
@@ -17,8 +25,10 @@ public:
     World& world() { return m_world; }
     static bool needsSession(Command command);
 
-    // The answer, always with "ret". `from` is 0 when there is no session.
-    json::Value handle(Command command, PlayerId from, const json::Value& body);
+    // The answer, always with "ret". `from` is 0 when there is no session. A command that gives or takes value
+    // (base/ValueCommands.h) sent again under the same sequence number gets the answer of its first sending, and
+    // changes nothing.
+    json::Value handle(Command command, PlayerId from, const json::Value& body, std::optional<Sending> sending = {});
     // Throws std::runtime_error when the control is unknown or refuses.
     json::Value control(const std::string& name, const json::Value& arguments);
     // The player that a control with these arguments is about; 0 when nobody has logged in.
@@ -27,7 +37,14 @@ public:
     void tick();
 
 private:
-    json::Value run(const Rules::Handler& handler, PlayerId from, const json::Value& body);
+    // The answer to keep for a repeat of this command.
+    struct Remembered {
+        Command command;
+        Sending sending;
+    };
+
+    json::Value run(const Rules::Handler& handler, PlayerId from, const json::Value& body,
+                    std::optional<Remembered> remembered = {});
     void attempt(const char* what, const std::function<void()>& change);
 
     World m_world;

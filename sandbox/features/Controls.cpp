@@ -21,7 +21,7 @@ void merge(json::Value& target, const json::Value& patch) {
 }
 
 void moveClock(Request& request) {
-    request.world.advanceClock(request.number("advance"));
+    request.world.advanceClock(json::getInt64(request.body, "advance"));
     request.reply({{"now", request.now()}});
 }
 

@@ -197,8 +197,8 @@ json::Value memberJson(World& world, const Guild& guild, PlayerId id, int positi
         {"guild_duty", static_cast<int>(dutyIn(guild, id))},
         {"battle_index", power},
         {"pos", position},
-        {"op_time", static_cast<int>(member.lastSeenAt)},
-        {"last_contri_time", membership.guild == guild.id ? static_cast<int>(membership.lastDonation) : 0},
+        {"op_time", member.lastSeenAt},
+        {"last_contri_time", membership.guild == guild.id ? membership.lastDonation : Seconds{0}},
     });
 }
 
@@ -383,9 +383,8 @@ void sendStatus(Request& request) {
     const auto& donations = guild->donations;
     for (auto donation = donations.rbegin(); donation != donations.rend() && records.size() < mostShownRecords;
          ++donation) {
-        records.append(json::object({{"nick_name", donation->nickName},
-                                     {"contri", donation->amount},
-                                     {"last_contri_time", static_cast<int>(donation->time)}}));
+        records.append(json::object(
+            {{"nick_name", donation->nickName}, {"contri", donation->amount}, {"last_contri_time", donation->time}}));
     }
     json::Value options(Json::arrayValue);
     for (const auto& option : optionsOf(*guild)) {

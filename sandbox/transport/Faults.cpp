@@ -53,6 +53,7 @@ void Faults::order(const json::Value& arguments) {
         fault.drop =
             json::getString(arguments, "drop") == "after" ? Fault::Drop::AfterHandling : Fault::Drop::BeforeHandling;
     }
+    fault.unremembered = !json::getBool(arguments, "remember", true);
     fault.damage = json::getBool(arguments, "damage");
     fault.delayMs = json::getInt(arguments, "delay");
     fault.pieces = std::max(1, json::getInt(arguments, "split"));

@@ -18,6 +18,7 @@ struct Fault {
 
     std::optional<RetCode> refusal;  // in place of handling the request
     Drop drop = Drop::No;            // the connection closes instead of answering
+    bool unremembered = false;       // a repeat of the request is done again, as by a server that keeps no answers
     std::optional<std::string> text;
     bool damage = false;
     bool mangle = false;

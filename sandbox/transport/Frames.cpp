@@ -33,7 +33,7 @@ std::string packageOf(const Answer& answer) {
     BaseProtocolPack pack;
     pack.Init();
     pack.SetKey(PackageKey::ResultCode, json::getInt(answer.body, "ret"));
-    pack.SetKey(PackageKey::ServerTime, static_cast<std::uint32_t>(answer.time));
+    pack.SetKey(PackageKey::ServerTime, static_cast<std::int64_t>(answer.time));  // 64-bit: times pass 2^31 in 2038
     pack.SetKey(isPush(answer.command) ? PackageKey::RequestText : PackageKey::AnswerText, std::string_view(text));
     std::string package(pack.GetPackage());
     if (answer.damaged) package[checkByteOffset] ^= 1;
@@ -42,7 +42,7 @@ std::string packageOf(const Answer& answer) {
 
 }  // namespace
 
-std::optional<json::Value> readRequest(std::string_view content, std::string_view key) {
+std::optional<IncomingRequest> readRequest(std::string_view content, std::string_view key) {
     const auto package = tarvel::openContent(key, content);
     if (!package) return std::nullopt;
 
@@ -53,8 +53,9 @@ std::optional<json::Value> readRequest(std::string_view content, std::string_vie
     if (!unpack.Unpack() || !unpack.GetVal(PackageKey::RequestText, &text)) return std::nullopt;
 
     auto body = json::parse(text);
-    if (body && body->isNull()) return json::object();
-    return body && body->isObject() ? body : std::nullopt;
+    if (body && body->isNull()) body = json::object();
+    if (!body || !body->isObject()) return std::nullopt;
+    return IncomingRequest{std::move(*body), unpack.GetSequence()};
 }
 
 std::optional<std::string> writeAnswer(const Answer& answer, std::string_view key) {

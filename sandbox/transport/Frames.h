@@ -19,8 +19,13 @@ struct Answer {
     bool damaged = false;             // gets a wrong check byte
 };
 
+struct IncomingRequest {
+    json::Value body;            // an object
+    std::uint32_t sequence = 0;  // the same when a client sends a request again
+};
+
 // The JSON object in a request's content; nothing when any layer of it is malformed.
-std::optional<json::Value> readRequest(std::string_view content, std::string_view key);
+std::optional<IncomingRequest> readRequest(std::string_view content, std::string_view key);
 
 // The whole frame. With no key the package travels bare. Nothing when a game would refuse it: a package or a frame
 // larger than the game takes (net/wire/TarvelPacket.h).

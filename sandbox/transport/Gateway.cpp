@@ -44,25 +44,27 @@ void Gateway::receive(Peer& peer, std::string_view frame) {
         const auto* session = sessionOf(packet);
         key = peer.exchangedKey.empty() && session ? session->key : peer.exchangedKey;
     }
-    auto body = fault.refusal ? resultOnly(*fault.refusal) : answerTo(peer, packet, key);
+    auto body = fault.refusal ? resultOnly(*fault.refusal) : answerTo(peer, packet, key, fault);
     send(peer, {.command = command, .body = std::move(body)}, key, fault);
     deliverPushes();
 }
 
-json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key) {
+json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key,
+                              const Fault& fault) {
     const auto command = commandOf(packet);
     const bool isExchange = command == Command::KeyExchange;
     if (!isExchange && key.empty()) return resultOnly(RetCode::E_INVALID_SESSION);
 
-    const auto body = readRequest(packet.content(), key);
-    if (!body || tarvel::isEnciphered(packet.content()) == isExchange) return resultOnly(RetCode::E_INVALID_PACKET);
-    if (isExchange) return exchangeKeys(peer, *body);
+    const auto request = readRequest(packet.content(), key);
+    if (!request || tarvel::isEnciphered(packet.content()) == isExchange) return resultOnly(RetCode::E_INVALID_PACKET);
+    const auto& body = request->body;
+    if (isExchange) return exchangeKeys(peer, body);
 
     if (!Game::needsSession(command)) {
         if (carriesPreLoginCode(command) && packet.check_code() != deployment().preLoginCheckCode) {
             return resultOnly(RetCode::E_INVALID_PACKET);
         }
-        auto answer = m_game.handle(command, 0, *body);
+        auto answer = m_game.handle(command, 0, body);
         if (command == Command::GameLogin && json::has(answer, "user_id")) openSession(answer, key);
         return answer;
     }
@@ -72,7 +74,9 @@ json::Value Gateway::answerTo(Peer& peer, const tarvel::TarvelPacket& packet, co
     if (session->kicked) return resultOnly(RetCode::E_GRAB_LOGIN);
     session->key = key;
     attach(*session, peer);
-    return m_game.handle(command, session->player, *body);
+    const auto sending =
+        fault.unremembered ? std::nullopt : std::optional(Sending{packet.check_code(), request->sequence});
+    return m_game.handle(command, session->player, body, sending);
 }
 
 json::Value Gateway::exchangeKeys(Peer& peer, const json::Value& body) {

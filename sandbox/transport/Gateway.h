@@ -52,7 +52,7 @@ private:
     void detach(Session& session);
     void kick(PlayerId player);
 
-    json::Value answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key);
+    json::Value answerTo(Peer& peer, const tarvel::TarvelPacket& packet, const std::string& key, const Fault& fault);
     json::Value exchangeKeys(Peer& peer, const json::Value& body);
     void openSession(json::Value& loginAnswer, const std::string& key);
     // Never a frame larger than a game takes: such an answer becomes a refusal, and such a push is lost.

@@ -282,10 +282,12 @@ enum class Event : int {
     HoldCover = 12409,
     ReleaseCover = 12410,
     SendNextRequest = 12411,
-    VipUpgraded = 12500,  // integer: the new level
+    CoverMayDrop = 12412,  // the queue ran empty: the cover drops unless a request sent since asked for it
+    VipUpgraded = 12500,   // integer: the new level
     StartCountingErrors = 12501,
     RequestQueueDrained = 12502,
-    AnswerReceived = 12503,  // string: the answer's text
+    AnswerReceived = 12503,   // string: the answer's text
+    ValueAnswerLost = 12504,  // string: the number of a command that gives or takes value, answered after a loss
 
     // Fishing
     FisheryLoaded = 12900,

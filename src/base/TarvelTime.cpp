@@ -6,7 +6,7 @@
 
 TarvelTime::TarvelTime() : m_localSyncTime(getNowTime()) {}
 
-void TarvelTime::updateTime(std::uint32_t serverSeconds) {
+void TarvelTime::updateTime(std::int64_t serverSeconds) {
     const auto now = getNowTime();
     const std::lock_guard lock(m_mutex);
     if (m_synchronised && serverSeconds <= readAt(now)) return;
@@ -16,20 +16,16 @@ void TarvelTime::updateTime(std::uint32_t serverSeconds) {
     m_localSyncTime = now;
 }
 
-std::uint32_t TarvelTime::getTime() const {
+std::int64_t TarvelTime::getTime() const {
     const std::lock_guard lock(m_mutex);
     return readAt(getNowTime());
 }
 
-std::uint32_t TarvelTime::readAt(std::int64_t localSeconds) const {
-    return m_serverTime == 0 ? static_cast<std::uint32_t>(localSeconds) : timeAt(localSeconds);
+std::int64_t TarvelTime::readAt(std::int64_t localSeconds) const {
+    return m_serverTime == 0 ? localSeconds : localSeconds - m_localSyncTime + m_serverTime;
 }
 
-std::uint32_t TarvelTime::timeAt(std::int64_t localSeconds) const {
-    return static_cast<std::uint32_t>(localSeconds - m_localSyncTime) + m_serverTime;
-}
-
-std::uint32_t serverTime() {
+std::int64_t serverTime() {
     return TarvelTime::getInstance()->getTime();
 }
 

@@ -46,6 +46,9 @@ Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
     observe(Event::RestartConnection, [this] { CallbackreStart(); });
     observe(Command::KeyExchange, [this](auto* payload) { storeEncryptKey(payload); });
     observe(Event::SendNextRequest, [this] { CallbackstartNetRequest(); });
+    observe(Event::CoverMayDrop, [this] {
+        if (!m_requestQueue->awaitsCover()) post(Event::HideCover);
+    });
     observeOwnAnswers(*this, Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
     TarvelNotificationQueue::sharedNotificationQueue()->schedule();
 }
@@ -108,6 +111,11 @@ void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showL
     SMessagStruct entry{SMessagStruct::Kind::Request, id.number(), std::move(text), showLoading, toServer};
     const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
     if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
+    // The pump comes a tick or two later, and a second tap in this frame, on a buy button say, would send the request
+    // again: the cover that blocks it goes up now. Without a connection the pump would only stop at it.
+    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread && m_socket_driver) {
+        post(Event::ShowCover);
+    }
 }
 
 void Net::CallbackstartNetRequest() {
@@ -115,10 +123,20 @@ void Net::CallbackstartNetRequest() {
     const auto [action, entry] = m_requestQueue->next(m_socket_driver != nullptr);
     if (action == Action::Wait) return;
 
-    if (entry) post(entry->showCover ? Event::ShowCover : Event::HideCover);
     if (action == Action::Stop) {
-        announceStop();
-    } else if (!entry->toServer) {
+        // Run empty, the cover drops a tick or two later, with what the last answer brought, unless a request sent
+        // meanwhile raised it again. Stopped for want of a connection, as while the keys are exchanged again after a
+        // pause, it drops now: the player may go elsewhere meanwhile.
+        postToMainThread(entry ? Event::HideCover : Event::CoverMayDrop);
+        postToMainThread(Event::RequestQueueDrained);
+        return;
+    }
+    if (entry->showCover) {
+        post(Event::ShowCover);
+    } else if (!m_requestQueue->awaitsCover()) {
+        post(Event::HideCover);  // unless a request further back raised it when it was sent
+    }
+    if (!entry->toServer) {
         echo(*entry);
     } else if (entry->kind == SMessagStruct::Kind::Connect) {
         setConnectServer(entry->body);
@@ -146,21 +164,23 @@ void Net::write(const SMessagStruct& entry) {
     request.text =
         request.command == Command::KeyExchange ? json::write(json::object({{"pub_key", getLocalKey()}})) : entry.body;
 
+    // In flight before it is written, so that its answer cannot come first; and numbered as when it was first sent.
+    request.sequence = m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
     const auto frame = tarvel::packRequest(request, m_requestQueue->sessionKey());
     if (!frame) {
         engine::log::info("Request {} was not sent: there is no session key", entry.command);
+        m_requestQueue->cancelFlight();
         answerLocally(entry, kUnreadableAnswer);
         return;
     }
 
-    m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
     if (m_socket_driver->SendData(frame->data(), frame->size(), kWriteTimeoutMilliseconds) == std::ssize(*frame)) {
         engine::log::debug("Sending {}", entry.command);
         if (m_sendMonitor) m_sendMonitor(request.command, entry.body);
         return;
     }
     engine::log::info("Request {} could not be written; reconnecting", entry.command);
-    m_requestQueue->cancelFlight();
+    m_requestQueue->loseFlight();
     m_requestQueue->push(SMessagStruct::connectTo(m_connectServer), RequestQueue::Place::Front);
     postToMainThread(Event::SendNextRequest);
 }

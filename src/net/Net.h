@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,8 @@ public:
     ~Net() override;
 
     // Any thread. A body bound for the server gets the player's "user_id". Without `toServer` the entry never leaves
-    // the device: it comes back as its own notification when its turn comes.
+    // the device: it comes back as its own notification when its turn comes. A request for the server that shows the
+    // cover, sent on the main thread, raises it at once, and it stays up while any such request waits.
     void sendMessage(NotificationId id, json::Value body, bool toServer, bool showLoading);
     // The text goes out as it stands. (A template, so that `{}` means an empty JSON body.)
     void sendMessage(NotificationId id, const std::same_as<std::string> auto& text, bool toServer, bool showLoading) {
@@ -152,4 +154,5 @@ private:
     std::atomic<bool> m_handlingFrame = false;
     std::atomic<bool> m_connectionLost = false;
     SendMonitor m_sendMonitor;
+    const std::thread::id m_mainThread = std::this_thread::get_id();  // Net is made on the main thread
 };

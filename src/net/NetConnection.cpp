@@ -1,6 +1,7 @@
 #include "base/Deployment.h"
 #include "base/Json.h"
 #include "base/TarvelTime.h"
+#include "base/ValueCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/Net.h"
@@ -55,7 +56,7 @@ void Net::start() {
 
 void Net::stop() {
     m_socket_driver.reset();
-    m_requestQueue->cancelFlight();
+    m_requestQueue->loseFlight();
     m_connectionLost = false;
 }
 
@@ -181,11 +182,15 @@ bool Net::interceptResult(const tarvel::AnswerMessage& answer) {
 }
 
 void Net::completeRequest(Command command) {
-    const auto sentAt = m_requestQueue->completeFlight(command);
-    if (!sentAt) return;
+    const auto completed = m_requestQueue->completeFlight(command);
+    if (!completed) return;
 
-    const auto cost = static_cast<int>(engine::clock::milliseconds() - *sentAt);
+    const auto cost = static_cast<int>(engine::clock::milliseconds() - completed->sentAt);
     TarvelNotificationQueue::sharedNotificationQueue()->event("netsuccess_cost",
                                                               {{"cmd", NotificationId(command).name()}}, cost);
+    // Whatever the server made of the repeat, the player's figures are read back from it.
+    if (completed->answerLost && findValueCommand(command)) {
+        postToMainThread(Event::ValueAnswerLost, NotificationId(command).name());
+    }
     postToMainThread(Event::SendNextRequest);
 }

@@ -1,5 +1,6 @@
 #include "net/RequestQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 SMessagStruct SMessagStruct::connectTo(std::string address) {
@@ -61,18 +62,24 @@ void RequestQueue::dropRequestsToServer() {
     m_flight.reset();
 }
 
-void RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
+std::uint32_t RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
     const std::lock_guard lock(m_mutex);
     m_flight = Flight{static_cast<Command>(entry.command), entry.serial, nowMilliseconds};
+    const auto queued = find(entry.serial);
+    if (queued == m_entries.end()) return ++m_lastSequence;
+    if (queued->sequence == 0) queued->sequence = ++m_lastSequence;
+    return queued->sequence;
 }
 
-std::optional<std::int64_t> RequestQueue::completeFlight(Command command) {
+std::optional<RequestQueue::Completed> RequestQueue::completeFlight(Command command) {
     const std::lock_guard lock(m_mutex);
     if (!m_flight || m_flight->command != command) return std::nullopt;
 
     const Flight flight = *std::exchange(m_flight, std::nullopt);
+    const auto entry = find(flight.serial);
+    const bool answerLost = entry != m_entries.end() && entry->answerLost;
     finish(flight.serial);
-    return flight.sentAt;
+    return Completed{flight.sentAt, answerLost};
 }
 
 void RequestQueue::cancelFlight() {
@@ -80,9 +87,23 @@ void RequestQueue::cancelFlight() {
     m_flight.reset();
 }
 
+void RequestQueue::loseFlight() {
+    const std::lock_guard lock(m_mutex);
+    if (!m_flight) return;
+    if (const auto entry = find(m_flight->serial); entry != m_entries.end()) entry->answerLost = true;
+    m_flight.reset();
+}
+
 std::optional<Command> RequestQueue::inFlight() const {
     const std::lock_guard lock(m_mutex);
     return m_flight ? std::optional(m_flight->command) : std::nullopt;
+}
+
+bool RequestQueue::awaitsCover() const {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_entries, [](const SMessagStruct& entry) {
+        return entry.kind == SMessagStruct::Kind::Request && entry.toServer && entry.showCover;
+    });
 }
 
 int RequestQueue::countFailure(int limit) {
@@ -110,6 +131,10 @@ std::vector<int> RequestQueue::commands() const {
     std::vector<int> commands;
     for (const auto& entry : m_entries) commands.push_back(entry.command);
     return commands;
+}
+
+std::deque<SMessagStruct>::iterator RequestQueue::find(std::uint64_t serial) {
+    return std::ranges::find(m_entries, serial, &SMessagStruct::serial);
 }
 
 void RequestQueue::finish(std::uint64_t serial) {

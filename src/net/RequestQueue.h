@@ -20,7 +20,9 @@ struct SMessagStruct {
     std::string body;  // JSON text, or "host:port"
     bool showCover = false;
     bool toServer = false;
-    std::uint64_t serial = 0;  // given by the queue: other entries can be put in front of one that is in flight
+    std::uint64_t serial = 0;    // given by the queue: other entries can be put in front of one that is in flight
+    std::uint32_t sequence = 0;  // given at the first sending, and kept when the request is sent again
+    bool answerLost = false;     // a connection ended while it was in flight
 };
 
 // The part of Net that its threads share: the entries, the pump's state, the request in flight, the retry counter and
@@ -48,12 +50,21 @@ public:
     // Removes every request bound for the server; local entries and connect orders stay.
     void dropRequestsToServer();
 
-    void beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
-    // If this command is in flight, removes its entry, resets the retry counter and gives the time it was sent.
-    std::optional<std::int64_t> completeFlight(Command command);
+    // Gives the sequence number to send the request under: the one it took when it was first sent, if it was.
+    std::uint32_t beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
+    struct Completed {
+        std::int64_t sentAt;  // the last time
+        bool answerLost;      // to an earlier sending
+    };
+    // If this command is in flight, removes its entry, resets the retry counter and says how its sending went.
+    std::optional<Completed> completeFlight(Command command);
     // The request stays queued and will be written again.
     void cancelFlight();
+    // The same, when the connection ends with no answer: the server may or may not have done what it asked.
+    void loseFlight();
     std::optional<Command> inFlight() const;
+    // Whether a request for the server that shows the waiting cover is queued or in flight.
+    bool awaitsCover() const;
 
     // Counts one more failure and returns how many came before it. Past `limit` the count starts again.
     int countFailure(int limit);
@@ -73,11 +84,13 @@ private:
         std::int64_t sentAt;
     };
 
+    std::deque<SMessagStruct>::iterator find(std::uint64_t serial);
     void finish(std::uint64_t serial);
 
     mutable std::mutex m_mutex;
     std::deque<SMessagStruct> m_entries;
     std::uint64_t m_lastSerial = 0;
+    std::uint32_t m_lastSequence = 200;
     Pump m_pump = Pump::Idle;
     std::optional<Flight> m_flight;
     int m_failures = 0;

@@ -1,6 +1,9 @@
 #include "toolkit/VNTimerLabel.h"
 
+#include <algorithm>
+
 #include "data/tables/LocalizedStrings.h"
+#include "engine/core/Clock.h"
 #include "engine/script/ScriptEngine.h"
 
 namespace {
@@ -8,15 +11,16 @@ namespace {
 constexpr std::uint32_t kMinute = 60;
 constexpr std::uint32_t kHour = 60 * kMinute;
 constexpr std::uint32_t kDay = 24 * kHour;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
-std::string inLargestUnit(std::uint32_t time) {
+std::string inLargestUnit(std::int64_t time) {
     if (time >= kDay) return std::to_string(time / kDay) + localized("timer_day");
     if (time >= kHour) return std::to_string(time / kHour) + localized("timer_hour");
     if (time >= kMinute) return std::to_string(time / kMinute) + localized("timer_minute");
     return std::to_string(time) + localized("timer_second");
 }
 
-std::string timeText(std::uint32_t time, VNTimerLabelStyle style) {
+std::string timeText(std::int64_t time, VNTimerLabelStyle style) {
     switch (style) {
         case VNTimerLabelStyle_min_sec: return formatText("%02d'%02d\"", time / kMinute, time % kMinute);
         case VNTimerLabelStyle_text: return inLargestUnit(time);
@@ -50,8 +54,14 @@ VNTimerLabel::~VNTimerLabel() {
     unregisterTimerDoneEventScript();
 }
 
+std::uint32_t VNTimerLabel::getTime() const {
+    return static_cast<std::uint32_t>(
+        m_running ? std::clamp<std::int64_t>(leftAt(engine::clock::milliseconds()), 0, m_time) : m_time);
+}
+
 void VNTimerLabel::setTime(std::uint32_t seconds) {
     m_time = seconds;
+    if (m_running) m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
     reloadLabel();
 }
 
@@ -61,8 +71,20 @@ void VNTimerLabel::setStyle(VNTimerLabelStyle style) {
 }
 
 void VNTimerLabel::start() {
+    m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
     m_running = true;
     m_done = false;
+}
+
+void VNTimerLabel::stop() {
+    m_time = getTime();
+    m_running = false;
+}
+
+std::int64_t VNTimerLabel::leftAt(std::int64_t now) const {
+    const std::int64_t left = m_endsAt - now;
+    // Rounded to the nearest second, halves away from zero.
+    return (left + (left < 0 ? -1 : 1) * kMillisecondsPerSecond / 2) / kMillisecondsPerSecond;
 }
 
 void VNTimerLabel::registerTimerDoneEventScript(int handler) {
@@ -83,7 +105,14 @@ void VNTimerLabel::timerDoneScriptEvent() {
 
 void VNTimerLabel::passTime() {
     if (!m_running) return;
-    if (m_time > 0) return setTime(m_time - 1);
+    const std::int64_t now = engine::clock::milliseconds();
+    // A clock set back, as a phone's is when it is set right, gives no time back.
+    if (now < m_readAt) m_endsAt -= m_readAt - now;
+    m_readAt = now;
+    if (const std::int64_t left = leftAt(now); left >= 0) {
+        m_time = left;
+        return reloadLabel();
+    }
 
     m_done = true;
     m_running = false;

@@ -10,8 +10,10 @@ enum VNTimerLabelStyle : int {
     VNTimerLabelStyle_text = 2,     // the largest whole unit and its word
 };
 
-/// A label that counts seconds down while it is on stage. One tick after showing 0 it shows its done text and tells
-/// its owner. It is anchored at its lower-left corner.
+/// A label that counts seconds down, showing each second while it is on stage what is left against the clock, so that
+/// it stays right when the clock jumps, as after the phone slept, and when it comes back on stage; a clock set back
+/// gives it no time back. A second after showing 0 it shows its done text and tells its owner. It is anchored at its
+/// lower-left corner.
 class VNTimerLabel : public Label {
 public:
     /// Unless started, it stays empty until it is given a time or a style.
@@ -22,7 +24,8 @@ public:
     VNTimerLabel();
     ~VNTimerLabel() override;
 
-    std::uint32_t getTime() const { return m_time; }
+    /// What is left, in seconds.
+    std::uint32_t getTime() const;
     /// Neither starts nor stops it.
     void setTime(std::uint32_t seconds);
     VNTimerLabelStyle getStyle() const { return m_style; }
@@ -30,7 +33,8 @@ public:
     void setStyle(VNTimerLabelStyle style);
 
     void start();
-    void stop() { m_running = false; }
+    /// Keeps what is left until the next start.
+    void stop();
     bool isRunning() const { return m_running; }
     bool isDone() const { return m_done; }
 
@@ -41,12 +45,18 @@ public:
     int getTimerDoneScriptHandler() const { return m_scriptHandler; }
     void timerDoneScriptEvent();
 
-    /// One tick: exactly one second, whatever time has really passed.
+    /// One tick: shows what is left at this moment.
     void passTime();
     void reloadLabel();
 
 private:
-    std::uint32_t m_time = 0;
+    // Milliseconds left at this moment of the clock, rounded to whole seconds, so that a tick a little early or late
+    // still shows the second it is meant to.
+    std::int64_t leftAt(std::int64_t now) const;
+
+    std::int64_t m_time = 0;    // seconds, as shown last
+    std::int64_t m_endsAt = 0;  // the clock's milliseconds at which it reaches 0, while running
+    std::int64_t m_readAt = 0;  // the clock's milliseconds when it was read last, while running
     bool m_running = false;
     bool m_done = false;
     VNTimerLabelStyle m_style = VNTimerLabelStyle_full;

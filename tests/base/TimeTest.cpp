@@ -9,14 +9,19 @@ TEST(TarvelTime, RunsWithTheLocalClockAndNeverBackwards) {
     engine::clock::freeze(5'000'000);
     TarvelTime time;
     engine::clock::advance(10);
-    EXPECT_EQ(time.getTime(), 9U);
+    EXPECT_EQ(time.getTime(), 9);
 
     time.updateTime(1000);
     engine::clock::advance(10);
     for (const std::uint32_t stale : {0, 900, 1005}) time.updateTime(stale);
-    EXPECT_EQ(time.getTime(), 1010U);
+    EXPECT_EQ(time.getTime(), 1010);
     time.updateTime(1011);
-    EXPECT_EQ(time.getTime(), 1011U);
+    EXPECT_EQ(time.getTime(), 1011);
+
+    // Past 2038, on 64 bits.
+    time.updateTime(5'000'000'000);
+    engine::clock::advance(1);
+    EXPECT_EQ(time.getTime(), 5'000'000'001);
 
     // After a time of 0 the clock reads as the local one, and a time behind that must not set it back.
     TarvelTime zeroed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/wire/BaseProtocolPack.h"
 #include "net/wire/BaseProtocolUnpack.h"
 #include "net/wire/BlockCompressionCodec.h"
 #include "net/wire/Checksum.h"
@@ -134,6 +135,19 @@ TEST(Frame, AnswerTextIsEscapedAndPushesUseTheirOwnKey) {
         EXPECT_EQ(unpackAnswer(packet, "").value().text, "5%41+");
     }
     EXPECT_EQ(urlUnescape("a+%00%zz%4"), "a+\0%zz%4"s);
+}
+
+// Times pass 2^31 in 2038: the server's goes as a 64-bit number, and the 32-bit one of an older server still reads.
+TEST(Frame, TheServerTimeTakesSixtyFourBitsAndAThirtyTwoBitOneStillReads) {
+    TarvelPacket packet;
+    packet.Unpack(packAnswer({Command::UserInfo, RetCode::OK, 5'000'000'000, "{}"}, ""));
+    EXPECT_EQ(unpackAnswer(packet, "").value().serverTime, 5'000'000'000);
+
+    BaseProtocolPack older;
+    older.Init();
+    older.SetKey(PackageKey::ServerTime, std::uint32_t{4'000'000'000});
+    *packet.mutable_content() = std::string(older.GetPackage());
+    EXPECT_EQ(unpackAnswer(packet, "").value().serverTime, 4'000'000'000);
 }
 
 TEST(Codec, ReportsTheSizeNeeded) {

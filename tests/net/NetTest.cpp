@@ -171,7 +171,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : posted) {
             const auto is = [&](NotificationId id) { return entry.name == id.name(); };
-            if (!is(Event::SendNextRequest) && !is(Event::ShowCover) && !is(Event::HideCover))
+            if (!is(Event::SendNextRequest) && !is(Event::ShowCover) && !is(Event::HideCover) &&
+                !is(Event::CoverMayDrop))
                 names.push_back(entry.name);
         }
         return names;
@@ -229,6 +230,36 @@ TEST_F(NetTest, WritesOneRequestAtATimeAndEchoesALocalEventLast) {
     EXPECT_FALSE(scene.covered);
 }
 
+// A second tap in the frame of the first must find the cover up, and it must stay up while any request that asked for
+// it is still to be answered, whatever goes out before it.
+TEST_F(NetTest, TheCoverGoesUpInTheFrameOfTheRequestAndStaysWhileOneWaits) {
+    connect();
+    send(kTavern, false);
+    EXPECT_FALSE(scene.covered);
+    send(kMail);
+    EXPECT_TRUE(scene.covered) << "before any frame";
+    send(Command::BattleMailList, false);
+    send(kTavern);
+
+    for (const auto command : {kTavern, kMail, Command::BattleMailList}) {
+        serve(command);
+        awaitPost(command);
+        EXPECT_TRUE(scene.covered) << NotificationId(command).name();
+    }
+    serve(kTavern);
+    awaitIdle();
+    EXPECT_FALSE(scene.covered);
+
+    // The last answer's hide must not reach a request sent in the frames after it.
+    send(kMail);
+    EXPECT_TRUE(scene.covered);
+    settle();
+    EXPECT_TRUE(scene.covered);
+    serve(kMail);
+    awaitIdle();
+    EXPECT_FALSE(scene.covered);
+}
+
 TEST_F(NetTest, PreLoginRequestsCarryTheFixedCode) {
     connect();
     send(Command::Register);
@@ -252,7 +283,7 @@ TEST_F(NetTest, APushLeavesTheQueueAloneAndSetsTheClock) {
     awaitPost(Command::BeingBattledPush);
     EXPECT_THAT(textsOf(Command::BeingBattledPush), ElementsAre("{}"));
     EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
-    EXPECT_EQ(serverTime(), 4'000'000'000U);
+    EXPECT_EQ(serverTime(), 4'000'000'000);
 
     engine::clock::advance(0.25);
     peer.write({kMail});
@@ -317,18 +348,43 @@ TEST_F(NetTest, MovesToTheGameServerWithTheSameKey) {
     EXPECT_EQ(net.getIP(), gameServer.address());
 }
 
-TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnection) {
+TEST_F(NetTest, ResendsOnceAfterTheServerDropsTheConnectionUnderTheFirstSequence) {
     connect();
     send(kMail);
-    nextRequest();
+    const auto first = nextRequest();
     peer.hangUp();
 
     acceptNext();
-    serve(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence) << "a server can tell the repeat from a new request";
     awaitIdle();
     EXPECT_FALSE(peer.hasBytes());
     EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
     EXPECT_THAT(alerts, IsEmpty());
+
+    send(kMail);
+    EXPECT_EQ(serve(kMail).sequence, first.sequence + 1);
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), IsEmpty()) << "a list gives and takes nothing";
+}
+
+// The server may have done it once, twice or not at all, so the game is told to read the player back, once the
+// repeat has been answered.
+TEST_F(NetTest, ALostAnswerToWhatGivesOrTakesIsReportedOnceTheRepeatIsAnswered) {
+    connect();
+    send(Command::BuyShopItem);
+    nextRequest();
+    peer.hangUp();
+    acceptNext();
+    nextRequest();
+    settle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), IsEmpty());
+
+    peer.write({Command::BuyShopItem, RetCode::E_FAIL});
+    awaitIdle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), ElementsAre("16"));
+    send(Command::BuyShopItem);
+    serve(Command::BuyShopItem);
+    awaitIdle();
+    EXPECT_THAT(textsOf(Event::ValueAnswerLost), ElementsAre("16")) << "an answer that came is not lost";
 }
 
 TEST_F(NetTest, AWriteThatStopsHalfWayCountsAsFailed) {

@@ -175,6 +175,50 @@ TEST_F(ServerTest, AKillLosesNothingThatWasAnswered) {
     EXPECT_EQ(swords(), 1);
 }
 
+TEST_F(ServerTest, ARepeatOfWhatGivesOrTakesIsAnsweredAsBeforeAndDoneOnce) {
+    server.control("player", R"({"diamond": 1000, "sword": 0})"_json);
+    client.sequence = 201;
+    server.control("fault", R"({"command": 106, "drop": "after"})"_json);
+    EXPECT_FALSE(client.ask(Command::BuySword));
+    client.reconnect();
+    const auto first = client.ask(Command::BuySword).value();
+    EXPECT_EQ(first.result, 0);
+    EXPECT_EQ(client.ask(Command::BuySword)->body, first.body) << "the same answer, again";
+    client.sequence = 202;
+    EXPECT_EQ(swords(), 1);
+    client.sequence = 203;
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+
+    // A new session numbers its requests afresh, and the server forgets what it answered to the old one.
+    client.login("tester");
+    client.sequence = 201;
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+    client.sequence = 0;  // not numbered: each is new
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+    EXPECT_EQ(resultOf(Command::BuySword), 0);
+    EXPECT_EQ(swords(), 5);
+    const auto saved = server.control("player", json::object());
+    EXPECT_EQ(json::size(saved["state"]["answered"]["entries"]), 1U) << "only the new session's are kept";
+}
+
+// A game that meets a new connection with a new key exchange still sends the repeat under its session's check code,
+// and the server tells it by that, whatever key it now comes under.
+TEST_F(ServerTest, ARepeatUnderANewKeyIsStillARepeat) {
+    server.control("player", R"({"diamond": 1000, "sword": 0})"_json);
+    client.sequence = 201;
+    server.control("fault", R"({"command": 106, "drop": "after"})"_json);
+    EXPECT_FALSE(client.ask(Command::BuySword));
+    const auto oldKey = client.key;
+    client.reconnect();
+    client.exchangeKeys();
+    ASSERT_NE(client.key, oldKey);
+    const auto repeat = client.ask(Command::BuySword).value();
+    EXPECT_EQ(repeat.result, 0);
+    EXPECT_EQ(json::getInt(repeat.body, "cur_sword"), 1) << "the first sending's answer";
+    client.sequence = 202;
+    EXPECT_EQ(swords(), 1);
+}
+
 // A quit lets the server close its world, so that no change is left in the world's log,
 // where a damaged log would lose it.
 TEST_F(ServerTest, AQuitLeavesNothingInTheWorldsLog) {

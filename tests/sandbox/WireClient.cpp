@@ -47,6 +47,7 @@ void WireClient::login(const std::string& account) {
 std::string WireClient::frameOf(Command command, const std::string& text) const {
     BaseProtocolPack pack;
     pack.Init();
+    pack.SetSequence(sequence);
     pack.SetKey(PackageKey::Command, static_cast<int>(command));
     pack.SetKey(PackageKey::RequestText, std::string_view(text));
 

@@ -17,7 +17,7 @@ public:
         bool bare = false;
         bool damaged = false;
         int result = -1;
-        std::uint32_t time = 0;
+        std::int64_t time = 0;
         int textKey = 0;
         json::Value body;
     };
@@ -40,6 +40,7 @@ public:
     std::string key;
     std::uint64_t checkCode = 0;
     std::uint64_t userId = 0;
+    std::uint32_t sequence = 0;  // of every request from here on
 
 private:
     int m_port;

@@ -2,6 +2,7 @@
 
 #include "data/player/UserInfo.h"
 #include "features/home/model/ActivityScripts.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -13,7 +14,8 @@ TEST(SoulBox, WithTooFewDiamondsItOpensTheRechargeScreenAndSendsNothing) {
     game.login();
     runScriptFile("res/lua_script/SoulBox/SoulBoxUI.lua");
     game.wait("=Open");
-    game.tap("buyButton");
+    // Where the button stands, at once: the cover of the state's request takes the tap, or the button does.
+    game.tapAt(drive::centerOf(game.get("buyButton")));
     EXPECT_EQ(std::ranges::count(game.sent(), kOpenSoulBox), 0) << "not before the price is known";
     game.settle();
     ASSERT_EQ(game.text("priceLabel"), "280");

@@ -1,11 +1,10 @@
 #include "tests/support/Syncs.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+
+#include "tests/support/FullDisk.h"
 
 namespace test {
 namespace {
@@ -13,15 +12,25 @@ namespace {
 std::mutex mutex;
 std::vector<std::string>* noted = nullptr;
 
+void note(int handle) {
+    const std::lock_guard lock(mutex);
+    if (!noted) return;
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(handle), error);
+    if (!error) noted->push_back(path.string());
+}
+
 }  // namespace
 
 Syncs::Syncs() {
     const std::lock_guard lock(mutex);
     noted = new std::vector<std::string>;
+    syncWatcher = note;
 }
 
 Syncs::~Syncs() {
     const std::lock_guard lock(mutex);
+    syncWatcher = nullptr;
     delete std::exchange(noted, nullptr);
 }
 
@@ -43,17 +52,3 @@ int Syncs::lastSyncOf(const std::string& path) const {
 }
 
 }  // namespace test
-
-// Stands in front of the C library's, for every caller in the program, and hands the call on.
-extern "C" int fsync(int handle) {
-    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    {
-        const std::lock_guard lock(test::mutex);
-        if (test::noted) {
-            std::error_code error;
-            const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(handle), error);
-            if (!error) test::noted->push_back(path.string());
-        }
-    }
-    return real(handle);
-}

@@ -1,6 +1,7 @@
 #include <lua.hpp>
 
 #include "base/Json.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptEngine.h"
 #include "tests/support/ScreenTest.h"
@@ -83,7 +84,19 @@ TEST_F(ColorLabel, AWholeParagraphIsOneDrawCall) {
     EXPECT_EQ(director().renderStats().drawCalls, 1);
 }
 
-using Countdown = ScreenTest;
+// On a clock that moves with the frames, as a player's does.
+class Countdown : public ScreenTest {
+protected:
+    Countdown() { engine::clock::freeze(1'700'000'000'000); }
+    ~Countdown() override { engine::clock::useSystemTime(); }
+
+    static void play(float seconds) {
+        for (float left = seconds; left > 0; left -= Frame) {
+            engine::clock::advance(Frame);
+            step(Frame);
+        }
+    }
+};
 
 TEST_F(Countdown, ShowsEachStyle) {
     const std::tuple<unsigned, VNTimerLabelStyle, std::string> cases[] = {
@@ -101,26 +114,56 @@ TEST_F(Countdown, ShowsEachStyle) {
     EXPECT_EQ(VNTimerLabel::create(5, VNTimerLabelStyle_full, false)->text(), "");
 }
 
-TEST_F(Countdown, WaitsOffStageAndEndsOneTickAfterZeroNativeHandlerFirst) {
+TEST_F(Countdown, CountsOffStageTooAndEndsASecondAfterZeroNativeHandlerFirst) {
     auto& scripts = engine::ScriptEngine::install();
     scripts.executeString("order = '' function done() order = order .. 'script' end");
     lua_getglobal(scripts.state(), "done");
 
-    const RefPtr<VNTimerLabel> label = VNTimerLabel::create(2, VNTimerLabelStyle_full, true, "", "", "Ready");
+    const RefPtr<VNTimerLabel> label = VNTimerLabel::create(5, VNTimerLabelStyle_full, true, "", "", "Ready");
     label->registerTimerDoneEventScript(scripts.addHandler(scripts.state(), -1));
     label->addTimerDoneEvent([&] { scripts.executeString("order = order .. 'native '"); });
-    advance(3);
-    EXPECT_EQ(label->getTime(), 2U);
+    play(2);
+    EXPECT_EQ(label->getTime(), 3U);
+    EXPECT_EQ(label->text(), "00:00:05") << "shown only on stage";
 
     add(label.get());
-    advance(2.2f);
+    play(3.2f);
     EXPECT_EQ(label->text(), "00:00:00");
     EXPECT_FALSE(label->isDone());
 
-    advance(3);
+    play(1);
     EXPECT_EQ(label->text(), "Ready");
     EXPECT_FALSE(label->isRunning());
     EXPECT_EQ(scripts.executeString("assert(order == 'native script', order)"), 0);
+}
+
+// A tick shows what is left against the clock, which can jump ahead of the ticks, as when the phone slept.
+TEST_F(Countdown, ShowsTheTimeLeftAfterTheClockJumps) {
+    auto* label = VNTimerLabel::create(3725, VNTimerLabelStyle_full, true, "", "", "Ready");
+    add(label);
+    engine::clock::advance(3600);
+    play(1.1f);
+    EXPECT_EQ(label->text(), "00:02:04");
+
+    label->stop();
+    engine::clock::advance(3600);
+    play(1.1f);
+    EXPECT_EQ(label->getTime(), 124U) << "stopped, it keeps what was left";
+    label->start();
+    play(1.1f);
+    EXPECT_EQ(label->text(), "00:02:03");
+
+    // Set back, as when the phone's clock is set right: no time comes back, and it counts on from there.
+    engine::clock::advance(-3600);
+    play(1.1f);
+    EXPECT_EQ(label->text(), "00:02:03");
+    play(1);
+    EXPECT_EQ(label->text(), "00:02:02");
+
+    engine::clock::advance(3 * 86'400);
+    play(1.1f);
+    EXPECT_EQ(label->text(), "Ready");
+    EXPECT_TRUE(label->isDone());
 }
 
 class Rich : public ScreenTest {

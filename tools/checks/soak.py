@@ -2,12 +2,11 @@
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
 Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt, and push
-answers that nobody asked for), sound
-monkeys and kill runs, over both accounts and both sizes, on the release and the ASan builds by turns, several at
-once. A run that fails, or that outlasts its bound, is counted with the command line that repeats
-it, and its log is kept; the logs of the runs that pass are not. Runs are started until the time is up, and those
-still playing then are waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits
-non-zero with its summary so far.
+answers that nobody asked for), sound monkeys, kill runs and damage runs (which damage stored files between restarts),
+over both accounts and both sizes, on the release and the ASan builds by turns, several at once. A run that fails, or
+that outlasts its bound, is counted with the command line that repeats it, and its log is kept; the logs of the runs
+that pass are not. Runs are started until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM
+or SIGHUP stops every run with its server, and the soak exits non-zero with its summary so far.
 """
 import argparse
 import os
@@ -24,7 +23,7 @@ BUILDS = ("release", "asan")
 # Well past what the slowest of these runs takes on a busy machine; a run that hangs is stopped by the driver's own
 # watchdog much sooner, so this only catches what that cannot see.
 LONGEST_RUN = {"release": 15 * 60, "asan": 30 * 60}
-KINDS = ("hostile", "barrage", "sound", "kills")
+KINDS = ("hostile", "barrage", "sound", "kills", "damage")
 # The steps, and the answers to spoil, of a barrage, as ranges. Every tenth step sends every command and spoils each
 # answer, some 170 of them, which is slow under ASan: 300 steps there take some 6 minutes on a busy machine, and 1,000
 # steps of the release build some 3.
@@ -51,6 +50,7 @@ class Run:
 class Totals:
     runs: dict = field(default_factory=lambda: {kind: 0 for kind in KINDS})
     steps: int = 0
+    damage: dict = field(default_factory=lambda: {outcome: 0 for outcome in DAMAGE_OUTCOMES})
     spoilt: int = 0
     kills: int = 0
     checked: int = 0
@@ -58,15 +58,17 @@ class Totals:
     failures: list = field(default_factory=list)
 
 
-def choose_run(chooser, number):
+def choose_run(chooser, number, kinds=KINDS):
     """The runs take turns at the builds and the kinds; the seed, the account, the size and the length are random."""
     build = BUILDS[number % len(BUILDS)]
-    kind = KINDS[number // len(BUILDS) % len(KINDS)]
+    kind = kinds[number // len(BUILDS) % len(kinds)]
     seed = chooser.randrange(10_000, 2**31 - 1)
     arguments = ["--size", chooser.choice(("640x960", "640x1136")), "--account", chooser.choice(("new", "veteran")),
                  "--seed", str(seed)]
     if kind == "hostile":
         arguments += ["--monkey", str(chooser.randrange(1000, 2001, 100)), "--hostile"]
+    elif kind == "damage":
+        arguments += damage_arguments(chooser)
     elif kind == "barrage":
         steps, answers = BARRAGE[build]
         arguments += ["--monkey", str(chooser.randrange(*steps)), "--hostile",
@@ -100,6 +102,27 @@ SUMMARY = re.compile(r"^(\d+) steps, (\d+) spoiled answers, \d+ modules entered"
                      r"(?:, (\d+) kills, (\d+) checked)?(?:, (\d+) started again)?")
 
 
+def damage_arguments(chooser):
+    """A sound monkey that damages a stored file between some of its restarts."""
+    return ["--monkey", str(chooser.randrange(400, 801, 100)), "--damage", str(chooser.randrange(2, 6))]
+
+
+# What became of the files that a damage run damaged, at the end of its last line.
+DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)$")
+DAMAGE_OUTCOMES = ("damaged", "refused", "fallen back", "harmless")
+
+
+def count_damage(line, totals):
+    found = DAMAGE.search(line)
+    for outcome, number in zip(DAMAGE_OUTCOMES, found.groups() if found else ()):
+        totals.damage[outcome] += int(number)
+
+
+def damage_summary(totals):
+    damaged, *outcomes = totals.damage.items()
+    return f"{damaged[1]} files damaged ({', '.join(f'{count} {outcome}' for outcome, count in outcomes)})"
+
+
 def finish(run, totals, overdue):
     totals.runs[run.kind] += 1
     text = run.log.read_text(errors="replace")
@@ -107,6 +130,7 @@ def finish(run, totals, overdue):
     found = SUMMARY.match(last)
     if run.process.returncode == 0 and found and not overdue:
         steps, spoilt, kills, checked, restarts = (int(number or 0) for number in found.groups())
+        count_damage(last, totals)
         totals.steps += steps
         totals.spoilt += spoilt
         totals.kills += kills
@@ -170,6 +194,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="runs at once (default: half the cores)")
     parser.add_argument("--logs", type=Path, default=Path("build/soak"), help="where failing logs stay")
+    parser.add_argument("--kinds", nargs="+", choices=KINDS, default=KINDS, metavar="KIND",
+                        help=f"play only runs of these kinds, by turns ({', '.join(KINDS)}; default: all)")
     options = parser.parse_args()
 
     folder = options.logs / time.strftime("%Y%m%d-%H%M%S")
@@ -185,7 +211,7 @@ def main():
     try:
         while not Stop.signal and (running or time.monotonic() < deadline):
             while not Stop.signal and len(running) < options.jobs and time.monotonic() < deadline:
-                run = choose_run(chooser, number)
+                run = choose_run(chooser, number, tuple(options.kinds))
                 number += 1
                 start(run, folder)
                 running.append(run)
@@ -215,7 +241,8 @@ def main():
     runs = sum(totals.runs.values())
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
-          f"{totals.kills} kills ({totals.checked} checked), {totals.restarts} started again, "
+          f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, "
+          f"{totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:
         print(failure_summary(run, why))

@@ -11,6 +11,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
+#include "features/equipment/model/EquipmentsBagModule.h"
+#include "features/heroes/model/HeroesModule.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
@@ -43,8 +45,20 @@ float patienceAt(Arguments arguments, int index) {
     return json::asFloat(arguments[index], Session::kPatience);
 }
 
+// Heroes, and items in the bag, counted one by one.
+std::pair<int, std::int64_t> countOwned() {
+    const auto& heroes = HeroesModule::getInstance()->m_heroList;
+    const int heroCount = static_cast<int>(std::ranges::count_if(heroes, [](const auto& hero) { return hero; }));
+    std::int64_t items = 0;
+    for (const auto& [place, item] : EquipmentsBagModule::getInstance()->getAllProps()) {
+        if (item) items += item->getNum();
+    }
+    return {heroCount, items};
+}
+
 json::Value describePlayer() {
     const UserInfo* user = UserInfo::getInstance();
+    const auto [heroes, items] = countOwned();
     return json::object({
         {"id", std::to_string(user->getUserId())},
         {"name", user->getNickName()},
@@ -61,6 +75,8 @@ json::Value describePlayer() {
         {"vip", user->getVipLevel()},
         {"stars", user->getTotalStar()},
         {"power", user->getTotalFighing()},
+        {"heroes", heroes},
+        {"items", items},
     });
 }
 
@@ -129,6 +145,7 @@ void Journey::defineTime() {
 void Journey::defineInput() {
     defineAction("login", [this](Arguments) { m_session.login(); });
     defineAction("tap", [this](Arguments a) { m_session.tap(textAt(a, 0), patienceAt(a, 1)); });
+    defineAction("tap_twice", [this](Arguments a) { m_session.tapTwice(textAt(a, 0)); });
     defineAction("tap_at", [this](Arguments a) { m_session.tapAt(pointAt(a, 0)); });
     defineAction("drag",
                  [this](Arguments a) { m_session.drag(pointAt(a, 0), pointAt(a, 2), json::asFloat(a[4], 0.3f)); });

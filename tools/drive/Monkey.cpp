@@ -134,11 +134,13 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
       m_hostile(hostile),
       m_pushRandom(~seed + progress.steps),
       m_progress(std::move(progress)),
-      m_earlierFaults(m_progress.faults) {}
+      m_earlierFaults(m_progress.faults),
+      m_damage(m_progress.damage) {}
 
-bool Monkey::play(int steps, int spoiltAnswers, int kills) {
+bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
+    m_damage.checkBeforeLogin();
     checkWhatWasKept();
-    m_session.login();
+    if (!loginAfterDamage(damages)) return false;
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -157,6 +159,10 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills) {
         if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
             killAtRandom();
+            return false;
+        }
+        if (isDueToDamage(steps, damages)) {
+            damageAFile();
             return false;
         }
     }
@@ -335,9 +341,46 @@ void Monkey::killAtRandom() {
     m_session.setAwaitsAnswers(true);
 }
 
+// On the home page, with nothing on its way, so that what the game was told can be checked after the restart.
+void Monkey::damageAFile() {
+    note("end the server and the game, and damage a stored file");
+    if (!findWayHome()) throw Failure("There is no way back to the home page");
+    m_session.settle();
+    m_damage.damageOne(m_session, toldTotals(), [this](int count) { return below(count); });
+    m_progress.damage = m_damage.carried();
+}
+
+bool Monkey::isDueToDamage(int steps, int damages) const {
+    return m_damage.count() < damages && m_progress.steps % std::max(1, steps / (damages + 1)) == 0 && !hasEnded();
+}
+
+// The login of a run that damages files, which sees what the start made of the last damage. False when the game is to
+// be started again first.
+bool Monkey::loginAfterDamage(int damages) {
+    // The server offers the update at every start, as a real one would until the next.
+    const bool first = damages > 0 && !m_damage.hasOffered();
+    if (damages > 0) m_damage.offerUpdate(m_session);
+    if (m_damage.beforeLogin(m_session)) {
+        m_progress.damage = m_damage.carried();
+        return false;
+    }
+    try {
+        m_session.login();
+    } catch (const Failure& failure) {
+        if (!m_damage.pending()) throw;
+        throw Failure(fmt::format("{}, and then: {}", m_damage.what(), failure.what()));
+    }
+    if (first) m_damage.checkUpdateInUse(m_session);
+    if (m_damage.pending()) m_damage.checkAfterLogin(m_session);
+    m_progress.damage = m_damage.carried();
+    return true;
+}
+
 void Monkey::checkWhatWasKept() {
     const std::string settings = engine::files::writablePath() + "settings.json";
-    if (engine::files::exists(settings) && !json::parse(engine::files::read(settings).value_or(""))) {
+    // Damaged on purpose, it is for the game to read.
+    const bool damaged = m_damage.damagedFile() == "settings.json";
+    if (!damaged && engine::files::exists(settings) && !json::parse(engine::files::read(settings).value_or(""))) {
         throw Failure("The settings no longer parse");
     }
     if (m_progress.told.isNull()) return;

@@ -9,6 +9,7 @@
 
 #include "base/Json.h"
 #include "engine/render/Geometry.h"
+#include "tools/drive/Damage.h"
 
 namespace engine::ui {
 class Widget;
@@ -34,6 +35,7 @@ public:
         // the game again: so does a hostile run, and the game started again must then find the way home.
         int restarts = 0;
         bool lostTheWayHome = false;
+        json::Value damage;  // what Damage hands from one run to the next
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -44,9 +46,11 @@ public:
     /// With `kills`, that many times spread over the steps, the server and then the game are killed at a random
     /// moment, and play() returns so that both can be started again on what they stored. The next run checks that
     /// the settings still parse and that the server still holds what the game had been told.
+    /// With `damages`, that many times spread over the steps, the server and then the game are ended and one of
+    /// their stored files is damaged before both are started again (Damage.h).
     /// When hostile and no way home is found, play() returns so that the game can be started again.
     /// False when the game closed itself, was killed, or is to be started again, before the end.
-    bool play(int steps, int spoiltAnswers = 0, int kills = 0);
+    bool play(int steps, int spoiltAnswers = 0, int kills = 0, int damages = 0);
 
     const Progress& progress() const { return m_progress; }
     /// The last few things that it did, a line each.
@@ -63,6 +67,10 @@ private:
     void spoilEveryCommand();
     void awaitBarrage();
     void pushUnasked();
+    // Damaged files (Damage.h)
+    void damageAFile();
+    bool isDueToDamage(int steps, int damages) const;
+    bool loginAfterDamage(int damages);
     void killAtRandom();
     void checkWhatWasKept();
 
@@ -81,6 +89,7 @@ private:
     std::vector<int> m_commands;
     std::map<std::string, int> m_timesTapped;
     std::deque<std::string> m_trail;
+    Damage m_damage;
 };
 
 }  // namespace drive

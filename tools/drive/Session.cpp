@@ -47,7 +47,8 @@ json::Value plainValue(const engine::Object* payload) {
 Session::Session(Options options)
     : m_options(std::move(options)),
       m_crashReport(m_options.repeatLine.empty() ? "" : "To repeat: " + m_options.repeatLine),
-      m_serverTime(m_options.startTime) {
+      m_serverTime(m_options.startTime),
+      m_allowedWarnings(m_options.allowedWarnings) {
     if (m_options.dataDir.empty()) {
         m_options.dataDir = makeTemporaryFolder();
         m_options.removeDataDir = true;
@@ -223,6 +224,11 @@ void Session::allowWarning(std::string text) {
     m_allowedWarnings.push_back(std::move(text));
 }
 
+std::vector<std::string> Session::allowedWarningsLogged() {
+    const std::lock_guard lock(m_warningsMutex);
+    return m_allowedWarningsLogged;
+}
+
 json::Value Session::control(const std::string& name, const json::Value& arguments) {
     return m_server->control(name, arguments);
 }
@@ -248,7 +254,11 @@ void Session::watchLog() {
 
         const std::lock_guard lock(m_warningsMutex);
         const auto isPartOfIt = [&](const std::string& text) { return message.find(text) != message.npos; };
-        if (std::ranges::none_of(m_allowedWarnings, isPartOfIt)) m_warnings.push_back(message);
+        if (std::ranges::none_of(m_allowedWarnings, isPartOfIt)) return m_warnings.push_back(message);
+        // A hostile monkey expects every warning, and logs a great many of them.
+        constexpr std::size_t kMostKept = 1000;
+        if (m_allowedWarningsLogged.size() == kMostKept) m_allowedWarningsLogged.erase(m_allowedWarningsLogged.begin());
+        m_allowedWarningsLogged.push_back(message);
     });
 }
 

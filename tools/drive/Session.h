@@ -43,6 +43,8 @@ struct Options {
     std::int64_t startTime = 1'781'085'600;
     /// The command line that plays this again, printed when a frame does not end or the driver crashes.
     std::string repeatLine;
+    /// Warnings that hold one of these texts are expected from the start, as allowWarning() expects them later.
+    std::vector<std::string> allowedWarnings;
 };
 
 /// How long, in real time, a frame waits for the outside world.
@@ -98,6 +100,8 @@ public:
     void login();
     /// Waits until a touch at the node's centre would reach it, taps, and settles.
     void tap(const std::string& path, float seconds = kPatience);
+    /// As a quick finger does, a second tap in the same frame as the first, at the same point; then settles.
+    void tapTwice(const std::string& path);
     bool canTap(const std::string& path) const;
     /// One frame follows; it does not settle.
     void tapAt(engine::Vec2 point);
@@ -134,6 +138,8 @@ public:
 
     /// Warnings that hold this text are expected from now on.
     void allowWarning(std::string text);
+    /// The expected warnings that have been logged so far.
+    std::vector<std::string> allowedWarningsLogged();
 
     /// Runs one of the server's test controls (docs/local-server.md).
     json::Value control(const std::string& name, const json::Value& arguments = json::object());
@@ -159,6 +165,7 @@ private:
     void watchTraffic();
     void keepServerTime();
     engine::Node* tappable(const std::string& path) const;
+    void tap(const std::string& path, float seconds, int taps);
 
     Options m_options;
     CrashReport m_crashReport;
@@ -177,6 +184,7 @@ private:
     std::mutex m_warningsMutex;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_allowedWarnings;
+    std::vector<std::string> m_allowedWarningsLogged;
     engine::log::Sink m_previousSink;
 };
 

@@ -91,6 +91,14 @@ bool Session::canTap(const std::string& path) const {
 }
 
 void Session::tap(const std::string& path, float seconds) {
+    tap(path, seconds, 1);
+}
+
+void Session::tapTwice(const std::string& path) {
+    tap(path, kPatience, 2);
+}
+
+void Session::tap(const std::string& path, float seconds, int taps) {
     for (long frames = std::lround(seconds / kFrame); frames > 0 && !canTap(path); --frames) frame();
 
     const engine::WeakPtr<engine::Node> target = canTap(path) ? tappable(path) : get(path);
@@ -115,6 +123,11 @@ void Session::tap(const std::string& path, float seconds) {
         throw Failure(fmt::format("The tap on \"{}\" went to {}", path, thief));
     }
     touches().release(point);
+    // The taps that follow in the same frame go wherever the touch is taken now.
+    for (int tap = 1; tap < taps; ++tap) {
+        touches().press(point);
+        touches().release(point);
+    }
     settle();
 }
 

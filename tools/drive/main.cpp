@@ -47,6 +47,7 @@ struct Arguments {
     bool hostile = false;
     int spoiltAnswers = 0;
     int kills = 0;
+    int damages = 0;
     int run = 1;
     std::string monkeyProgress;
 };
@@ -74,6 +75,15 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->type_name("COUNT")
         ->needs(monkey)
         ->excludes(hostile);
+    app.add_option("--damage", arguments.damages,
+                   "Between restarts, this many times, cut short, zero or fill with noise a stored file of the game or "
+                   "the server, and check that the next start refuses it or falls back, naming it, and loses nothing "
+                   "else")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile)
+        ->excludes("--kills");
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
         ->check([](const std::string& text) { return desktop::parseSize(text) ? "" : "write it like 640x960"; });
@@ -123,6 +133,7 @@ std::string repeatLine(const Arguments& arguments) {
         if (arguments.hostile) what += " --hostile";
         if (arguments.spoiltAnswers > 0) what += fmt::format(" --answers {}", arguments.spoiltAnswers);
         if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
+        if (arguments.damages > 0) what += fmt::format(" --damage {}", arguments.damages);
     }
     return fmt::format("tarvel-drive --size {} --account {} --seed {} {}", arguments.size,
                        arguments.session.veteran ? "veteran" : "new", arguments.session.seed, what);
@@ -139,7 +150,10 @@ void reportFailure(drive::Session& session, const Arguments& arguments, const st
 bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine) {
     const json::Value earlier = json::parse(arguments.monkeyProgress).value_or(json::Value());
     const auto modules = json::getInts(earlier, "modules");
-    drive::Session session(arguments.session);
+    json::Value damage = json::member(earlier, "damage");
+    drive::Options options = arguments.session;
+    drive::Damage::beforeStart(damage, options);
+    drive::Session session(options);
     drive::Monkey monkey(session, arguments.session.seed, arguments.hostile,
                          {json::getInt(earlier, "steps"),
                           json::getInt(earlier, "faults"),
@@ -148,10 +162,11 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           json::getInt(earlier, "checked"),
                           json::member(earlier, "told"),
                           json::getInt(earlier, "restarts"),
-                          json::getBool(earlier, "lostTheWayHome")});
+                          json::getBool(earlier, "lostTheWayHome"),
+                          damage});
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
-        if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills)) {
+        if (!monkey.play(arguments.monkeySteps, arguments.spoiltAnswers, arguments.kills, arguments.damages)) {
             const auto soFar = json::object({{"steps", progress.steps},
                                              {"faults", progress.faults},
                                              {"modules", json::array(progress.modules)},
@@ -159,7 +174,8 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"checked", progress.checked},
                                              {"told", progress.told},
                                              {"restarts", progress.restarts},
-                                             {"lostTheWayHome", progress.lostTheWayHome}});
+                                             {"lostTheWayHome", progress.lostTheWayHome},
+                                             {"damage", progress.damage}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -171,6 +187,7 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                progress.modules.size());
     if (arguments.kills > 0) fmt::print(", {} kills, {} checked", progress.kills, progress.checked);
     if (progress.restarts > 0) fmt::print(", {} started again to find the way home", progress.restarts);
+    if (arguments.damages > 0) fmt::print(", {}", drive::Damage(progress.damage).summary());
     fmt::print("\n");
     return true;
 }

@@ -42,11 +42,13 @@ void UserInfo::setDiamond(int value) {
 }
 
 void UserInfo::setCurStamina(int value) {
+    if (value < m_stamina.current) m_stamina.fall(serverTime(), STAMINA_RECOVER);
     m_stamina.current = value;
     post(Event::HeaderValuesChanged);
 }
 
 void UserInfo::setCurEnergy(int value) {
+    if (value < m_energy.current) m_energy.fall(serverTime(), ENERGY_RECOVER);
     m_energy.current = value;
     post(Event::HeaderValuesChanged);
     post(Event::EnergyChanged);
@@ -126,24 +128,32 @@ int UserInfo::getTotalFighing() const {
     return total;
 }
 
-bool UserInfo::Meter::isDue(int now, int period) const {
-    if (!lastCredit || current >= limit) return false;
-    const auto elapsed = static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(*lastCredit);
-    return elapsed >= static_cast<std::uint32_t>(period);
+int UserInfo::Meter::due(std::int64_t now, int period) const {
+    if (!lastCredit || current >= limit || now < *lastCredit) return 0;
+    const std::int64_t whole = (now - *lastCredit) / std::max(period, 1);
+    return static_cast<int>(std::min<std::int64_t>(whole, std::int64_t{limit} - current));
 }
 
-// At most one point a tick, and time beyond the period is not carried over: the server has the true count.
+void UserInfo::Meter::credit(int points, int period) {
+    if (lastCredit) *lastCredit += std::int64_t{points} * std::max(period, 1);
+}
+
+void UserInfo::Meter::fall(std::int64_t now, int period) {
+    if (lastCredit) lastCredit = std::max(*lastCredit, now - std::max(period, 1));
+}
+
+// After the clock jumps, as when a phone has slept for days, all that is due comes at once, as the server counts it.
 void UserInfo::regenerate() {
-    const int now = static_cast<int>(serverTime());
+    const std::int64_t now = serverTime();
     bool changed = false;
-    if (m_stamina.isDue(now, STAMINA_RECOVER)) {
-        setCurStamina(m_stamina.current + 1);
-        m_stamina.lastCredit = now;
+    if (const int points = m_stamina.due(now, STAMINA_RECOVER); points > 0) {
+        setCurStamina(m_stamina.current + points);
+        m_stamina.credit(points, STAMINA_RECOVER);
         changed = true;
     }
-    if (m_energy.isDue(now, ENERGY_RECOVER)) {
-        setCurEnergy(m_energy.current + 1);
-        m_energy.lastCredit = now;
+    if (const int points = m_energy.due(now, ENERGY_RECOVER); points > 0) {
+        setCurEnergy(m_energy.current + points);
+        m_energy.credit(points, ENERGY_RECOVER);
         post(Event::EnergyChanged);
         changed = true;
     }
@@ -185,7 +195,7 @@ void UserInfo::CallbackBuyStamina(engine::Object* payload) {
         return;
     }
     setCurStamina(json::getInt(*answer, "cur_stamina"));
-    m_stamina.lastCredit = json::getInt(*answer, "last_calc_stamina_time");
+    m_stamina.lastCredit = json::getInt64(*answer, "last_calc_stamina_time");
     payAsAnswered(*answer);
 }
 

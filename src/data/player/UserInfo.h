@@ -80,14 +80,14 @@ public:
     void setCurStamina(int value);
     int getTotalStamina() const { return m_stamina.limit; }
     void setTotalStamina(int value) { m_stamina.limit = value; }
-    int getLastCalcStaminaTime() const { return m_stamina.lastCredit.value_or(0); }
-    void setLastCalcStaminaTime(int value) { m_stamina.lastCredit = value; }
+    std::int64_t getLastCalcStaminaTime() const { return m_stamina.lastCredit.value_or(0); }
+    void setLastCalcStaminaTime(std::int64_t value) { m_stamina.lastCredit = value; }
     int getCurEnergy() const { return m_energy.current; }
     void setCurEnergy(int value);
     int getTotalEnergy() const { return m_energy.limit; }
     void setTotalEnergy(int value) { m_energy.limit = value; }
-    int getLastCalcEnergyTime() const { return m_energy.lastCredit.value_or(0); }
-    void setLastCalcEnergyTime(int value) { m_energy.lastCredit = value; }
+    std::int64_t getLastCalcEnergyTime() const { return m_energy.lastCredit.value_or(0); }
+    void setLastCalcEnergyTime(std::int64_t value) { m_energy.lastCredit = value; }
 
     // Account and session
     std::int64_t getUserId() const { return m_userId; }
@@ -202,8 +202,8 @@ public:
     void setRemainderPVP(int value) { m_remainderPVP = value; }
     int getAvalidBuyPvpTimes() const { return m_avalidBuyPvpTimes; }
     void setAvalidBuyPvpTimes(int value) { m_avalidBuyPvpTimes = value; }
-    int getLastPVPTime() const { return m_lastPVPTime; }
-    void setLastPVPTime(int value) { m_lastPVPTime = value; }
+    std::int64_t getLastPVPTime() const { return m_lastPVPTime; }
+    void setLastPVPTime(std::int64_t value) { m_lastPVPTime = value; }
     ArenaGrade getAreanGrade() const { return m_areanGrade; }
     void setAreanGrade(ArenaGrade value) { m_areanGrade = value; }
     unsigned getGradeCredit() const { return m_gradeCredit; }
@@ -240,13 +240,20 @@ public:
     void setLastStaminaTimes(int value) { m_lastStaminaTimes = value; }
 
 private:
-    // A store that regains one point each period, up to its limit.
+    // A store that regains one point each period, up to its limit, counted as the server counts it.
     struct Meter {
         int current = 0;
         int limit = 0;
-        std::optional<int> lastCredit;
+        std::optional<std::int64_t> lastCredit;  // the server's time
 
-        bool isDue(int now, int period) const;
+        // The points due at `now`, which a tick credits at once: every whole period since the last credit, up to the
+        // limit. A last credit ahead of now, as after the clock was set back, makes nothing due.
+        int due(std::int64_t now, int period) const;
+        // The last credit moves on by the periods credited, so the part of a period left over still counts.
+        void credit(int points, int period);
+        // A meter that falls is paid for as the server charges it: a full meter's clock stands still, so when it falls
+        // below its limit one point at most can be due at once.
+        void fall(std::int64_t now, int period);
     };
 
     friend Singleton;
@@ -265,6 +272,8 @@ private:
     void enterGameServer(const Json::Value& answer);
     void registerPlayerCallBack(engine::Object* payload);
     void updateUserInfo(engine::Object* payload);
+    void readBack(Command command);
+    void readTotals(const Json::Value& answer);
     void forgetAnotherRole();
     void readRole(const Json::Value& answer);
     void readMeters(const Json::Value& answer);
@@ -286,6 +295,7 @@ private:
     std::function<void()> m_loginCallback;
     bool m_countingErrors = false;
     int m_initialDataErrors = 0;
+    int m_readBacks = 0;  // user-info answers still to come that read the totals back, and nothing more
 
     std::int64_t m_userId = 0;
     std::int64_t m_checkCode = 0;
@@ -350,7 +360,7 @@ private:
     int m_spvpOldRank = 0;
     int m_remainderPVP = 0;
     int m_avalidBuyPvpTimes = 0;
-    int m_lastPVPTime = 0;
+    std::int64_t m_lastPVPTime = 0;
     ArenaGrade m_areanGrade = 0;
     unsigned m_gradeCredit = 0;
     unsigned m_playArenaGradeTimes = 0;

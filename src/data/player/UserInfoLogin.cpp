@@ -1,12 +1,14 @@
 // Signing in to a game server, and loading the player once that has worked.
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
 #include "base/Answer.h"
 #include "base/Deployment.h"
 #include "base/Numbers.h"
+#include "base/ValueCommands.h"
 #include "data/DataHooks.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
@@ -14,6 +16,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/LocalizedStrings.h"
 #include "data/tables/PlayerTables.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "net/Net.h"
 
@@ -26,6 +29,8 @@ void UserInfo::observeLogin() {
     observe(Event::AnswerReceived, [this](auto* payload) { CallbackAddErrorNum(payload); });
     observe(Event::RequestQueueDrained, [this] { m_countingErrors = false; });
     observe(Event::InitialDataLoaded, [this] { CallbackGetAllInitData(); });
+    observe(Event::ValueAnswerLost,
+            [this](auto* payload) { readBack(Command{std::atoi(payloadText(payload).c_str())}); });
 }
 
 void UserInfo::addLoginCallback(engine::Object* target, std::function<void()> callback) {
@@ -41,6 +46,7 @@ int UserInfo::getIP(std::string& host) const {
 }
 
 void UserInfo::login() {
+    m_readBacks = 0;  // a login reads everything
     Net::getInstance()->startConnect(SERVER_HOST);
     Net::getInstance()->GetEncryptKey();
     if (!m_uniID || !m_uniToken) return post(Event::RequestChannelLogin);
@@ -80,6 +86,7 @@ void UserInfo::refuseLogin(RetCode code) {
 }
 
 void UserInfo::enterGameServer(const Json::Value& answer) {
+    m_readBacks = 0;
     engine::Settings::instance().setInt("LoginedServerID", m_serverID);
     m_userId = json::getInt64(answer, "user_id");
     m_checkCode = json::getInt64(answer, "check_code");
@@ -120,8 +127,11 @@ void UserInfo::getUserInfo() {
 }
 
 void UserInfo::updateUserInfo(engine::Object* payload) {
+    const bool readingBack = m_readBacks > 0;
+    if (readingBack) --m_readBacks;
     const auto answer = readAnswer(payload, MissingRet::Succeeds);
     if (!answer || !answer->ok()) return;
+    if (readingBack) return readTotals(answer->body);
     initUserInfo(answer->body);
     forgetAnotherRole();
 
@@ -160,6 +170,51 @@ void UserInfo::CallbackGetAllInitData() {
     if (const auto callback = m_loginCallback; target && callback) callback();
 }
 
+// The answer to a command that gives or takes value was lost, and its repeat has now been answered: the server may
+// have done it once, twice or not at all, and its first answer never came. So the totals, and the lists that the
+// command may have changed, are read again from the server, and what the game shows is what the server holds.
+void UserInfo::readBack(Command command) {
+    const auto* valued = findValueCommand(command);
+    if (!valued || m_userId == 0) return;
+    engine::log::info("The answer to {} was lost; reading the player back", static_cast<int>(command));
+
+    ++m_readBacks;
+    getUserInfo();
+    const auto reads = [holdings = valued->holdings](LoginStep step) {
+        using enum LoginStep;
+        switch (step) {
+            case Bag: return (holdings & holding::Items) != 0;
+            case Heroes:
+            case LinkHeroes: return (holdings & holding::Heroes) != 0;
+            case HeroAttributes: return (holdings & (holding::Heroes | holding::Items)) != 0;
+            case Fragments: return (holdings & holding::Fragments) != 0;
+            case Skills: return (holdings & holding::Skills) != 0;
+            case OwnedAvatars: return (holdings & holding::Avatars) != 0;
+            case LoginRewards:
+            case LevelRewards:
+            case OnlineAward:
+            case ChargeActivity:
+            case MonthCard:
+            case Gift98:
+            case ScriptActivities: return (holdings & holding::Rewards) != 0;
+            default: return false;
+        }
+    };
+    for (const auto& [step, load] : dataHooks().loginSteps) {
+        if (reads(step)) load();
+    }
+}
+
+// What the user info holds of the player's totals and progress, without the login's steps that follow it.
+void UserInfo::readTotals(const Json::Value& answer) {
+    readRole(answer);
+    readMeters(answer);
+    readWealth(answer);
+    readProgress(answer);
+    readArenas(answer);
+    post(Event::HeaderValuesChanged);
+}
+
 void UserInfo::initUserInfo(const Json::Value& answer) {
     readRole(answer);
     readMeters(answer);
@@ -196,11 +251,12 @@ void UserInfo::readRole(const Json::Value& answer) {
 
 void UserInfo::readMeters(const Json::Value& answer) {
     m_stamina.limit = json::getInt(answer, "stamina_limit");
-    m_stamina.lastCredit = json::getInt(answer, "last_calc_stamina_time");
     m_energy.limit = json::getInt(answer, "energy_limit");
-    m_energy.lastCredit = json::getInt(answer, "last_calc_energy_time");
     setCurStamina(json::getInt(answer, "stamina"));
     setCurEnergy(json::getInt(answer, "energy"));
+    // After the totals, which would otherwise move them as a fall.
+    m_stamina.lastCredit = json::getInt64(answer, "last_calc_stamina_time");
+    m_energy.lastCredit = json::getInt64(answer, "last_calc_energy_time");
 }
 
 void UserInfo::readWealth(const Json::Value& answer) {
@@ -232,7 +288,7 @@ void UserInfo::readArenas(const Json::Value& answer) {
     m_spvpRank = m_spvpOldRank = json::getInt(answer, "ranking");
     m_remainderPVP = json::getInt(answer, "pvp_failed_times");
     m_avalidBuyPvpTimes = json::getInt(answer, "clear_pvpcd_times");
-    m_lastPVPTime = json::getInt(answer, "last_pvpcd_start_time");
+    m_lastPVPTime = json::getInt64(answer, "last_pvpcd_start_time");
     m_pubConWin = json::getInt(answer, "pub_con_win");
     m_areanGrade = json::getInt(answer, "cur_arena_grade");
     m_gradeCredit = json::getUInt(answer, "cur_grade_credits");

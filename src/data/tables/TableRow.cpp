@@ -82,12 +82,14 @@ std::optional<std::string> readTableText(const std::string& fileName) {
     return engine::files::read(path);
 }
 
-// A downloaded table that does not parse, as a crash or a full disk leaves it, gives way to the one that shipped.
+// A downloaded table that does not parse, as a crash or a full disk leaves it, gives way to the one that shipped. A
+// table is an object or an array: noise that starts as a number would parses as one.
 void readTable(const std::string& fileName, const TableReader& read) {
     for (;;) {
         const auto text = readTableText(fileName);
         if (!text) return;
-        if (const auto root = json::parse(*text)) return read(TableRow(*root));
+        const auto root = json::parse(*text);
+        if (root && (root->isObject() || root->isArray())) return read(TableRow(*root));
         if (!engine::files::setAsideDownload(tableFolder() + fileName, "table")) return;
     }
 }

@@ -80,6 +80,10 @@ void BaseProtocolPack::ResetContent() {
     m_header.sequence = ++m_sequence;
 }
 
+void BaseProtocolPack::SetSequence(std::uint32_t sequence) {
+    m_header.sequence = m_sequence = sequence;
+}
+
 std::uint64_t BaseProtocolPack::CalcKeyValueLen(ItemValueType type, std::uint16_t, const void* data,
                                                 std::uint32_t length) {
     if (type < ItemValueType::Bytes) return std::uint64_t{length} + kNumberItemHeadSize;

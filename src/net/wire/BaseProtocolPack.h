@@ -25,6 +25,8 @@ public:
     bool SetReservedData(const void* data, std::uint32_t length);
     // Starts the next package, with the next sequence number.
     void ResetContent();
+    // Numbers this package, and the next ones from there on.
+    void SetSequence(std::uint32_t sequence);
 
     // The size of such an item; 0 for an unknown type.
     static std::uint64_t CalcKeyValueLen(ItemValueType type, std::uint16_t key, const void* data, std::uint32_t length);

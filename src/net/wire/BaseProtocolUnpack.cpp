@@ -70,6 +70,11 @@ bool BaseProtocolUnpack::GetReservedData(std::string_view* bytes) const {
     return true;
 }
 
+std::uint32_t BaseProtocolUnpack::GetSequence() const {
+    const auto header = readHeader();
+    return header ? header->sequence : 0;
+}
+
 std::optional<BaseProtocolHeader> BaseProtocolUnpack::readHeader() const {
     if (m_package.size() < kPackageHeaderSize) return std::nullopt;
 

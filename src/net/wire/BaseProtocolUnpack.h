@@ -32,6 +32,8 @@ public:
     }
     bool GetVal(std::uint16_t key, std::string_view* bytes) const;
     bool GetReservedData(std::string_view* bytes) const;
+    // The attached package's sequence number; 0 without a header.
+    std::uint32_t GetSequence() const;
 
 private:
     // Only a slot of the current generation is filled, so the table never needs clearing.

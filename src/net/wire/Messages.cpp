@@ -52,6 +52,7 @@ bool isPreLogin(Command command) {
 std::optional<std::string> packRequest(const RequestMessage& request, std::string_view sessionKey) {
     BaseProtocolPack writer;
     writer.Init();
+    writer.SetSequence(request.sequence);
     writer.SetKey(PackageKey::Command, static_cast<int>(request.command));
     writer.SetKey(PackageKey::RequestText, request.text);
 
@@ -82,7 +83,8 @@ std::optional<RequestMessage> unpackRequest(const TarvelPacket& packet, std::str
     BaseProtocolUnpack reader;
     std::string_view text;
     if (!unpack(reader, package) || !reader.GetVal(PackageKey::RequestText, &text)) return std::nullopt;
-    return RequestMessage{static_cast<Command>(packet.cmd()), packet.check_code(), packet.uid(), std::string(text)};
+    return RequestMessage{static_cast<Command>(packet.cmd()), packet.check_code(), packet.uid(), std::string(text),
+                          reader.GetSequence()};
 }
 
 std::optional<AnswerMessage> unpackAnswer(const TarvelPacket& packet, std::string_view sessionKey) {
@@ -92,7 +94,11 @@ std::optional<AnswerMessage> unpackAnswer(const TarvelPacket& packet, std::strin
 
     AnswerMessage answer{static_cast<Command>(packet.cmd())};
     if (int result = 0; reader.GetVal(PackageKey::ResultCode, &result)) answer.result = static_cast<RetCode>(result);
-    if (std::uint32_t time = 0; reader.GetVal(PackageKey::ServerTime, &time)) answer.serverTime = time;
+    if (std::int64_t time = 0; reader.GetVal(PackageKey::ServerTime, &time)) {
+        answer.serverTime = time;
+    } else if (std::uint32_t time32 = 0; reader.GetVal(PackageKey::ServerTime, &time32)) {
+        answer.serverTime = time32;
+    }
     if (std::string_view text; reader.GetVal(answerTextKey(answer.command), &text)) {
         // The key exchange's text stays as it is: only the key inside it is escaped.
         answer.text = answer.command == Command::KeyExchange ? std::string(text) : urlUnescape(text);

@@ -24,13 +24,16 @@ struct RequestMessage {
     std::uint64_t checkCode = 0;
     std::uint64_t userId = 0;
     std::string text;
+    // In the package's header. A request sent again keeps the number of its first sending, so that a server can
+    // answer the repeat without doing it twice.
+    std::uint32_t sequence = 0;
 };
 
 struct AnswerMessage {
     Command command{};
     RetCode result = RetCode::OK;
-    std::optional<std::uint32_t> serverTime;
-    std::string text;  // plain: it is escaped only on the wire
+    std::optional<std::int64_t> serverTime;  // seconds; 64-bit on the wire, or 32-bit from an older server
+    std::string text;                        // plain: it is escaped only on the wire
 };
 
 // The key exchange travels bare. Any other request needs a session key and gives nothing without one.

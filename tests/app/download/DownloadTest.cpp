@@ -12,6 +12,7 @@
 #include "data/tables/VersionConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Syncs.h"
 #include "tests/support/Warnings.h"
 #include "tools/drive/Session.h"
@@ -90,6 +91,36 @@ TEST_F(TableDownload, WhatFailsIsTriedAgainAndNothingLeavesTheFolder) {
 
     runPass("<html>Maintenance</html>", {});
     EXPECT_EQ(checksumOf("a.json"), 2);
+}
+
+// Each write of a pass fails in turn, as on a full disk: every table is the old one or the new, whole, and the list,
+// whole too, names a new checksum only for a table that came.
+TEST_F(TableDownload, AFullDiskLeavesEachTableWhole) {
+    const std::string folder = engine::files::writablePath() + "downloadTables/res/Config/";
+    const auto lay = [&] {
+        std::filesystem::remove_all(folder);
+        for (const char* name : {"a.json", "b.json"}) engine::files::writeAtomically(folder + name, "old");
+        engine::files::writeAtomically(folder + "CfgVersion.json", listOf({"a.json", "b.json"}, 1));
+    };
+    lay();
+    const test::Warnings warnings;
+    const int writes = test::failEachWrite(
+        [&] {
+            runPass(listOf({"a.json", "b.json"}, 2), {"a.json", "b.json"});
+        },
+        [&](int nth) {
+            for (const char* name : {"a.json", "b.json"}) {
+                const auto table = engine::files::read(folder + name);
+                EXPECT_THAT(table, testing::AnyOf("old", "new")) << name << " with write " << nth << " failing";
+                if (checksumOf(name) == 2) {
+                    EXPECT_EQ(table, "new") << "the list has the new " << name << " with write " << nth << " failing";
+                }
+            }
+            const auto list = json::parse(engine::files::read(folder + "CfgVersion.json").value_or(""));
+            EXPECT_TRUE(list && list->isArray() && list->size() == 2) << "the list with write " << nth << " failing";
+            lay();
+        });
+    EXPECT_GE(writes, 6) << "two tables and the list";
 }
 
 // A power cut must leave the old table or the new one, whole.

@@ -220,4 +220,26 @@ TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
     EXPECT_FALSE(fs::exists(download + kTable + ".damaged"));
 }
 
+// Noise that starts as a number would do is no table either.
+TEST_F(Restarts, ADownloadedTableOfNoiseGivesWayToTheShippedCopy) {
+    constexpr const char* kTable = "Config/EquipConfig.json";
+    std::string equipment = shipped(kTable);
+    equipment.replace(equipment.find("Chipped Ruby"), 12, "Downloaded Ruby");
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", json::object({{kTable, equipment}}));
+        game.wait("selectedServer");
+        game.finish();
+    }
+    const std::string table = Login::getWriteableSavePath() + "/" + kTable;
+    std::ofstream(table, std::ios::trunc) << "7\x93\x01\xfe{]" << std::string(100, '\x80');
+
+    drive::Session game = start(false, true);
+    game.allowWarning("is damaged");
+    game.wait("selectedServer");
+    EquipmentsConfigManager::getInstance()->loadingConfig();
+    EXPECT_EQ(EquipmentsConfigManager::getInstance()->getNameByID(200101), "Chipped Ruby");
+    EXPECT_TRUE(fs::exists(table + ".damaged"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "host/desktop/LocalChannel.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
 
@@ -118,6 +119,26 @@ TEST_F(AccountFolder, ADamagedAccountIsRefusedAndKept) {
     EXPECT_EQ(signIn(), "");
     EXPECT_TRUE(warnings.mention(path));
     EXPECT_EQ(engine::files::read(path), R"({"uid": "veteran", "tok)");
+}
+
+// Each write of the first sign-in fails in turn, as on a full disk: the account that it signed in with is the one that
+// the next start finds.
+TEST_F(AccountFolder, AFullDiskKeepsTheAccountThatSignedIn) {
+    const test::Warnings warnings;
+    std::string first;
+    const int writes = test::failEachWrite([&] { first = signIn(); },
+                                           [&](int nth) {
+                                               start();
+                                               const std::string next = signIn();
+                                               EXPECT_FALSE(next.empty()) << "with write " << nth << " failing";
+                                               if (!first.empty()) {
+                                                   EXPECT_EQ(next, first) << "with write " << nth << " failing";
+                                               }
+                                               std::filesystem::remove(settingsPath());
+                                               std::filesystem::remove(desktop::LocalChannel::accountPath());
+                                               start();
+                                           });
+    EXPECT_GE(writes, 6) << "the settings twice and the account's file";
 }
 
 }  // namespace

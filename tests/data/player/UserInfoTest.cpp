@@ -1,5 +1,7 @@
 #include "data/player/UserInfo.h"
 
+#include <algorithm>
+
 #include "base/TarvelTime.h"
 #include "data/DataHooks.h"
 #include "data/player/TipsModule.h"
@@ -68,28 +70,71 @@ TEST_F(PlayerState, ExtremeAmountsStopAtTheEndsOfTheTotals) {
     EXPECT_EQ(user().getCurStamina(), kMost);
 }
 
-TEST_F(PlayerState, RegainsOnePointEachPeriodUpToTheLimit) {
-    user().initUserInfo(json::object({{"stamina", 10},
-                                      {"stamina_limit", 12},
-                                      {"last_calc_stamina_time", now()},
-                                      {"energy", 0},
-                                      {"energy_limit", 5},
-                                      {"last_calc_energy_time", now()}}));
-    wait(299);
+// Stamina a point every 300 s, energy every 600 s. After the clock jumps, as when the phone slept, all that is due
+// comes at once, up to the limit, and the part of a period left over still counts; a clock set back credits nothing.
+TEST_F(PlayerState, RegainsEveryWholePeriodAtOnceAfterTheClockJumps) {
+    struct Case {
+        const char* what;
+        int stamina;
+        double jump;
+        int regained;
+        std::int64_t creditMoves;
+        int energy;  // from none
+    };
+    constexpr int kDay = 86'400;
+    const Case cases[] = {
+        {"a second", 10, 1, 0, 0, 0},
+        {"an interval", 10, 300, 1, 300, 0},
+        {"a day", 10, kDay, 288, 288 * 300, 144},
+        {"three days, past the limit", 10, 3 * kDay, 490, 490 * 300, 432},
+        {"already above the limit", 600, 3 * kDay, 0, 0, 432},
+        {"the clock moved back an hour", 10, -3600, 0, 0, 0},
+    };
+    for (const auto& [what, stamina, jump, regained, creditMoves, energy] : cases) {
+        const std::int64_t lastCredit = now() - 100;
+        user().initUserInfo(json::object({{"stamina", stamina},
+                                          {"stamina_limit", 500},
+                                          {"last_calc_stamina_time", lastCredit},
+                                          {"energy", 0},
+                                          {"energy_limit", 500},
+                                          {"last_calc_energy_time", lastCredit}}));
+        forgetPosts();
+        engine::clock::advance(jump);
+        step(1);
+        EXPECT_EQ(user().getCurStamina(), stamina + regained) << what;
+        EXPECT_EQ(user().getLastCalcStaminaTime(), lastCredit + creditMoves) << what;
+        EXPECT_EQ(user().getCurEnergy(), energy) << what;
+        EXPECT_EQ(std::ranges::count(posted(), Event::EnergyChanged) > 0, energy > 0) << what;
+        engine::clock::advance(-jump);
+    }
+
+    // A last credit an hour ahead, as a server gives whose clock was set back: the first point comes only once the
+    // clock has passed it by a period.
+    const std::int64_t lastCredit = now() + 3600;
+    user().initUserInfo(
+        json::object({{"stamina", 10}, {"stamina_limit", 500}, {"last_calc_stamina_time", lastCredit}}));
+    wait(1);
+    EXPECT_EQ(user().getCurStamina(), 10);
+    wait(3600 + 298);
     EXPECT_EQ(user().getCurStamina(), 10);
     wait(1);
     EXPECT_EQ(user().getCurStamina(), 11);
-    EXPECT_EQ(user().getCurEnergy(), 0);
+    EXPECT_EQ(user().getLastCalcStaminaTime(), lastCredit + 300);
+}
 
-    forgetPosts();
-    wait(5000);
-    const int filledAt = now();
-    EXPECT_EQ(user().getCurEnergy(), 1) << "surplus time is dropped";
-    EXPECT_THAT(posted(), Contains(Event::EnergyChanged));
+// A full meter's clock stands still, as the server counts it: once spent, one point is due at once at most.
+TEST_F(PlayerState, AMeterSpentFromFullRegainsOnePointAtOnce) {
+    user().initUserInfo(json::object({{"stamina", 500}, {"stamina_limit", 500}, {"last_calc_stamina_time", now()}}));
+    wait(3 * 86'400);
+    EXPECT_EQ(user().getCurStamina(), 500);
 
-    wait(300);
-    EXPECT_EQ(user().getCurStamina(), 12);
-    EXPECT_EQ(user().getLastCalcStaminaTime(), filledAt);
+    user().setCurStamina(490);  // as a battle's award sets it
+    wait(1);
+    EXPECT_EQ(user().getCurStamina(), 491);
+    wait(298);
+    EXPECT_EQ(user().getCurStamina(), 491);
+    wait(1);
+    EXPECT_EQ(user().getCurStamina(), 492);
 }
 
 TEST_F(PlayerState, AVipLevelRaisesTheStaminaLimit) {

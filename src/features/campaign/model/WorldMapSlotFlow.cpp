@@ -84,7 +84,7 @@ void WorldMapModule::readStamina(const json::Value& answer) const {
 
     reportDungeonEvent("challengeDungeon", m_retainDungeon);
     UserInfo::getInstance()->setCurStamina(json::getInt(answer, "remain_stamina"));
-    UserInfo::getInstance()->setLastCalcStaminaTime(json::getInt(answer, "last_calc_stamina_time"));
+    UserInfo::getInstance()->setLastCalcStaminaTime(json::getInt64(answer, "last_calc_stamina_time"));
 }
 
 void WorldMapModule::challengeStage(int dungeonNumber, int missionIndex, int difficulty, int slotId, bool) {

@@ -28,7 +28,7 @@ void PVPUser::read(const json::Value& record) {
     m_beated = json::getBool(record, "beat");
     m_fighting = json::getInts(record, "battle_index");
     for (const auto& hero : json::elements(record, "hero")) m_heroList.emplace_back(Hero::create(hero));
-    m_lastEnterTime = json::getUInt(m_avatar, "last_enter_arena_nb_time");
+    m_lastEnterTime = json::getInt64(m_avatar, "last_enter_arena_nb_time");
     if (hasBeatFlag) m_beatFlag = static_cast<BeatFlag>(json::getInt(record, "beat_flag"));
     m_playArenaGradeTimes = json::getUInt(record, "play_arena_grade_times");
     m_playArenaGradeWinTimes = json::getUInt(record, "play_arena_grade_win_times");

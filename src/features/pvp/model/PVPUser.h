@@ -39,7 +39,7 @@ public:
     int totalFighting(std::size_t count = SIZE_MAX) const;
     const Heroes& getHeroList() const { return m_heroList; }
     /// Seconds since the epoch; 0 when unknown.
-    unsigned getLaskEnterNbTime() const { return m_lastEnterTime; }
+    std::int64_t getLaskEnterNbTime() const { return m_lastEnterTime; }
     BeatFlag getBeatFlag() const { return m_beatFlag; }
     void setBeatFlag(BeatFlag flag) { m_beatFlag = flag; }
     unsigned getPlayArenaGradeTimes() const { return m_playArenaGradeTimes; }
@@ -60,7 +60,7 @@ private:
     bool m_beated = false;
     std::vector<int> m_fighting;
     Heroes m_heroList;
-    unsigned m_lastEnterTime = 0;
+    std::int64_t m_lastEnterTime = 0;
     BeatFlag m_beatFlag = BeatFlag::NotFought;
     unsigned m_playArenaGradeTimes = 0;
     unsigned m_playArenaGradeWinTimes = 0;

@@ -37,7 +37,7 @@ SubTask SubTask::fromJson(const json::Value& record) {
 
 void Reward::initWithJson(const json::Value& record) {
     task_id = json::getInt(record, "task_id");
-    start_time = json::getUInt(record, "start_time");
+    start_time = json::getInt64(record, "start_time");
     remain_time = json::getUInt(record, "remain_time");
     finished = json::getBool(record, "finished");
     seq_id = json::getUInt64(record, "seq_id");

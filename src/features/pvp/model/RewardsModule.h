@@ -20,7 +20,7 @@ struct SubTask {
 // One bounty task: not started, running, finished (all conditions met) or failed (time ran out first).
 struct Reward {
     int task_id = 0;
-    unsigned start_time = 0;  // 0 until started
+    std::int64_t start_time = 0;  // the server's time; 0 until started
     std::vector<SubTask> subTasks;
     unsigned remain_time = 0;  // seconds left at the module's base time
     bool finished = false;

@@ -14,7 +14,7 @@ void ShopItem::initWithJson(const Json::Value& record) {
     place = json::getInt(goods, "pos");
     currency = static_cast<CurrencyType>(json::getInt(record, "currency_type"));
     cost = json::getInt(record, "cost");
-    startTime = json::getInt(record, "start_time");
+    startTime = json::getInt64(record, "start_time");
     keepTime = json::getInt(record, "keep_time");
     salePercent = json::getInt(record, "sale_prop", kFullPrice);
     purchasesLeft = json::getInt(record, "valid_buy_count");

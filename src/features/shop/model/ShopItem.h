@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/CurrencyType.h"
@@ -26,7 +27,7 @@ public:
     int place = 0;  // on the shelves, counted over all pages
     CurrencyType currency = CURRENCY_TYPE_NONE;
     int cost = 0;
-    int startTime = 0;
+    std::int64_t startTime = 0;  // the server's time
     int keepTime = 0;
     int salePercent = kFullPrice;
     int purchasesLeft = 0;

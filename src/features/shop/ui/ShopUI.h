@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "features/shop/model/StoreType.h"
@@ -69,5 +70,6 @@ private:
 
     std::vector<RefPtr<MysteryCell>> m_mysteryCells;
     int m_freezeTime = kNotCounting;  // seconds until the open mystery store restocks
+    std::int64_t m_restocksAt = 0;    // then, on the local clock
     bool m_counting = false;
 };

@@ -46,7 +46,7 @@ private:
     void stopGlitter();
 
     MoleRound m_round;
-    std::uint32_t m_openTime = 0;
+    std::int64_t m_openTime = 0;  // the server's time
     bool m_guidePlay = false;
     Widget* m_field = nullptr;
     std::map<int, MoleUI*> m_moles;

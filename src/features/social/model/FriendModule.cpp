@@ -214,8 +214,8 @@ void FriendModule::onGiftClaimed(engine::Object* payload) {
 
     if (json::has(*answer, "got_stamina")) {
         auto* user = UserInfo::getInstance();
-        user->setLastCalcStaminaTime(json::getInt(*answer, "last_calc_stamina_time"));
         user->setCurStamina(json::getInt(*answer, "cur_stamina"));
+        user->setLastCalcStaminaTime(json::getInt64(*answer, "last_calc_stamina_time"));
         const auto gain = formatText("%d%s", json::getInt(*answer, "got_stamina"), localized("common_stamina"));
         post(Event::TextTip, localized("shop_buyAward", gain));
     }

@@ -17,8 +17,8 @@ GuildMember GuildMember::create(const json::Value& entry) {
         .duty = static_cast<GuildDuty>(json::getInt(entry, "guild_duty")),
         .fightIndices = json::getInts(entry, "battle_index"),
         .position = json::getInt(entry, "pos"),
-        .lastOperationTime = json::getInt(entry, "op_time"),
-        .lastContributionTime = json::getInt(entry, "last_contri_time"),
+        .lastOperationTime = json::getInt64(entry, "op_time"),
+        .lastContributionTime = json::getInt64(entry, "last_contri_time"),
     };
 }
 
@@ -30,7 +30,7 @@ cContriRecordMsg cContriRecordMsg::create(const json::Value& entry) {
     return {
         .nickName = json::getString(entry, "nick_name"),
         .amount = json::getUInt(entry, "contri"),
-        .time = json::getUInt(entry, "last_contri_time"),
+        .time = json::getInt64(entry, "last_contri_time"),
     };
 }
 

@@ -23,10 +23,10 @@ struct GuildMember {
     Heroes heroes;
     int contribution = 0;
     GuildDuty duty = GuildDuty::Member;
-    std::vector<int> fightIndices;  // one for each hero
-    int position = 0;               // from 0
-    int lastOperationTime = 0;
-    int lastContributionTime = 0;
+    std::vector<int> fightIndices;       // one for each hero
+    int position = 0;                    // from 0
+    std::int64_t lastOperationTime = 0;  // the server's times
+    std::int64_t lastContributionTime = 0;
 };
 
 // One line of a guild's history of donations.
@@ -37,7 +37,7 @@ struct cContriRecordMsg {
 
     std::string nickName;
     unsigned amount = 0;
-    unsigned time = 0;
+    std::int64_t time = 0;  // the server's
 };
 
 // One way to donate.

@@ -6,8 +6,8 @@ Mail* Mail::create(const json::Value& entry) {
     mail->title = json::getString(entry, "title");
     mail->content = json::getString(entry, "content");
     mail->flag = static_cast<MailFlag>(json::getInt(entry, "flag"));
-    mail->sentTime = json::getInt(entry, "sent_time");
-    mail->processedTime = json::getInt(entry, "proc_time");
+    mail->sentTime = json::getInt64(entry, "sent_time");
+    mail->processedTime = json::getInt64(entry, "proc_time");
 
     const auto& award = json::member(entry, "award");
     mail->gold = json::getInt(award, "gold");

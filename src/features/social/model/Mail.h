@@ -23,8 +23,8 @@ public:
     std::string title;
     std::string content;
     MailFlag flag{};
-    int sentTime = 0;
-    int processedTime = 0;
+    std::int64_t sentTime = 0;  // the server's times
+    std::int64_t processedTime = 0;
 
     int gold = 0;
     int diamond = 0;

@@ -1,0 +1,156 @@
+-- Two taps in one frame, as a quick finger makes, on each kind of button that gives or takes value: purchases, draws,
+-- claims, battles, feeding, selling, forging, the side games and bounties. The cover goes up with the first request and
+-- takes the second tap, so the request goes once and is paid for once.
+-- account: veteran
+local battle = require "battle"
+local campaign = require "campaign"
+local home = require "home"
+local items = require "items"
+local BUY, BUY_STAMINA, DRAW, MAIL_OP, BATTLE, UPGRADE, ARENA_BATTLE = 16, 105, 99, 35, 202, 87, 205
+local SELL, FEED, LEVEL_AWARD, MOLE_GOLD, START_BOUNTY = 46, 113, 168, 190, 131
+local ASK_TO_BUY_STAMINA, HOME_PAGE = 12210, 33
+
+local function close_award()
+    wait ":AwardPopUI"
+    while visible ":AwardPopUI" do
+        advance(1)
+        tap_at(320, 200)
+        advance(0.5)
+    end
+end
+
+local function totals()
+    local me = server("player")
+    return {gold = me.gold, diamond = me.diamond, stamina = me.stamina, heroes = #me.roster.heroes}
+end
+
+local buttons = {
+    {what = "a purchase in the normal store", command = BUY, button = "buyButton",
+     reach = function()
+         home.open "shop"
+         if can_tap "shop_normal" then tap "shop_normal" end
+         tap "place12"
+         return {gold = -tonumber(text "infoHeadView/costLabel")}
+     end},
+    {what = "a one-card draw", command = DRAW, button = "callOneBtn",
+     reach = function()
+         server("grant", {diamond = 1000})
+         home.open "shop"
+         if can_tap "shop_summon" then tap "shop_summon" end
+         wait "gaojiBtn"
+         advance(0.5)
+         tap "gaojiBtn"
+         advance(1)
+         return {heroes = 1}
+     end},
+    {what = "a mail's gold", command = MAIL_OP, button = "open_getItemsButton",
+     reach = function()
+         home.open "mail"
+         tap "mailListBlock/backgroundButton"
+         return {gold = 500}
+     end},
+    {what = "a stamina purchase", command = BUY_STAMINA, button = ":VNAlertView/okButton",
+     reach = function()
+         server("player", {stamina = 10})
+         post(ASK_TO_BUY_STAMINA, "Buy stamina?")
+         return {stamina = 50}
+     end},
+    {what = "an upgrade in the smithy", command = UPGRADE, button = "autobtn",
+     reach = function()
+         items.forge {places = {0, 1}, up_level = player().level - 3}
+         home.open "forge"
+         tap "mixBtn"
+         drag_onto("equipBg/1", "upgradeSlot")
+         items.let_tips_fade()
+         return {}
+     end,
+     after = function() wait_gone "upgradeResult" end},
+    {what = "a campaign battle", command = BATTLE, button = "btn1",
+     reach = function()
+         campaign.enter(12)
+         if visible ":StoryLayerUI" then campaign.read_story() end
+         tap "mission1"
+         return {}
+     end,
+     after = function()
+         battle.finish()
+         battle.leave()
+     end},
+    {what = "an arena battle", command = ARENA_BATTLE, button = "ChallengePanel/bottom/changlleBtn",
+     reach = function()
+         tap "guildBtn"
+         wait ":ArenaUI"
+         settle()
+         tap "content"
+         advance(3.4)
+         settle()
+         advance(3)
+         settle()
+         return {}
+     end,
+     after = function()
+         battle.play()
+         wait ":ArenaUI"
+     end},
+    {what = "a sale from the bag", command = SELL, button = "sureSell",
+     reach = function()
+         home.open "bag"
+         tap "sellBtn"
+         tap "sellBox[1]"
+         return {}
+     end},
+    {what = "a hero's feeding", command = FEED, button = "eatBtn",
+     reach = function()
+         open(31)
+         wait "eatBtn"
+         advance(0.5)
+         return {}
+     end},
+    {what = "a level reward", command = LEVEL_AWARD, button = "award4/recieveBtn",
+     reach = function()
+         home.reward "dengjiBtn"
+         advance(0.6)
+         return {diamond = 120}
+     end,
+     after = function()
+         close_award()
+         tap_at(320, 40)
+         tap_at(320, 520)  -- folds the reward row
+         advance(0.3)
+     end},
+    {what = "whack-a-mole's gold", command = MOLE_GOLD, button = "awardBtn",
+     reach = function()
+         server("whacAMole", {best = 900, today = 200, claimed = false})
+         home.open "adventure"
+         advance(0.5)
+         if can_tap "activityInstance" then tap "activityInstance" end
+         tap ":ActivityInstancePage/#3"
+         tap "getAwardBtn"
+         return {}
+     end},
+    {what = "a bounty's start", command = START_BOUNTY, button = "startBtn",
+     reach = function()
+         home.open "tavern"
+         tap "stillinPanel/rewardBtn"
+         wait "bountyCard0"
+         advance(0.5)
+         return {}
+     end,
+     after = function()
+         tap_at(60, 600)
+         advance(0.5)
+     end},
+}
+
+login()
+for _, row in ipairs(buttons) do
+    local gains = row.reach()
+    local before, sent = totals(), times_sent(row.command)
+    tap_twice(row.button)
+    expect(times_sent(row.command), sent + 1, row.what .. ": requests")
+    if row.after then row.after() end
+    local after = totals()
+    for key, gain in pairs(gains) do expect(after[key] - before[key], gain, row.what .. ": " .. key) end
+    open(HOME_PAGE)
+    wait "maoxianBtn"
+end

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+namespace test {
+
+/// While it lives, the process's writes to files fail from the nth on as they do on a full disk, with ENOSPC. Each
+/// file or folder made or opened to be written, each write of bytes, sync, truncation, link and rename counts as one;
+/// what goes to the standard streams does not. Nothing else may change the writes meanwhile: one at a time.
+class FullDisk {
+public:
+    explicit FullDisk(int nth);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    /// The writes asked for so far, those that failed among them.
+    int writes() const;
+    bool struck() const;
+
+private:
+    int m_nth;
+};
+
+/// Runs `write` once with each of its writes failing in turn, the first, then the second and the rest with it, and
+/// then once with none failing; `check` looks at what each run left, with the disk no longer full. Returns the writes
+/// of that last run.
+int failEachWrite(const std::function<void()>& write, const std::function<void(int nth)>& check);
+
+/// Hears of each file or folder that the process syncs, before the sync, since FullDisk stands in front of the C
+/// library's syncs: Syncs notes them there.
+extern std::atomic<void (*)(int handle)> syncWatcher;
+
+}  // namespace test
