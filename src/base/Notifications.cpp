@@ -1,5 +1,38 @@
 #include "base/Notifications.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& roleForgetters() {
+    static std::vector<std::function<void()>> forgetters;
+    return forgetters;
+}
+
+std::vector<ListedModel>& modelList() {
+    static std::vector<ListedModel> models;
+    return models;
+}
+
+}  // namespace
+
+void forgetsRoleWhenAnotherComes(std::function<void()> forget) {
+    roleForgetters().push_back(std::move(forget));
+}
+
+void forgetRoleInEveryModel() {
+    for (const auto& forget : roleForgetters()) forget();
+}
+
+bool listModel(ListedModel model) {
+    modelList().push_back(model);
+    return true;
+}
+
+const std::vector<ListedModel>& listedModels() {
+    return modelList();
+}
+
 void post(NotificationId id, engine::Object* payload) {
     engine::NotificationCenter::instance().post(id.name(), payload);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <vector>
 
 #include "base/Command.h"
 #include "base/Event.h"
@@ -79,10 +82,48 @@ public:
 
 using Observer = Observing<engine::Object>;
 
+// A singleton lasts as long as the process, and so outlasts the role that filled it. Each model that keeps anything
+// of a role is forgotten when a login brings another: this runs, in the order the models were made, what each said
+// when it was made. Main thread only.
+void forgetsRoleWhenAnotherComes(std::function<void()> forget);
+void forgetRoleInEveryModel();
+
+// Every model of the program, listed as the program starts, whether or not anything has made it yet: the role switch
+// test makes each one, and a model that keeps a role and that the test does not try fails it.
+struct ListedModel {
+    std::type_index type;
+    bool keepsRole;
+    void (*make)();
+};
+bool listModel(ListedModel model);
+const std::vector<ListedModel>& listedModels();
+
 // Base of a feature's model: a singleton that observes and can be the target of timers.
 //
 //     class MailModule : public Model<MailModule> {
 //         friend Singleton;
 //         MailModule() { observe(Command::SystemMailList, [this](auto* payload) { processListLoad(payload); }); }
+//
+// A model says what it keeps of a role, or it does not build: either a public `void forgetRole()`, which leaves it as a
+// first start finds it, or `static constexpr bool kKeepsNoRole = true;`.
 template <class T>
-class Model : public Observer, public Singleton<T> {};
+class Model : public Observer, public Singleton<T> {
+protected:
+    Model() {
+        (void)s_listed;
+        if constexpr (requires(T & model) { model.forgetRole(); }) {
+            forgetsRoleWhenAnotherComes([this] { static_cast<T*>(this)->forgetRole(); });
+        } else {
+            static_assert(
+                requires { requires T::kKeepsNoRole; },
+                "A model has a forgetRole(), or says that it keeps no role with kKeepsNoRole");
+        }
+    }
+
+private:
+    static inline const bool s_listed = listModel(
+        {typeid(T), requires(T & model) { model.forgetRole();
+}, [] { (void)Singleton<T>::getInstance(); }
+});
+}
+;

@@ -40,8 +40,8 @@ enum class LoginStep {
 struct DataHooks {
     // Each feature adds its own: dataHooks().loginSteps[LoginStep::Friends] = [] { ... };
     std::map<LoginStep, std::function<void()>> loginSteps;
-    // What models and screens keep of a role, forgotten when a login brings another: a new role on another realm finds
-    // them as at the first start. The same role logging in again keeps them. A model registers with forgetsRole().
+    // What screens keep of a role, forgotten when a login brings another: a new role on another realm finds them as at
+    // the first start. The same role logging in again keeps them. Models say so where they are made.
     std::vector<std::function<void()>> forgetRole;
 
     // Signing in
@@ -65,12 +65,3 @@ struct DataHooks {
 };
 
 DataHooks& dataHooks();
-
-// Registers a model that keeps a role's data: its forgetRole() leaves it as the first start found it. A model that
-// nothing has made yet has nothing to forget, and is not made for it.
-template <class T>
-void forgetsRole() {
-    dataHooks().forgetRole.push_back([] {
-        if (auto* model = T::ifMade()) model->forgetRole();
-    });
-}

@@ -35,6 +35,12 @@ void postAfterRequests(Event event, Cover cover) {
     Net::GetInstance()->sendMessage(event, json::Value(), false, cover == Cover::Shown);
 }
 
+bool answersOwnRequest(Command command) {
+    if (!TarvelNotificationQueue::sharedNotificationQueue()->isHandingOverPush(command)) return true;
+    engine::log::info("Set aside an answer {} that no request asked for", static_cast<int>(command));
+    return false;
+}
+
 Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
     observe(Event::Reconnect, [this] { reconnectServer(); });
     observe(Event::RestartConnection, [this] { CallbackreStart(); });
@@ -43,7 +49,7 @@ Net::Net() : m_requestQueue(std::make_unique<RequestQueue>()) {
     observe(Event::CoverMayDrop, [this] {
         if (!m_requestQueue->awaitsCover()) post(Event::HideCover);
     });
-    observe(Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
+    observeOwnAnswers(*this, Command::Resume, [this](auto* payload) { CallbackReconnect(payload); });
     TarvelNotificationQueue::sharedNotificationQueue()->schedule();
 }
 

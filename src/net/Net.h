@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/Json.h"
@@ -31,11 +32,24 @@ enum class Cover { Shown, Hidden };
 void sendRequest(Command command, json::Value body = {}, Cover cover = Cover::Shown);
 // Posts the event once every request queued before it has been answered. Any thread.
 void postAfterRequests(Event event, Cover cover = Cover::Shown);
+// Main thread. False while a push under this command is handed over: a frame that came under the number of no request
+// in flight. Only a request's own answer may start a battle or apply a result, so the handlers that do either ask this
+// first; a push is logged and set aside. What the game posts itself counts as asked.
+bool answersOwnRequest(Command command);
+
+// Observes the answers to the observer's own requests of this command, as answersOwnRequest() judges them.
+template <class Observer, class Handler>
+void observeOwnAnswers(Observer& observer, Command command, Handler handler) {
+    observer.observe(command, [command, handler = std::move(handler)](engine::Object* payload) {
+        if (answersOwnRequest(command)) handler(payload);
+    });
+}
 
 // The one connection to the game server: it writes the queued requests one at a time, hands the answers to the main
 // thread, and reconnects when the line drops. Main thread only, except where a comment says otherwise.
 class Net : public Model<Net> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the connection and its queue serve whoever signs in
     Net();
     ~Net() override;
 

@@ -143,17 +143,20 @@ void Net::handleFrame(std::string_view frame) {
     }
 
     const auto command = static_cast<Command>(packet.cmd());
+    // The request in flight is recorded before it is written, so its answer can never be taken for a push.
+    const auto origin = m_requestQueue->inFlight() == command ? TarvelNotificationQueue::Origin::Game
+                                                              : TarvelNotificationQueue::Origin::Push;
     auto answer = tarvel::unpackAnswer(packet, m_requestQueue->sessionKey());
     if (answer && !json::holdsAtMost(answer->text, kMostAnswerValues)) answer.reset();
     if (answer) {
         if (interceptResult(*answer)) return;
         if (answer->serverTime) TarvelTime::getInstance()->updateTime(*answer->serverTime);
         // Observers get a C string: it ends at the first NUL.
-        postToMainThread(command,
-                         answer->text.empty() ? std::nullopt : std::optional<std::string>(answer->text.c_str()));
+        postToMainThread(
+            command, answer->text.empty() ? std::nullopt : std::optional<std::string>(answer->text.c_str()), origin);
     } else {
         engine::log::info("Answer {} is damaged", packet.cmd());
-        if (packet.cmd() < kCommandLimit) postToMainThread(command, kUnreadableAnswer);
+        if (packet.cmd() < kCommandLimit) postToMainThread(command, kUnreadableAnswer, origin);
     }
     completeRequest(command);
 }

@@ -29,10 +29,10 @@ std::vector<Entry> take(std::vector<Entry>& list, pthread_mutex_t* lock) {
 
 }  // namespace
 
-void TarvelNotificationQueue::postNotification(NotificationId id, std::optional<std::string> text) {
+void TarvelNotificationQueue::postNotification(NotificationId id, std::optional<std::string> text, Origin origin) {
     const std::size_t bytes = sizeof(NotificationArgs) + (text ? text->capacity() : 0);
     const LifeCircleMutexLocker locked(&sharedNotificationQueueInLock);
-    m_inbound.push_back({id, std::move(text), bytes});
+    m_inbound.push_back({id, std::move(text), bytes, origin});
     m_budget.add(bytes);
 }
 
@@ -84,7 +84,9 @@ void TarvelNotificationQueue::postNotifications() {
             payload = engine::makeRef<engine::String>(std::move(*entry.text));
             post(Event::AnswerReceived, payload);
         }
+        if (entry.origin == Origin::Push) m_pushHandedOver = entry.id;
         post(entry.id, payload);
+        m_pushHandedOver.reset();
     }
     m_budget.release(bytes);
 }
@@ -101,6 +103,6 @@ void TarvelNotificationQueue::sendOutEvents() {
         VNAnalyze::event(event.name, event.parameters, event.value);
 }
 
-void postToMainThread(NotificationId id, std::optional<std::string> text) {
-    TarvelNotificationQueue::sharedNotificationQueue()->postNotification(id, std::move(text));
+void postToMainThread(NotificationId id, std::optional<std::string> text, TarvelNotificationQueue::Origin origin) {
+    TarvelNotificationQueue::sharedNotificationQueue()->postNotification(id, std::move(text), origin);
 }

@@ -16,13 +16,17 @@ class TarvelNotificationQueue : public engine::Object, public Singleton<TarvelNo
 public:
     static TarvelNotificationQueue* sharedNotificationQueue() { return getInstance(); }
 
-    // Any thread.
-    void postNotification(NotificationId id, std::optional<std::string> text = std::nullopt);
+    // Any thread. A push is a server's frame under the number of no request in flight.
+    enum class Origin { Game, Push };
+    void postNotification(NotificationId id, std::optional<std::string> text = std::nullopt,
+                          Origin origin = Origin::Game);
     void event(std::string name, AnalyticsAttributes parameters, int value);
     bool isEmpty() const;
     // Drops the notifications not yet delivered; the analytics events still go out.
     void forgetNotifications();
     ByteBudget& handOverBudget() { return m_budget; }
+    // Main thread: true while the observers of a push under this id run.
+    bool isHandingOverPush(NotificationId id) const { return m_pushHandedOver == id; }
 
     // Starts and ends the three periodic tasks below. Net does this.
     void schedule();
@@ -43,6 +47,7 @@ private:
         NotificationId id;
         std::optional<std::string> text;
         std::size_t bytes;  // what it counts against the budget
+        Origin origin;
     };
 
     struct analyzeStruct {
@@ -55,7 +60,9 @@ private:
     std::vector<NotificationArgs> m_outbound;
     std::vector<analyzeStruct> m_events;
     ByteBudget m_budget{kHandOverLimit};
+    std::optional<NotificationId> m_pushHandedOver;
 };
 
 // Any thread.
-void postToMainThread(NotificationId id, std::optional<std::string> text = std::nullopt);
+void postToMainThread(NotificationId id, std::optional<std::string> text = std::nullopt,
+                      TarvelNotificationQueue::Origin origin = TarvelNotificationQueue::Origin::Game);

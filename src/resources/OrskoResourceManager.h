@@ -12,6 +12,7 @@
 /// counts: a second add does nothing, and one removal unloads. A file that is missing is passed over.
 class OrskoResourceManager : public Model<OrskoResourceManager> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // what is loaded, for any role
     OrskoResourceManager();
 
     void addTexture(const std::string& path);

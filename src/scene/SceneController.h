@@ -24,6 +24,7 @@ void returnToHub();
 /// skeletons that go with them; a scene switch does that behind the Loading scene. Screens come from SceneHooks.
 class SceneController : public Model<SceneController> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // which screen is up, never whose
     /// The login or the home scene, also while a battle runs above it. Null in the middle of a scene switch.
     vorn::VNScene* getScene() const { return m_scene; }
     /// Makes that scene the current one, building it unless it is so already.

@@ -2,8 +2,10 @@
 
 #include "script/Bindings.h"
 
+#include <charconv>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/LayoutFile.h"
 #include "features/common/ui/AvatarBase.h"
+#include "net/Net.h"
 
 #undef tolua_isusertype
 
@@ -387,14 +390,22 @@ void anchorNode(Node* self, float x, float y) {
     self->setAnchor({x, y});
 }
 
-void observeByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler) {
+namespace {
+
+// From here up the numbers are the client's own events.
+constexpr int kFirstEventNumber = 10000;
+
+// `command`, when set, is the number that `name` gives: a push under it is set aside, as answersOwnRequest() judges.
+void observeFromScript(Node* self, lua_State* state, const std::string& name, lua_Object handler,
+                       std::optional<Command> command) {
     luaL_checktype(state, handler, LUA_TFUNCTION);
     auto function = script::keepFunction(state, handler);
     const engine::NotificationCenter::HandlerId id{&typeid(script::ScriptFunction),
                                                    reinterpret_cast<std::intptr_t>(function.get())};
     engine::NotificationCenter::instance().addObserver(
         self, name, id,
-        [function](Object* payload) {
+        [function, command](Object* payload) {
+            if (command && !answersOwnRequest(*command)) return;
             if (const auto* text = dynamic_cast<const engine::String*>(payload)) {
                 (*function)(text->value());
             } else {
@@ -402,6 +413,22 @@ void observeByScript(Node* self, lua_State* state, const std::string& name, lua_
             }
         },
         nullptr);
+}
+
+}  // namespace
+
+void observeByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler) {
+    observeFromScript(self, state, name, handler, std::nullopt);
+}
+
+void observeOwnAnswersByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || number < 0 || number >= kFirstEventNumber) {
+        luaL_error(state, "'%s' is no command in function 'observeOwnAnswers'", name.c_str());
+        return;
+    }
+    observeFromScript(self, state, name, handler, static_cast<Command>(number));
 }
 
 void delayByScript(Node* self, lua_State* state, float seconds, lua_Object handler) {

@@ -177,6 +177,8 @@ void arrayAdd(Array* self, Object* object);
 void placeNode(Node* self, float x, float y);
 void anchorNode(Node* self, float x, float y);
 void observeByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler);
+// As observeByScript(), for the answers to the script's own requests of a command: a push under it is set aside.
+void observeOwnAnswersByScript(Node* self, lua_State* state, const std::string& name, lua_Object handler);
 void delayByScript(Node* self, lua_State* state, float seconds, lua_Object handler);
 Widget* findByScript(Widget* self, const std::string& path);
 std::string widgetText(Widget* self);

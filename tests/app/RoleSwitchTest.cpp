@@ -4,32 +4,50 @@
 
 #include <gmock/gmock.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "app/Wiring.h"
 #include "data/DataHooks.h"
+#include "data/player/TipsModule.h"
+#include "data/player/UserInfo.h"
+#include "features/battle/sim/BattleJson.h"
 #include "features/battle/sim/BattleModule.h"
 #include "features/campaign/model/WorldMapModule.h"
 #include "features/equipment/model/EquipmentsBagModule.h"
+#include "features/equipment/model/EuipGrowupModule.h"
 #include "features/equipment/model/PieceCollectionModule.h"
+#include "features/equipment/model/StrengthModule.h"
+#include "features/heroes/model/ChurchModule.h"
 #include "features/heroes/model/ExtractCardModule.h"
+#include "features/heroes/model/FeedHeroModule.h"
 #include "features/heroes/model/HeroesModule.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/home/model/AvatarModule.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "features/pvp/model/MSBattleModule.h"
 #include "features/pvp/model/PVPTavernActModule.h"
 #include "features/pvp/model/RewardsModule.h"
+#include "features/pvp/model/SinglePVPModule.h"
 #include "features/pvp/ui/TavernUI.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopModule.h"
 #include "features/sidegames/model/FishModule.h"
 #include "features/sidegames/model/WhacAmoleModule.h"
+#include "features/social/model/ChatModule.h"
 #include "features/social/model/FriendModule.h"
 #include "features/social/model/GuildModule.h"
 #include "features/social/model/MailModule.h"
 #include "features/social/model/OtherInfoModule.h"
 #include "net/Net.h"
+#include "tests/features/battle/sim/Duel.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -41,16 +59,30 @@ protected:
     // What one model keeps: `keep` gives it a role's data, and `kept` tells whether any of it is still there.
     struct Kept {
         const char* what;
+        std::vector<std::type_index> models;  // whose data it is
         std::function<void()> keep;
         std::function<bool()> kept;
     };
 
     RoleSwitch() { wireGame(); }
     // Sends nothing, so that the next test finds the network as it was.
-    ~RoleSwitch() override { EXPECT_TRUE(Net::getInstance()->isIdle()); }
+    ~RoleSwitch() override {
+        EXPECT_TRUE(Net::getInstance()->isIdle()) << testing::PrintToString(Net::getInstance()->queuedCommands());
+    }
 
+    // As UserInfo does when a login brings another role.
     static void anotherRoleLogsIn() {
+        forgetRoleInEveryModel();
         for (const auto& forget : dataHooks().forgetRole) forget();
+    }
+
+    static json::Value duelField() { return toJson(Duel().info); }
+
+    static std::string demangled(std::type_index type) {
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          std::free);
+        return status == 0 ? name.get() : type.name();
     }
 
     static json::Value buddy(int id) {
@@ -64,6 +96,7 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
     const auto friends = [] { return FriendModule::getInstance(); };
     const Kept models[] = {
         {"the bounties",
+         {typeid(RewardsModule)},
          [this] {
              answer(Command::BountyList,
                     {{"task", list({json::object(
@@ -75,6 +108,7 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     bounties()->getTheLatestStartingReward().has_value();
          }},
         {"the friends",
+         {typeid(FriendModule)},
          [this] {
              answer(Command::FriendList, {{"buddy", list({buddy(1)})}, {"max_num_buddies", 30}});
              answer(Command::FriendRequests, {{"buddy", list({buddy(2)})}});
@@ -85,6 +119,7 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     !friends()->getApplyArray().empty() || friends()->getTotalFriendNum() > 0;
          }},
         {"the attacks on the player",
+         {typeid(BattleModule)},
          [this] {
              answer(Command::BeingBattledPush, {{"user_id", "77"}, {"battle_info", json::object()}});
          },
@@ -94,6 +129,7 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     !battles.getEnemyArray().empty();
          }},
         {"the brawl",
+         {typeid(PVPTavernActModule)},
          [] {
              PVPTavernActModule::getInstance()->setTodayCompeteDic({{0, {}}});
          },
@@ -102,14 +138,18 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
              return brawl.getTodayCompeteDic() || brawl.getYesterdCompeteDic() || brawl.getTodayRecordArray() ||
                     brawl.getYesterdayRecordArray();
          }},
-        {"the guild's donations", [] { GuildModule::getInstance()->setContridInfo({{}}); },
+        {"the guild's donations",
+         {typeid(GuildModule)},
+         [] { GuildModule::getInstance()->setContridInfo({{}}); },
          [] { return !GuildModule::getInstance()->getContridInfo().empty(); }},
         {"the mail",
+         {typeid(MailModule)},
          [this] {
              answer(Command::SystemMailList, {{"sys_mail", list({json::object({{"mail_id", "3"}})})}});
          },
          [] { return !MailModule::getInstance()->getMails(MailType::System).empty(); }},
         {"the new heroes, items and skills",
+         {typeid(HeroesModule), typeid(EquipmentsBagModule), typeid(SkillModule)},
          [] {
              post(Event::MarkNewHero, 2);
              post(Event::MarkNewItem, 4);
@@ -121,16 +161,19 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
                     SkillModule::getInstance()->getNewSkillOpen().count() > 0;
          }},
         {"the fragments",
+         {typeid(PieceCollectionModule)},
          [this] {
              answer(Command::FragmentList, {{"item_chip", list({})}});
          },
          [] { return PieceCollectionModule::getInstance()->isLoaded(); }},
         {"the star ranking",
+         {typeid(WorldMapModule)},
          [this] {
              answer(Command::StarRanking, {{"star_count", 12}, {"ranking", 3}});
          },
          [] { return campaign().getStarRankingList().MyStarCount > 0; }},
         {"the moles",
+         {typeid(WhacAmoleModule)},
          [this] {
              answer(Command::MoleStatus, {{"max_bg_score", 900}, {"cur_bg_score", 300}});
          },
@@ -139,11 +182,13 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
              return moles.getHistoryBestScore() > 0 || moles.getTodayBestScore() > 0;
          }},
         {"the altars",
+         {typeid(ExtractCardModule)},
          [this] {
              answer(Command::AltarList, {{"altar_info", list({json::object({{"altar_id", 0}, {"call_cost", 280}})})}});
          },
          [] { return ExtractCardModule::getInstance()->getEquipCostDiamond() > 0; }},
         {"the arena and the match board",
+         {typeid(SinglePVPModule), typeid(MSBattleModule)},
          [] {
              SinglePVPModule::getInstance()->setPromotion(true);
              MSBattleModule::getInstance()->setValidBeatTime(4);
@@ -152,37 +197,103 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
              return SinglePVPModule::getInstance()->getPromotion() || MSBattleModule::getInstance()->getValidBeatTime();
          }},
         {"the clothes owned",
+         {typeid(AvatarModule)},
          [this] {
              answer(Command::OwnedAvatars, {{"avatar_id", list({KnightsMail})}});
          },
          [] { return !AvatarModule::getInstance()->getAllHaveAvatar().empty(); }},
         {"the sign-in awards",
+         {typeid(ActivitieRewardModule)},
          [this] {
              answer(Command::SignInAwards, {{"award_state", list({json::object({{"id", 1}})})}});
          },
          [] { return !activities().m_signInAwards.empty(); }},
-        {"the lake", [] { FishModule::getInstance()->m_fgIdx = 3; },
+        {"the lake",
+         {typeid(FishModule)},
+         [] { FishModule::getInstance()->m_fgIdx = 3; },
          [] { return FishModule::getInstance()->m_fgIdx != 0; }},
         {"the profile looked at",
+         {typeid(OtherInfoModule)},
          [this] {
              answer(Command::PlayerProfile, {{"nick_name", "Rook"}, {"level", 30}});
          },
          [] { return !OtherInfoModule::getInstance()->getName().empty(); }},
         {"the store's offers",
+         {typeid(ShopModule)},
          [this] {
              answer(Command::ShopItems,
                     {{"store_type", static_cast<int>(StoreType::Normal)}, {"item", list({json::object({{"id", 1}})})}});
          },
          [] { return !shop().offers(StoreType::Normal).empty(); }},
+        {"the crit chance of feeding",
+         {typeid(FeedHeroModule)},
+         [this] {
+             answer(Command::FeedHero, {{"play_pos", 1}, {"crit_prob", 0.15}, {"crit", true}});
+         },
+         [] { return FeedHeroModule::getInstance()->getCrit(1) != 0 || FeedHeroModule::getInstance()->isCrit(); }},
+        {"the badges",
+         {typeid(TipsModule)},
+         [this] {
+             answer(Command::TodoStatusPush, {{"unread_mails", 3}, {"has_fishing_award", true}});
+         },
+         [] {
+             return TipsModule::getInstance()->getUnreadMail() > 0 || TipsModule::getInstance()->getHasFishingAward();
+         }},
+        {"the chat lines",
+         {typeid(ChatModule)},
+         [this] {
+             answer(Command::ChatPush, {{"msg_type", 4}, {"data", "hello"}, {"user_id", "7"}});
+         },
+         [] { return !ChatModule::getInstance()->getLines(ChatChanel::World).empty(); }},
+        {"the guides finished",
+         {typeid(BeginnerGuideModule)},
+         [this] {
+             answer(Command::FinishedGuides, {{"task_id", list({static_cast<int>(Guide::Opening)})}});
+         },
+         [] { return !guides().isUnfinishedById(Guide::Opening); }},
+        {"the last battle's field",
+         {typeid(BattleModule)},
+         [] { BattleModule::getInstance()->setBattleFieldMessage(duelField()); },
+         [] { return BattleModule::getInstance()->canBeFought(); }},
+        {"the line-up's power",
+         {typeid(UserInfo)},
+         [] { user().setFighting(2, 900); },
+         [] { return user().getFighting(2) != 0; }},
+        {"the links a breakthrough cut",
+         {typeid(ChurchModule)},
+         [this] {
+             answer(Command::BreakThrough, {{"hero", json::object({{"pos", 1}, {"bp_pos", 4}})}});
+             // It asks for the heroes' figures again, which nobody here answers.
+             Net::getInstance()->end();
+         },
+         [] { return ChurchModule::getInstance()->stageLinksCleared(); }},
+        {"the equipment sent to be powered up",
+         {typeid(EuipGrowupModule)},
+         [] { EuipGrowupModule::getInstance()->setPowerUpE(PropMes::create()); },
+         [] { return EuipGrowupModule::getInstance()->getPowerUpE() != nullptr; }},
+        {"the workshop's next hole and recipe",
+         {typeid(StrengthModule)},
+         [] { StrengthModule::getInstance()->setNextRemovePos(2); },
+         [] { return StrengthModule::getInstance()->getNextRemovePos().has_value(); }},
         {"the tavern map's place",
+         {},
          [] {
              TavernUI::s_mapOffset = {-300, 0};
          },
          [] { return TavernUI::s_mapOffset.x != 0; }},
     };
 
+    // Every model of the game, made as a first start would, is tried here unless it says that it keeps no role: a new
+    // one that keeps something fails this until it is tried, and then if another role finds what it kept.
+    std::set<std::type_index> tried;
+    for (const Kept& model : models) tried.insert(model.models.begin(), model.models.end());
+    for (const ListedModel& listed : listedModels()) {
+        listed.make();  // a model hears its answers once it is made
+        EXPECT_TRUE(!listed.keepsRole || tried.contains(listed.type))
+            << demangled(listed.type) << " keeps a role, and nothing here tries what it keeps";
+    }
+
     for (const Kept& model : models) {
-        (void)model.kept();  // a model hears its answers once it is made
         model.keep();
         ASSERT_TRUE(model.kept()) << model.what << " took nothing to keep";
         anotherRoleLogsIn();

@@ -292,6 +292,29 @@ TEST_F(NetTest, APushLeavesTheQueueAloneAndSetsTheClock) {
     engine::clock::useSystemTime();
 }
 
+// What the receive thread saw when the frame came decides: a frame under the number of no request in flight is a push,
+// and what the game posts itself counts as asked.
+TEST_F(NetTest, OnlyTheAnswerToTheRequestInFlightIsTakenForOne) {
+    const auto listener = engine::makeRef<Observer>();
+    std::vector<bool> asked;
+    listener->observe(kMail, [&] { asked.push_back(answersOwnRequest(kMail)); });
+    listener->observe(kTavern, [&] { asked.push_back(answersOwnRequest(kMail)); });
+    connect();
+
+    peer.write({kMail});
+    awaitPost(kMail);
+    send(kMail);
+    serve(kMail);
+    awaitIdle();
+    send(kTavern);
+    nextRequest();
+    peer.write({kMail});
+    peer.write({kTavern});
+    awaitIdle();
+    post(kMail);
+    EXPECT_THAT(asked, ElementsAre(false, true, false, true, true));
+}
+
 TEST_F(NetTest, AnAnswerRemovesItsOwnRequestWhenAnotherHasJumpedTheQueue) {
     connect();
     send(kMail);

@@ -26,4 +26,27 @@ TEST(SoulBox, WithTooFewDiamondsItOpensTheRechargeScreenAndSendsNothing) {
     EXPECT_EQ(std::ranges::count(game.sent(), kOpenSoulBox), 0);
 }
 
+// A script hears only its own request's answer under observeOwnAnswers: an opening pushed while the box is up gives
+// nothing, and the box still opens when the player buys.
+TEST(SoulBox, AnOpeningThatNobodyAskedForGivesNothing) {
+    drive::Session game({.veteran = true});
+    game.login();
+    runScriptFile("res/lua_script/SoulBox/SoulBoxUI.lua");
+    game.wait("=Open");
+    game.settle();
+    const UserInfo& user = *UserInfo::getInstance();
+    const auto gold = user.getUserGold();
+    const auto award = json::object({{"gold", "5000"}});
+    game.control("push", json::object({{"command", static_cast<int>(kOpenSoulBox)},
+                                       {"body", json::object({{"ret", 0}, {"award", award}})}}));
+    game.settle();
+    EXPECT_EQ(user.getUserGold(), gold);
+    EXPECT_FALSE(game.visible(":AwardPopUI"));
+
+    game.tap("buyButton");
+    game.settle();
+    EXPECT_EQ(std::ranges::count(game.sent(), kOpenSoulBox), 1);
+    EXPECT_TRUE(game.visible(":AwardPopUI"));
+}
+
 }  // namespace

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Plays monkeys on fresh random seeds until the time is up, and prints one summary.
 
-Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt), sound
-monkeys, kill runs, damage runs (which damage stored files between restarts), lost-answer runs and clock runs, over
-both accounts and both sizes, on the release and the ASan builds by turns, several at once. A run that fails, or that
-outlasts its bound, is counted with the command line that repeats it, and its log is kept; the logs of the runs that
-pass are not. Runs are started until the time is up, and those still playing then are waited for. Ctrl-C, SIGTERM or
-SIGHUP stops every run with its server, and the soak exits non-zero with its summary so far.
+Hostile monkeys, barrages (hostile monkeys that now and then send every command and have every answer spoilt, and push
+answers that nobody asked for), sound monkeys, kill runs, damage runs (which damage stored files between restarts),
+lost-answer runs and clock runs, over both accounts and both sizes, on the release and the ASan builds by turns, several
+at once. A run that fails, or that outlasts its bound, is counted with the command line that repeats it, and its log is
+kept; the logs of the runs that pass are not. Runs are started until the time is up, and those still playing then are
+waited for. Ctrl-C, SIGTERM or SIGHUP stops every run with its server, and the soak exits non-zero with its summary so
+far.
 """
 import argparse
 import os

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "data/player/UserInfo.h"
@@ -24,7 +25,15 @@ constexpr int kStepsBetweenDrawings = 40;
 constexpr int kStepsBetweenBarrages = 10;
 constexpr int kLongestWayHome = 1200;
 constexpr double kHostileShare = 0.25;
+// Game time for a barrage: the patience of a settle, and for each request queued a share that covers a request's two
+// or three frames with room for the reconnections that its spoilt answers bring.
+constexpr float kBarragePatience = 60;
+constexpr float kSecondsPerQueuedRequest = 0.25f;
 constexpr std::size_t kTrailLength = 25;
+// A barrage also pushes, on one step in this many, an answer that no request asked for.
+constexpr int kStepsBetweenUnaskedAnswers = 8;
+// What the server pushes of its own accord, beside answers of every command.
+constexpr int kPushes[] = {25, 102, 154, 155, 172};
 
 constexpr const char* kTexts[] = {"Wren",
                                   "hello there",
@@ -63,6 +72,48 @@ bool hasEnded() {
     return engine::Director::instance().hasEnded();
 }
 
+// What a field can hold that its readers do not expect.
+json::Value oddValue(std::mt19937& random) {
+    switch (random() % 10) {
+        case 0: return json::Value();
+        case 1: return -1;
+        case 2: return 0;
+        case 3: return std::numeric_limits<int>::max();
+        case 4: return std::numeric_limits<int>::min();
+        case 5: return "x";
+        case 6: return "";
+        case 7: return json::Value(Json::arrayValue);
+        case 8: return json::object();
+        default: return true;
+    }
+}
+
+// Spoils some fields of the value, at any depth: each may be dropped or take an odd value.
+void spoilFields(json::Value& value, std::mt19937& random, int depth = 0) {
+    constexpr int kDeepest = 4;
+    if (depth > kDeepest) return;
+    if (value.isObject()) {
+        for (const std::string& key : json::keys(value)) {
+            const auto roll = random() % 6;
+            if (roll == 0) {
+                value.removeMember(key);
+            } else if (roll == 1) {
+                value[key] = oddValue(random);
+            } else {
+                spoilFields(value[key], random, depth + 1);
+            }
+        }
+    } else if (value.isArray()) {
+        for (auto& element : value) {
+            if (random() % 6 == 0) {
+                element = oddValue(random);
+            } else {
+                spoilFields(element, random, depth + 1);
+            }
+        }
+    }
+}
+
 bool looksLikeAWayOut(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return std::ranges::any_of(kWaysOut, [&](const char* word) { return name.find(word) != name.npos; });
@@ -82,6 +133,7 @@ Monkey::Monkey(Session& session, unsigned seed, bool hostile, Progress progress)
     : m_session(session),
       m_random(seed + progress.steps),
       m_hostile(hostile),
+      m_pushRandom(~seed + progress.steps),
       m_progress(std::move(progress)),
       m_earlierFaults(m_progress.faults),
       m_damage(m_progress.damage) {}
@@ -99,6 +151,9 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     const auto isDone = [&] { return m_progress.steps >= steps && (!m_hostile || m_progress.faults >= spoiltAnswers); };
     while (!isDone() && !hasEnded()) {
         step();
+        if (m_hostile && spoiltAnswers > 0 && m_pushRandom() % kStepsBetweenUnaskedAnswers == 0 && !hasEnded()) {
+            pushUnasked();
+        }
         ++m_progress.steps;
         if (m_progress.steps % kStepsBetweenDrawings == 0 && !hasEnded()) m_session.shot("");
         if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
@@ -222,6 +277,9 @@ void Monkey::setServerHostile(bool hostile) {
 // Each command goes with the body that the game last sent under it, or none, so that the answers are mostly the ones
 // that the game knows, spoilt.
 void Monkey::spoilEveryCommand() {
+    // A game that waits for a connection, as it does between key exchanges, is still, and holds its queue: another
+    // barrage would only pile onto the one before.
+    if (!Net::getInstance()->queuedCommands().empty()) return;
     if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
     note("send every command, and spoil every answer");
     m_session.control("hostile", json::object({{"share", 1}, {"seed", below(1 << 30)}}));
@@ -230,8 +288,38 @@ void Monkey::spoilEveryCommand() {
         const json::Value body = m_session.request(command);
         sendRequest(command, body.isNull() ? json::object() : body, Cover::Hidden);
     }
-    m_session.settle();
+    awaitBarrage();
     setServerHostile(true);
+}
+
+// Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
+// asks the player, who is the monkey, to let the game try again.
+void Monkey::awaitBarrage() {
+    const Net& net = *Net::getInstance();
+    const float patience =
+        kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
+    const auto answered = [&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); };
+    // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
+    // no answer spoilt lets it do: then the server spoils only its share again.
+    m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
+    if (!answered()) setServerHostile(true);
+    m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
+    if (!hasEnded()) m_session.settle();
+}
+
+// An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
+// it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
+void Monkey::pushUnasked() {
+    if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
+    const bool ownAccord = m_pushRandom() % 4 == 0;
+    const int number =
+        ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)] : m_commands[m_pushRandom() % m_commands.size()];
+    json::Value body = m_session.answer(static_cast<Command>(number));
+    if (!body.isObject()) body = json::object({{"ret", 0}});
+    const bool whole = m_pushRandom() % 2 == 0;
+    if (!whole) spoilFields(body, m_pushRandom);
+    note(fmt::format("push an answer {} that nothing asked for, {}", number, whole ? "whole" : "spoilt"));
+    m_session.control("push", json::object({{"command", number}, {"body", body}}));
 }
 
 // A tap that may well send a request, then a random moment of real time in which the server may be anywhere in its

@@ -76,6 +76,8 @@ private:
     bool findWayHome();
     void setServerHostile(bool hostile);
     void spoilEveryCommand();
+    void awaitBarrage();
+    void pushUnasked();
     // Damaged files (Damage.h)
     void damageAFile();
     bool isDueToDamage(int steps, int damages) const;
@@ -98,6 +100,7 @@ private:
     Session& m_session;
     std::mt19937 m_random;
     bool m_hostile;
+    std::mt19937 m_pushRandom;  // its own, so that the pushes leave the other choices of a seed as they were
     Progress m_progress;
     int m_earlierFaults;
     int m_answersToLose = 0;

@@ -66,7 +66,7 @@ Session::Session(Options options)
     }
     engine::files::setWritablePath(m_options.dataDir);
     // The server is new, so whatever the game keeps of a role is of another one, even under the same ids.
-    UserInfo::getInstance()->forgetRole();
+    UserInfo::getInstance()->forgetWhoSignedIn();
     engine::clock::freeze(m_options.startTime * 1000);
     engine::random::seed(m_options.seed);
     srand48(m_options.seed);

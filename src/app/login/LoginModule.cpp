@@ -34,8 +34,10 @@ LoginModule::LoginModule() {
     observe(Command::ServerList, [this](auto* payload) { getSeverListCallBack(payload); });
     observe(Event::RegisterAccount, [this](auto* payload) { CallbackUserRegister(payload); });
     observe(Event::ChannelLoginResult, [this](auto* payload) { CallbackUserLogin(payload); });
-    observe(Command::AccountRegister, [this](auto* payload) { CallbackServerRegisterCallback(payload); });
-    observe(Command::AccountNameLogin, [this](auto* payload) { CallbackServerLoginCallback(payload); });
+    observeOwnAnswers(*this, Command::AccountRegister,
+                      [this](auto* payload) { CallbackServerRegisterCallback(payload); });
+    observeOwnAnswers(*this, Command::AccountNameLogin,
+                      [this](auto* payload) { CallbackServerLoginCallback(payload); });
 }
 
 void LoginModule::getServerListRequest() {

@@ -6,6 +6,7 @@
 /// The traffic before the game login: from the channel's sign-in to the server list, and accounts by name.
 class LoginModule : public Model<LoginModule> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the servers of the account, not of a role
     /// The last list received; empty before the first.
     const ServerList& getServerList() const { return m_serverList; }
     void setServerList(ServerList servers) { m_serverList = std::move(servers); }

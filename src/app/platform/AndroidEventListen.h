@@ -7,6 +7,7 @@
 /// Turns the notifications that are meant for the host into calls to it.
 class AndroidEventListen : public Model<AndroidEventListen> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the device's events
     void CallbackPlayVideo();
     void CallbackLoginChangeAccount();
     /// A string payload is the reason for a failure; anything else is a success.

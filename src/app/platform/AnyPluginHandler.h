@@ -7,6 +7,7 @@
 /// The one facade over the store channel: sign-in, the floating tool bar and payment.
 class AnyPluginHandler final : public Model<AnyPluginHandler>, public MixPluginForLogin, public MixPluginForPay {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the channel's account, which stays across roles
     /// Why the role is reported to the channel.
     enum RoleReport { kEnteredGame = 1, kCreatedRole = 2 };
 

@@ -10,7 +10,7 @@
 #include "net/Net.h"
 
 CreatePlayerModule::CreatePlayerModule() {
-    observe(Command::CreateRole, [this](auto* payload) { createRoleCallBack(payload); });
+    observeOwnAnswers(*this, Command::CreateRole, [this](auto* payload) { createRoleCallBack(payload); });
     observe(Command::CheckNickName, [this](auto* payload) { CallbackCheckIsNameOk(payload); });
 }
 

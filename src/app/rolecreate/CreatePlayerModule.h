@@ -7,6 +7,7 @@
 /// What the player has chosen for a new role, and the two requests that make it.
 class CreatePlayerModule : public Model<CreatePlayerModule> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // what is chosen before a role exists
     /// True for male.
     bool getPlayerSex() const { return m_playerSex; }
     void setPlayerSex(bool male) { m_playerSex = male; }

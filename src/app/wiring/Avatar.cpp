@@ -12,7 +12,6 @@ void wireAvatar() {
     data.loginSteps[LoginStep::OwnedAvatars] = [] { AvatarModule::getInstance()->sendMesGetAllAvatar(); };
     data.loginSteps[LoginStep::WornAvatar] = [] { AvatarModule::getInstance()->sendMesGetEquipedAvatar(); };
     data.addAvatarPart = [](int id) { AvatarModule::getInstance()->addNewAvatar(id); };
-    forgetsRole<AvatarModule>();
 
     sceneHooks().makeFigure = AvatarFactory::createAvatar;
     sceneHooks().screens[ModuleName::MODULE_AVATAR_SALE] = AvatarSaleUI::create;

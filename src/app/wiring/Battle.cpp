@@ -22,7 +22,6 @@ std::vector<int> fighterSkillIds() {
 void wireBattle() {
     // Once it exists, the module listens for attacks on the player.
     dataHooks().loginSteps[LoginStep::BattlePushes] = [] { BattleModule::GetInstance(); };
-    forgetsRole<BattleModule>();
     tableHooks().addCustomizationBattle = [](const std::string& script) {
         BattleModule::GetInstance()->addCustomizationBattle(script);
     };

@@ -14,6 +14,5 @@ void wireCampaign() {
     sceneHooks().screens[ModuleName::MODULE_MISSION_SELECT] = MissionSelectUI::create;
     dataHooks().loginSteps[LoginStep::DungeonStars] = [] { campaign().getStarsSummaryRequest(); };
     dataHooks().forgetRole.push_back(InstanceSelectUI::forgetChoices);
-    forgetsRole<WorldMapModule>();
     homeHooks().isOnHook = [] { return OnHookUI::isOnHook; };
 }

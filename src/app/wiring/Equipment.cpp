@@ -22,8 +22,6 @@ void wireModels() {
     hooks.loginSteps[LoginStep::Fragments] = [fragments] { fragments->getAllPieces(); };
     hooks.loginSteps[LoginStep::HeroAttributes] = [bag] { bag->sendMesGetAllHeroMes(); };
     hooks.loginSteps[LoginStep::ResetEquipmentPanel] = [] { HeroEquipUI::isFristGetAttr = false; };
-    forgetsRole<EquipmentsBagModule>();
-    forgetsRole<PieceCollectionModule>();
 
     hooks.itemAt = [bag](PropPlace place) { return bag->getPropByPos(place); };
     hooks.addItem = [bag](PropMes* item) { bag->addNewEquip(item); };

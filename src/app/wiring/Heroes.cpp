@@ -28,9 +28,6 @@ void wireModels() {
     hooks.loginSteps[LoginStep::Heroes] = [heroes] { heroes->loadHerolist(); };
     hooks.loginSteps[LoginStep::LinkHeroes] = [heroes] { heroes->getLinkHeroesList(); };
     hooks.loginSteps[LoginStep::Skills] = [skills] { skills->sendMesGetPlayerAllSkill(); };
-    forgetsRole<HeroesModule>();
-    forgetsRole<SkillModule>();
-    forgetsRole<ExtractCardModule>();
 
     hooks.addHero = [heroes](Hero* hero) { heroes->addNewHeroesByHero(hero); };
     hooks.isHeroLinked = [heroes](const Hero* hero) { return heroes->isLinked(hero); };

@@ -18,8 +18,6 @@ namespace {
 void wireArena() {
     sceneHooks().screens[ModuleName::MODULE_ARENA] = ArenaUI::create;
     sceneHooks().screens[ModuleName::MODULE_SINGLE_PVP] = SinglePVPUI::createMatch;
-    forgetsRole<SinglePVPModule>();
-    forgetsRole<MSBattleModule>();
 }
 
 void wireTavern() {
@@ -30,8 +28,6 @@ void wireTavern() {
         if (TavernModule::exists()) TavernModule::getInstance()->enterTaven(-1, false);
     };
     // The tavern's model ends with its screen; the bounties, the brawl and the map's place outlast it.
-    forgetsRole<RewardsModule>();
-    forgetsRole<PVPTavernActModule>();
     dataHooks().forgetRole.push_back(TavernUI::forgetMapOffset);
 }
 

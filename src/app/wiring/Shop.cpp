@@ -45,8 +45,6 @@ void wireScreens() {
 
 void wireShop() {
     wireLoginSteps();
-    forgetsRole<ShopModule>();
-    forgetsRole<ActivitieRewardModule>();
     wireScreens();
     shopHooks().cashSource = [] { return AnyPluginHandler::getInstance()->getUmengCashSource(); };
 }

@@ -18,6 +18,4 @@ void wireSideGames() {
         openPopup(ChooseFisheryUI::create(fisheries));
     };
     dataHooks().forgetRole.push_back(FishUI::forgetSavedScroll);
-    forgetsRole<FishModule>();
-    forgetsRole<WhacAmoleModule>();
 }

@@ -15,10 +15,6 @@
 void wireSocial() {
     dataHooks().loginSteps[LoginStep::Friends] = [] { FriendModule::getInstance()->sendMesGetFriend(); };
     dataHooks().loginSteps[LoginStep::ClearChat] = [] { ChatModule::getInstance()->clearAllMegs(); };
-    forgetsRole<FriendModule>();
-    forgetsRole<GuildModule>();
-    forgetsRole<MailModule>();
-    forgetsRole<OtherInfoModule>();
 
     auto& screens = sceneHooks().screens;
     screens[ModuleName::MODULE_MAIL] = [] { return MailUI::create(); };

@@ -40,3 +40,23 @@ void TipsModule::CallbackrefreshTips(engine::Object* payload) {
     m_freeStamina = json::getBool(*status, "free_stamina", m_freeStamina);
     m_donatedStaminas = json::getInt(*status, "donated_staminas", m_donatedStaminas);
 }
+
+void TipsModule::forgetRole() {
+    m_todoPubTasks = 0;
+    m_todoCampaings = 0;
+    m_unreadMail = 0;
+    m_hasFishingAward = false;
+    m_unconfirmBuddies = 0;
+    m_areanRankingAward = false;
+    m_arenaSkillPotions = 0;
+    m_welcomeAward = false;
+    m_levelAward = 0;
+    m_signAward = false;
+    m_tooManyStars = false;
+    m_tooManyFish = false;
+    m_freeCards = false;
+    m_validPubAwards = 0;
+    m_monthCardAward = false;
+    m_freeStamina = false;
+    m_donatedStaminas = 0;
+}

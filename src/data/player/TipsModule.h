@@ -43,6 +43,7 @@ public:
     void clearFreeStamina() { m_freeStamina = false; }
     int getDonatedStaminas() const { return m_donatedStaminas; }
     void clearDonatedStaminas() { m_donatedStaminas = 0; }
+    void forgetRole();
 
 private:
     friend Singleton;

@@ -20,8 +20,8 @@ constexpr std::size_t kLongestServerTable = 65535;
 UserInfo::UserInfo() {
     observeLogin();
     observe(Event::VipUpgraded, [this](auto* level) { upgradeVip(payloadInt(level, m_vipLevel)); });
-    observe(Command::BuyStamina, [this](auto* payload) { CallbackBuyStamina(payload); });
-    observe(Command::BuySword, [this](auto* payload) { CallbackBuySword(payload); });
+    observeOwnAnswers(*this, Command::BuyStamina, [this](auto* payload) { CallbackBuyStamina(payload); });
+    observeOwnAnswers(*this, Command::BuySword, [this](auto* payload) { CallbackBuySword(payload); });
     observe(Command::TableData, [this](auto* payload) { CallBackGetTableData(payload); });
     engine::Scheduler::instance().schedule(this, "regenerate", kRegenerationInterval, [this] { regenerate(); });
 }

@@ -34,7 +34,9 @@ public:
     void getUserInfo();
     void initUserInfo(const Json::Value& answer);
     // The next login counts as another role's, whatever its realm and player: for a host whose server starts afresh.
-    void forgetRole() { m_role.reset(); }
+    void forgetWhoSignedIn() { m_role.reset(); }
+    // The rest is read afresh from every login's answer, except what is kept between logins of the same role.
+    void forgetRole() { m_fighting.clear(); }
     // Runs whenever a login has loaded everything, for as long as `target` lives. Replaces the earlier callback.
     void addLoginCallback(engine::Object* target, std::function<void()> callback);
     // The connected server's host: 0 on success, -1 when there is none.

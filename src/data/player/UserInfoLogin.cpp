@@ -21,8 +21,8 @@
 #include "net/Net.h"
 
 void UserInfo::observeLogin() {
-    observe(Command::GameLogin, [this](auto* payload) { loginReceive(payload); });
-    observe(Command::Register, [this](auto* payload) { registerPlayerCallBack(payload); });
+    observeOwnAnswers(*this, Command::GameLogin, [this](auto* payload) { loginReceive(payload); });
+    observeOwnAnswers(*this, Command::Register, [this](auto* payload) { registerPlayerCallBack(payload); });
     observe(Event::TablesLoaded, [this] { getUserInfo(); });
     observe(Command::UserInfo, [this](auto* payload) { updateUserInfo(payload); });
     observe(Event::StartCountingErrors, [this] { CallbackStartStatics(); });
@@ -147,7 +147,7 @@ void UserInfo::updateUserInfo(engine::Object* payload) {
 void UserInfo::forgetAnotherRole() {
     const Role role{m_serverID, m_userId};
     if (std::exchange(m_role, role) == role) return;
-    m_fighting.clear();  // the other role's line-up may have had more places
+    forgetRoleInEveryModel();  // this one among them: the other role's line-up may have had more places
     for (const auto& forget : dataHooks().forgetRole) forget();
 }
 

@@ -144,6 +144,17 @@ TEST_F(Campaign, ARefusedBattleStopsAutoBattleAndSaysWhy) {
     EXPECT_EQ(game.posted(Event::StageBattleLoaded), 0);
 }
 
+TEST_F(Campaign, ASlotOrQuickBattleWithNobodyOnTheFieldIsRefusedWithNothingApplied) {
+    const auto gold = UserInfo::getInstance()->getUserGold();
+    for (const Command command : {Command::ChallengeStageSlot, Command::QuickChallengeStage}) {
+        post(command, R"({"ret": 0, "win": 1, "award": {"gold": "1"}, "battle_info": {"ret": 0},
+                          "battle_record": {"attack_record": []}})");
+    }
+    EXPECT_EQ(game.posted(Event::HookBattleRequestFailed), 2);
+    EXPECT_EQ(game.posted(Event::StageBattleLoaded) + game.posted(Event::StageSlotTaken), 0);
+    EXPECT_EQ(UserInfo::getInstance()->getUserGold(), gold);
+}
+
 TEST_F(Campaign, TheGuideDungeonReportsNoResult) {
     campaign().getDungeonBattleDataRequest(WorldMapModule::kGuideDungeon, 5, 1);
     campaign().sendBattleOver(true, 7);

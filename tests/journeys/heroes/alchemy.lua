@@ -39,17 +39,15 @@ local changed = answer(ALCHEMY).new_hero
 expect(changed.bp_pos, 2)
 expect(changed.pro_id ~= HROLF, true, "the hero became another")
 expect(player().gold, gold - 10000)
--- The same answer again while the gear turns: the second result takes the place of the first, which must neither
--- open its pop-up nor sweep away the second's pointer.
+-- The same answer again while the gear turns, which no request asked for, is set aside: the one result keeps its
+-- pointer and opens its pop-up once, 4.5 s after its answer.
 advance(1.5)
 push(ALCHEMY, answer(ALCHEMY))
 advance(2.4)
 expect(visible ":AwardNewHeroUI", false)
-advance(0.8)
-expect(visible ":AwardNewHeroUI", false, "the first result's pop-up")
-expect(count "AlchemyGearXulie_Texiao", 1, "the second result's pointer")
+expect(count "AlchemyGearXulie_Texiao", 1, "the result's pointer")
 shot "alchemy-turning"
-advance(1.4)
+advance(2.2)
 expect(count ":AwardNewHeroUI", 1)
 expect(visible "changeTip", true, "back to no source")
 advance(1)  -- its entrance takes 0.8 s

@@ -116,7 +116,7 @@ layer:observe(tostring(STATE), function(text)
     showCountdown(answer.seconds_left or 0)
 end)
 
-layer:observe(tostring(OPEN), function(text)
+layer:observeOwnAnswers(tostring(OPEN), function(text)
     opening = false
     local answer = decodeJson(text or "")
     if not answer then return end

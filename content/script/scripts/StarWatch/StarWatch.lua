@@ -48,7 +48,7 @@ layer:observe(tostring(STATE), function(text)
     if answer and answer.ret == 0 then showState(answer) end
 end)
 
-layer:observe(tostring(CLAIM), function(text)
+layer:observeOwnAnswers(tostring(CLAIM), function(text)
     claiming = false
     local answer = decodeJson(text or "")
     if not answer then return end

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/items/PropMes.h"
 #include "data/player/SkillMes.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "features/battle/sim/BattleJson.h"
 #include "features/battle/sim/rules/BattleControl.h"
@@ -37,7 +38,7 @@ json::Value threeHeroesFrom(int firstID) {
 }  // namespace
 
 BattleModule::BattleModule() : m_speedNum(engine::Settings::instance().getInt(speedSettingKey())) {
-    observe(Command::PvpReward, [this](auto* payload) { PVPRewardCall(payload); });
+    observeOwnAnswers(*this, Command::PvpReward, [this](auto* payload) { PVPRewardCall(payload); });
     observe(Command::BeingBattledPush, [this](auto* payload) { beBattledMesCall(payload); });
 }
 
@@ -72,6 +73,10 @@ void BattleModule::setIsEpicBattle(bool epic) {
 }
 
 void BattleModule::beginBattle(bool first, bool) {
+    if (first && !canBeFought()) {
+        engine::log::info("Refused a battle whose field cannot be fought");
+        return post(Event::HookBattleRequestFailed);
+    }
     post(first ? Event::StartBattle : Event::NextBattleWave);
 }
 
@@ -90,6 +95,7 @@ void BattleModule::setQuickPlay(int speedNum) {
 }
 
 void BattleModule::forgetRole() {
+    m_field = {};
     m_beBattledList = json::Value();
     m_totalBeBattledCount = m_nowBeBattledIndex = 0;
     m_isRevenge = 0;

@@ -55,8 +55,10 @@ public:
 
     // While it runs.
 
-    /// Enters the battle scene when `first`, else asks for the next wave.
+    /// Enters the battle scene when `first`, else asks for the next wave. A field that cannot be fought never reaches
+    /// the scene: the battle is refused, and the player stays where they were.
     void beginBattle(bool first, bool keep);
+    bool canBeFought() const { return m_field.canBeFought(); }
     /// In the order sent. They last until the next hand-over: keep a place, not a pointer.
     std::vector<BattlePlayer>& getAllPlayer() { return m_field.getAllPlayer(); }
     /// Null for an empty place.
@@ -187,7 +189,7 @@ private:
     void readRecordedStep(const json::Value& recorded);
     BattleHarmValue readRecordedHarm(const json::Value& recorded);
     int recordedPlace(int place) const;
-    void handOverListedBattle();
+    bool handOverListedBattle();
     void CallbackshowBeatOver();
     void CallbackbeatFinish();
     void beBattledMesCall(engine::Object* payload);

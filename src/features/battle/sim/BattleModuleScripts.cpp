@@ -4,6 +4,7 @@
 
 #include "data/player/UserInfo.h"
 #include "data/tables/CustomizationBattleConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "features/battle/sim/BattleJson.h"
 #include "features/battle/sim/BattleModule.h"
@@ -53,13 +54,12 @@ int BattleModule::getNowCustomNum() const {
 bool BattleModule::isHaveNextCustomBattle() {
     if (m_customBattleIndex >= getCustomBattleCount() - 1) return false;
     ++m_customBattleIndex;
-    handOverListedBattle();
-    return true;
+    return handOverListedBattle();
 }
 
 void BattleModule::startCustomBattle() {
     CustomizationBattleConfigManager::GetInstance()->loadingConfig();
-    handOverListedBattle();
+    if (!handOverListedBattle()) return;
     setShowBattleOverCall([this] { CallbackshowBeatOver(); });
     setBattleOverCall([this] { CallbackbeatFinish(); });
     post(Event::BattleDataReady);
@@ -73,10 +73,15 @@ void BattleModule::loadingBattleSkill() {
     }
 }
 
-void BattleModule::handOverListedBattle() {
+// False, with nothing changed, for an entry whose battle cannot be fought.
+bool BattleModule::handOverListedBattle() {
     const auto& battle = json::at(m_customBattleList, m_customBattleIndex);
-    setBattleFieldMessage(json::member(battle, "battle_info"));
+    if (setBattleFieldMessage(json::member(battle, "battle_info")) != RetCode::OK) {
+        engine::log::info("Scripted battle {} cannot be fought", m_customBattleIndex);
+        return false;
+    }
     setBattleQueueMessage(json::member(battle, "battle_record"));
+    return true;
 }
 
 void BattleModule::CallbackshowBeatOver() {

@@ -49,12 +49,12 @@ const NewWorldMapStruct* WorldMapModule::Stage::record() const {
 }
 
 WorldMapModule::WorldMapModule() {
-    observe(Command::StageBattle, [this](auto* payload) { CallbackDungeonBattleData(payload); });
-    observe(Command::StageBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
+    observeOwnAnswers(*this, Command::StageBattle, [this](auto* payload) { CallbackDungeonBattleData(payload); });
+    observeOwnAnswers(*this, Command::StageBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
     observe(Command::StarsSummary, [this](auto* payload) { CallbackgetStarsSummary(payload); });
-    observe(Command::OpenStarChest, [this](auto* payload) { CallbackRecevieAwardBox(payload); });
+    observeOwnAnswers(*this, Command::OpenStarChest, [this](auto* payload) { CallbackRecevieAwardBox(payload); });
     observe(Command::StarRanking, [this](auto* payload) { CallbackgetDungeonRanking(payload); });
-    observe(Command::Sweep, [this](auto* payload) { CallbackCleanUp(payload); });
+    observeOwnAnswers(*this, Command::Sweep, [this](auto* payload) { CallbackCleanUp(payload); });
     for (const Command todo : {Command::TodoStatus, Command::TodoStatusPush}) {
         observe(todo, [this](auto* payload) { CallbacknewTipsInfo(payload); });
     }

@@ -38,9 +38,16 @@ void readMainProgress(const json::Value& answer) {
         UserInfo::getInstance()->setMainProgress(json::getInt(answer, "main_progress"));
 }
 
-void handOverRecordedBattle(const json::Value& answer) {
-    BattleModule::getInstance()->setBattleFieldMessage(json::member(answer, "battle_info"));
-    BattleModule::getInstance()->setBattleQueueMessage(json::member(answer, "battle_record"));
+// False, with the tip shown and nothing changed, for a battle that cannot be fought: it must not reach its scene.
+bool handOverRecordedBattle(const json::Value& answer) {
+    BattleModule& battle = *BattleModule::getInstance();
+    if (const RetCode ret = battle.setBattleFieldMessage(json::member(answer, "battle_info")); ret != RetCode::OK) {
+        post(Event::HookBattleRequestFailed);
+        showErrorTip(ret);
+        return false;
+    }
+    battle.setBattleQueueMessage(json::member(answer, "battle_record"));
+    return true;
 }
 
 void reportDungeonEvent(const std::string& event, int dungeonNumber) {
@@ -51,11 +58,11 @@ void reportDungeonEvent(const std::string& event, int dungeonNumber) {
 
 void WorldMapModule::observeSlotFlow() {
     observe(Command::StageLayout, [this](auto* payload) { onStageLayout(payload); });
-    observe(Command::ChallengeStageSlot, [this](auto* payload) { onSlotFought(payload); });
-    observe(Command::StageSlotItem, [this](auto* payload) { onSlotTaken(payload); });
+    observeOwnAnswers(*this, Command::ChallengeStageSlot, [this](auto* payload) { onSlotFought(payload); });
+    observeOwnAnswers(*this, Command::StageSlotItem, [this](auto* payload) { onSlotTaken(payload); });
     observe(Command::ActivityDungeons, [this](auto* payload) { onActivityDungeons(payload); });
-    observe(Command::CollectStageSlots, [this](auto* payload) { onSlotsCollected(payload); });
-    observe(Command::QuickChallengeStage, [this](auto* payload) { onQuickChallenge(payload); });
+    observeOwnAnswers(*this, Command::CollectStageSlots, [this](auto* payload) { onSlotsCollected(payload); });
+    observeOwnAnswers(*this, Command::QuickChallengeStage, [this](auto* payload) { onQuickChallenge(payload); });
 }
 
 void WorldMapModule::getMissionRequest(int missionIndex, int difficulty) {
@@ -91,7 +98,7 @@ void WorldMapModule::challengeStage(int dungeonNumber, int missionIndex, int dif
 
 void WorldMapModule::onSlotFought(engine::Object* payload) {
     const auto answer = acceptBattleAnswer(payload);
-    if (!answer) return;
+    if (!answer || !handOverRecordedBattle(*answer)) return;
 
     applyUnexpectedAward(*answer);
     applyAward(*answer);
@@ -106,7 +113,6 @@ void WorldMapModule::onSlotFought(engine::Object* payload) {
     post(Event::StageSlotTaken, m_retainSlot);
     readStamina(*answer);
 
-    handOverRecordedBattle(*answer);
     BattleModule::getInstance()->setBattleOverCall(CallbackbattleShowReward);
     BattleModule::getInstance()->setShowBattleOverCall(CallbackafterBattle);
 }
@@ -190,14 +196,14 @@ void WorldMapModule::onQuickChallenge(engine::Object* payload) {
     const auto answer = acceptBattleAnswer(payload);
     if (!answer) return;
 
-    applyBattleAwards(*answer);
     BattleModule& battle = *BattleModule::getInstance();
     if (const NewWorldMapStruct* record = unplayedScript()) {
         battle.loadingBattle(record->getSimulate());
         battle.setCustomText(record->getCoefficient());
-    } else {
-        handOverRecordedBattle(*answer);
+    } else if (!handOverRecordedBattle(*answer)) {
+        return;
     }
+    applyBattleAwards(*answer);
     battle.setBattleOverCall(CallbackbattleShowReward);
     battle.setShowBattleOverCall(CallbackafterBattle);
     applyOutcome(wasWon(*answer), *answer);

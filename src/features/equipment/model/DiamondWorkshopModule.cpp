@@ -44,10 +44,10 @@ int leadingOpenHoles(const PropMes& equipment) {
 }  // namespace
 
 DiamondWorkshopModule::DiamondWorkshopModule() {
-    observe(Command::CombineGems, [this](auto* payload) { CallbackCombine(payload); });
-    observe(Command::PunchHole, [this](auto* payload) { CallbackAddHole(payload); });
-    observe(Command::RemoveGem, [this](auto* payload) { CallbackRemoveDiamond(payload); });
-    observe(Command::SetGem, [this](auto* payload) { CallbackSetDiamond(payload); });
+    observeOwnAnswers(*this, Command::CombineGems, [this](auto* payload) { CallbackCombine(payload); });
+    observeOwnAnswers(*this, Command::PunchHole, [this](auto* payload) { CallbackAddHole(payload); });
+    observeOwnAnswers(*this, Command::RemoveGem, [this](auto* payload) { CallbackRemoveDiamond(payload); });
+    observeOwnAnswers(*this, Command::SetGem, [this](auto* payload) { CallbackSetDiamond(payload); });
 }
 
 void DiamondWorkshopModule::addHoleRequest(const PropMes* equipment) {

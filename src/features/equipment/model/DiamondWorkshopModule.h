@@ -8,6 +8,7 @@ class PropMes;
 // Holes count from 0.
 class DiamondWorkshopModule : public Model<DiamondWorkshopModule> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // it only sends and relays
     void addHoleRequest(const PropMes* equipment);
     // False when the gem does not fit the hole, which is said in a tip and sent to nobody.
     bool setDiamondRequest(const PropMes* equipment, int hole, const PropMes* gem);

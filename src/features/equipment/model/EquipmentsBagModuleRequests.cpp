@@ -60,13 +60,13 @@ void announceUse(const EquipmentsConfig& item) {
 
 void EquipmentsBagModule::observeAnswers() {
     observe(Command::BagItems, [this](auto* payload) { updateAllProp(payload); });
-    observe(Command::MoveItem, [this](auto* payload) { sendMesMovePropCall(payload); });
-    observe(Command::TrimBag, [this](auto* payload) { reorganizeBag(payload); });
+    observeOwnAnswers(*this, Command::MoveItem, [this](auto* payload) { sendMesMovePropCall(payload); });
+    observeOwnAnswers(*this, Command::TrimBag, [this](auto* payload) { reorganizeBag(payload); });
     observe(Command::HeroAttributes, [this](auto* payload) { heroMesCall(payload); });
-    observe(Command::SellItems, [this](auto* payload) { propSaleCall(payload); });
-    observe(Command::OpenItem, [this](auto* payload) { openGiftCallBack(payload); });
-    observe(Command::UseItem, [this](auto* payload) { useGiftCallBack(payload); });
-    observe(Command::UnlockBagPage, [this](auto* payload) { unLockMesCallBack(payload); });
+    observeOwnAnswers(*this, Command::SellItems, [this](auto* payload) { propSaleCall(payload); });
+    observeOwnAnswers(*this, Command::OpenItem, [this](auto* payload) { openGiftCallBack(payload); });
+    observeOwnAnswers(*this, Command::UseItem, [this](auto* payload) { useGiftCallBack(payload); });
+    observeOwnAnswers(*this, Command::UnlockBagPage, [this](auto* payload) { unLockMesCallBack(payload); });
 }
 
 void EquipmentsBagModule::sendMesGetAllProp() {

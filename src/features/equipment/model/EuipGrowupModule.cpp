@@ -38,8 +38,8 @@ void payGold(std::int64_t newBalance) {
 }  // namespace
 
 EuipGrowupModule::EuipGrowupModule() {
-    observe(Command::UpgradeEquipment, [this](auto* payload) { CallbackUpgradeItem(payload); });
-    observe(Command::PowerUpEquipment, [this](auto* payload) { CallbackPowerup(payload); });
+    observeOwnAnswers(*this, Command::UpgradeEquipment, [this](auto* payload) { CallbackUpgradeItem(payload); });
+    observeOwnAnswers(*this, Command::PowerUpEquipment, [this](auto* payload) { CallbackPowerup(payload); });
 }
 
 void EuipGrowupModule::requestUpgradeItem(const PropMes* target, const Props* consumed, bool autoUpgrade) {

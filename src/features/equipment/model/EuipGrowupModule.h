@@ -13,6 +13,7 @@ public:
     // The equipment as it was when last sent for a power-up.
     PropMes* getPowerUpE() const { return m_powerUpE; }
     void setPowerUpE(PropMes* item) { m_powerUpE = item; }
+    void forgetRole() { m_powerUpE = nullptr; }
 
 private:
     friend Singleton;

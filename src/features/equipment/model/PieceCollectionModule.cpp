@@ -44,7 +44,7 @@ void awardIfPresent(const Json::Value& answer, const char* key) {
 
 PieceCollectionModule::PieceCollectionModule() {
     observe(Command::FragmentList, [this](auto* payload) { onList(payload); });
-    observe(Command::ExchangeFragment, [this](auto* payload) { onExchanged(payload); });
+    observeOwnAnswers(*this, Command::ExchangeFragment, [this](auto* payload) { onExchanged(payload); });
 }
 
 PieceCollectionModule::Stacks* PieceCollectionModule::stacksOf(PieceType type) {

@@ -5,10 +5,10 @@
 #include "net/Net.h"
 
 StrengthModule::StrengthModule() {
-    observe(Command::CombineGems, [this](auto* payload) { receiveCombineData(payload); });
-    observe(Command::PunchHole, [this](auto* payload) { receiveAddHoleData(payload); });
-    observe(Command::RemoveGem, [this](auto* payload) { receiveRemoveData(payload); });
-    observe(Command::SetGem, [this](auto* payload) { receiveSetData(payload); });
+    observeOwnAnswers(*this, Command::CombineGems, [this](auto* payload) { receiveCombineData(payload); });
+    observeOwnAnswers(*this, Command::PunchHole, [this](auto* payload) { receiveAddHoleData(payload); });
+    observeOwnAnswers(*this, Command::RemoveGem, [this](auto* payload) { receiveRemoveData(payload); });
+    observeOwnAnswers(*this, Command::SetGem, [this](auto* payload) { receiveSetData(payload); });
 }
 
 void StrengthModule::sendAddHoleRequest(const PropMes* equipment) {

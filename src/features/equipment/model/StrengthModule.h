@@ -26,6 +26,12 @@ public:
     const CombineStruct* getCombineStruct() const { return m_combineStruct; }
     void setCombineStruct(const CombineStruct* recipe) { m_combineStruct = recipe; }
 
+public:
+    void forgetRole() {
+        m_nextRemovePos.reset();
+        m_combineStruct = nullptr;
+    }
+
 private:
     friend Singleton;
     StrengthModule();

@@ -27,7 +27,7 @@ const char* objectionTo(const std::string& name) {
 }  // namespace
 
 ChangeNameUI::ChangeNameUI() {
-    observe(Command::Rename, [this](auto* payload) { onRenamed(payload); });
+    observeOwnAnswers(*this, Command::Rename, [this](auto* payload) { onRenamed(payload); });
     startWork();
 }
 

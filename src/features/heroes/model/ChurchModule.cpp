@@ -27,10 +27,10 @@ void announce(Event change, Hero* hero = nullptr) {
 }  // namespace
 
 ChurchModule::ChurchModule() {
-    observe(Command::ChangeChurchHero, [this](auto* payload) { CallbackchangeBreakHero(payload); });
-    observe(Command::BreakThrough, [this](auto* payload) { CallbackBreak(payload); });
-    observe(Command::LearnKnowledge, [this](auto* payload) { CallbackLearnKnowledge(payload); });
-    observe(Command::InverseBreakThrough, [this](auto* payload) { CallbackInverseBreak(payload); });
+    observeOwnAnswers(*this, Command::ChangeChurchHero, [this](auto* payload) { CallbackchangeBreakHero(payload); });
+    observeOwnAnswers(*this, Command::BreakThrough, [this](auto* payload) { CallbackBreak(payload); });
+    observeOwnAnswers(*this, Command::LearnKnowledge, [this](auto* payload) { CallbackLearnKnowledge(payload); });
+    observeOwnAnswers(*this, Command::InverseBreakThrough, [this](auto* payload) { CallbackInverseBreak(payload); });
 }
 
 void ChurchModule::getBreakHero() {

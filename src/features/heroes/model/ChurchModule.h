@@ -18,6 +18,7 @@ public:
     // What the last breakthrough did to the links: the hero lost its own, or left the slot that it was linked in.
     bool stageLinksCleared() const { return m_stageLinksCleared; }
     bool linkRemoved() const { return m_linkRemoved; }
+    void forgetRole() { m_stageLinksCleared = m_linkRemoved = false; }
 
 private:
     friend Singleton;

@@ -32,7 +32,7 @@ void reportPurchase(Altar altar, bool tenCall, int singleCost) {
 }  // namespace
 
 ExtractCardModule::ExtractCardModule() {
-    observe(Command::DrawCards, [this](auto* payload) { onDrawn(payload); });
+    observeOwnAnswers(*this, Command::DrawCards, [this](auto* payload) { onDrawn(payload); });
     observe(Command::AltarList, [this](auto* payload) { onAltarList(payload); });
 }
 

@@ -32,7 +32,7 @@ bool isStagePos(int stagePos) {
 
 FeedHeroModule::FeedHeroModule() {
     updatePropArray();
-    observe(Command::FeedHero, [this](auto* payload) { onFed(payload); });
+    observeOwnAnswers(*this, Command::FeedHero, [this](auto* payload) { onFed(payload); });
 }
 
 int FeedHeroModule::getHaveLoveNum() const {

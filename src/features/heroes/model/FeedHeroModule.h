@@ -27,6 +27,12 @@ public:
     int getFeedExp() const { return m_feedExp; }
 
     void sendMesFeedHero(PropPlace itemPlace, int stagePos);
+    void forgetRole() {
+        m_critChances = {};
+        m_food.clear();
+        m_crit = false;
+        m_feedExp = 0;
+    }
 
 private:
     friend Singleton;

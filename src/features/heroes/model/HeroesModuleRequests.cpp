@@ -84,14 +84,14 @@ void payForEvolution(const Json::Value& answer, const char* purchase) {
 void HeroesModule::observeAnswers() {
     observe(Command::HeroList, [this](auto* payload) { onHeroList(payload); });
     observe(Command::LinkHeroList, [this](auto* payload) { onLinkList(payload); });
-    observe(Command::ChangeLineUp, [this](auto* payload) { netChangeHeroFinish(payload); });
-    observe(Command::SelectLinkHero, [this](auto* payload) { onLinkSelected(payload); });
-    observe(Command::ConvertHeroToJade, [this](auto* payload) { onConvertedToJade(payload); });
-    observe(Command::UpgradeHero, [this](auto* payload) { onUpgraded(payload); });
-    observe(Command::EvolveHero, [this](auto* payload) { onEvolved(payload); });
-    observe(Command::UnevolveHero, [this](auto* payload) { onUnevolved(payload); });
-    observe(Command::ResearchExp, [this](auto* payload) { onResearched(payload); });
-    observe(Command::AlchemyConvert, [this](auto* payload) { onAlchemy(payload); });
+    observeOwnAnswers(*this, Command::ChangeLineUp, [this](auto* payload) { netChangeHeroFinish(payload); });
+    observeOwnAnswers(*this, Command::SelectLinkHero, [this](auto* payload) { onLinkSelected(payload); });
+    observeOwnAnswers(*this, Command::ConvertHeroToJade, [this](auto* payload) { onConvertedToJade(payload); });
+    observeOwnAnswers(*this, Command::UpgradeHero, [this](auto* payload) { onUpgraded(payload); });
+    observeOwnAnswers(*this, Command::EvolveHero, [this](auto* payload) { onEvolved(payload); });
+    observeOwnAnswers(*this, Command::UnevolveHero, [this](auto* payload) { onUnevolved(payload); });
+    observeOwnAnswers(*this, Command::ResearchExp, [this](auto* payload) { onResearched(payload); });
+    observeOwnAnswers(*this, Command::AlchemyConvert, [this](auto* payload) { onAlchemy(payload); });
 }
 
 void HeroesModule::loadHerolist() {

@@ -28,10 +28,10 @@ int remainingPotions(const Json::Value& answer) {
 
 SkillModule::SkillModule() {
     observe(Command::SkillList, [this](auto* payload) { onSkillList(payload); });
-    observe(Command::MoveSkill, [this](auto* payload) { moveSkillCallBack(payload); });
-    observe(Command::UpgradeSkill, [this](auto* payload) { onUpgraded(payload); });
-    observe(Command::RefreshSkills, [this](auto* payload) { onRefreshed(payload); });
-    observe(Command::UpgradeSpecialSkill, [this](auto* payload) { onSpecialUpgraded(payload); });
+    observeOwnAnswers(*this, Command::MoveSkill, [this](auto* payload) { moveSkillCallBack(payload); });
+    observeOwnAnswers(*this, Command::UpgradeSkill, [this](auto* payload) { onUpgraded(payload); });
+    observeOwnAnswers(*this, Command::RefreshSkills, [this](auto* payload) { onRefreshed(payload); });
+    observeOwnAnswers(*this, Command::UpgradeSpecialSkill, [this](auto* payload) { onSpecialUpgraded(payload); });
     observe(Event::SetNewSkillExp, [this](auto* value) {
         m_hasNewSkillExp = payloadBool(value);
         post(Event::NewSkillExpChanged);

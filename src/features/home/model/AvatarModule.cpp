@@ -8,8 +8,8 @@
 AvatarModule::AvatarModule() {
     observe(Command::OwnedAvatars, [this](auto* payload) { onOwnedParts(payload); });
     observe(Command::WornAvatar, [this](auto* payload) { onWornParts(payload); });
-    observe(Command::BuyAvatar, [this](auto* payload) { onBought(payload); });
-    observe(Command::SaveAvatar, [](auto* payload) {
+    observeOwnAnswers(*this, Command::BuyAvatar, [this](auto* payload) { onBought(payload); });
+    observeOwnAnswers(*this, Command::SaveAvatar, [](auto* payload) {
         if (acceptAnswer(payload, MissingRet::Fails)) post(Event::AvatarSaved);
     });
 }

@@ -26,7 +26,7 @@ NotificationId triggerOf(const BeginnerGuideConfig& guide) {
 
 BeginnerGuideModule::BeginnerGuideModule() {
     observe(Command::FinishedGuides, [this](auto* payload) { netGetFinishedGuidesDone(payload); });
-    observe(Command::FinishGuide, [this](auto* payload) { netSignGuideDone(payload); });
+    observeOwnAnswers(*this, Command::FinishGuide, [this](auto* payload) { netSignGuideDone(payload); });
     observe(Event::GuideInterrupt, [this] { interruptCurrentGuide(); });
     observe(Event::GuideHide, [this] { hideCurrentGuide(); });
     observe(Event::GuideShow, [this] { showCurrentGuide(); });

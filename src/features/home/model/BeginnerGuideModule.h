@@ -15,6 +15,11 @@ public:
     static inline bool inBeginnerFight = false;
 
     void getFinishedGuides();
+    // Until the login's list comes, every guide is unfinished, as at the first start.
+    void forgetRole() {
+        m_finishedGuides.clear();
+        m_markedSinceAsked.clear();
+    }
     bool isUnfinishedById(Guide id) const { return !m_finishedGuides.contains(id); }
     // Also for the ids that are only marks: Guide(missionId).
     void setGuideOver(Guide id);

@@ -29,6 +29,7 @@ struct NewUnlocks {
 // A feature without a rule is closed.
 class FunctionUnlockModule : public Model<FunctionUnlockModule> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // it asks the player's level each time
     // Notes what is open at the login, so that none of it is announced.
     void startWork();
 

@@ -6,6 +6,7 @@
 /// avenged once a revenge battle for it has been won.
 class BeBattledModule : public Model<BeBattledModule> {
 public:
+    static constexpr bool kKeepsNoRole = true;  // the attacks are the battle module's
     /// The slot of BattleModule's ring. Sends nothing: the battle is simulated from the stored record.
     void playBattle(int index);
 

@@ -16,11 +16,18 @@ namespace {
 constexpr int kPaidRefreshPrice = 20;  // as the analytics count it; the server sets the real one
 
 MSBattleModule* made = nullptr;
+// No Model, having its own getInstance(), so it is listed here.
+[[maybe_unused]] const bool listed =
+    listModel({typeid(MSBattleModule), true, [] { (void)MSBattleModule::getInstance(); }});
 
 }  // namespace
 
 MSBattleModule* MSBattleModule::getInstance() {
-    static MSBattleModule* const instance = made = new MSBattleModule;
+    static MSBattleModule* const instance = [] {
+        made = new MSBattleModule;
+        forgetsRoleWhenAnotherComes([] { made->forgetRole(); });
+        return made;
+    }();
     return instance;
 }
 
@@ -40,11 +47,11 @@ void MSBattleModule::forgetRole() {
 MSBattleModule::MSBattleModule() {
     stopObservingAll();
     m_battleType = kMatchBattleType;
-    observe(Command::MatchBattle, [this](auto* payload) { callbackBattleData(payload); });
+    observeOwnAnswers(*this, Command::MatchBattle, [this](auto* payload) { callbackBattleData(payload); });
     observe(Command::MatchBoard, [this](auto* payload) { callbackBoard(payload); });
-    observe(Command::RefreshMatchBoard, [this](auto* payload) { callbackRefresh(payload); });
-    observe(Command::SpinRewardWheel, [this](auto* payload) { callbackWheel(payload); });
-    observe(Command::MatchBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
+    observeOwnAnswers(*this, Command::RefreshMatchBoard, [this](auto* payload) { callbackRefresh(payload); });
+    observeOwnAnswers(*this, Command::SpinRewardWheel, [this](auto* payload) { callbackWheel(payload); });
+    observeOwnAnswers(*this, Command::MatchBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
 }
 
 void MSBattleModule::getMatchHeroListRequest() {

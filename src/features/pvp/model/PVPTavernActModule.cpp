@@ -23,8 +23,8 @@ PVPTavernActModule::PVPTavernActModule() {
     observe(Command::BrawlRankingYesterday, [this](auto* payload) { onYesterday(payload); });
     observe(Command::BrawlRobsToday, [this](auto* payload) { onRecords(m_todayRecords, payload); });
     observe(Command::BrawlRobsYesterday, [this](auto* payload) { onRecords(m_yesterdayRecords, payload); });
-    observe(Command::JoinBrawl, [this](auto* payload) { onTakenIn(payload); });
-    observe(Command::ExchangeBrawlAward, [this](auto* payload) { onExchanged(payload); });
+    observeOwnAnswers(*this, Command::JoinBrawl, [this](auto* payload) { onTakenIn(payload); });
+    observeOwnAnswers(*this, Command::ExchangeBrawlAward, [this](auto* payload) { onExchanged(payload); });
 }
 
 void PVPTavernActModule::forgetRole() {

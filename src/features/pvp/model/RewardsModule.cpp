@@ -68,9 +68,9 @@ std::uint64_t Reward::getRealRemainTime() const {
 
 RewardsModule::RewardsModule() {
     observe(Command::BountyList, [this](auto* payload) { onList(payload); });
-    observe(Command::StartBounty, [this](auto* payload) { onStarted(payload); });
-    observe(Command::ClaimBounty, [this](auto* payload) { onClaimed(payload); });
-    observe(Command::GiveUpBounty, [this](auto* payload) { onGivenUp(payload); });
+    observeOwnAnswers(*this, Command::StartBounty, [this](auto* payload) { onStarted(payload); });
+    observeOwnAnswers(*this, Command::ClaimBounty, [this](auto* payload) { onClaimed(payload); });
+    observeOwnAnswers(*this, Command::GiveUpBounty, [this](auto* payload) { onGivenUp(payload); });
     observe(Command::BountyPush, [this](auto* payload) { onPush(payload); });
 }
 

@@ -19,6 +19,9 @@ namespace {
 constexpr unsigned kFullCredits = 100;
 
 SinglePVPModule* made = nullptr;
+// No Model, having its own getInstance(), so it is listed here.
+[[maybe_unused]] const bool listed =
+    listModel({typeid(SinglePVPModule), true, [] { (void)SinglePVPModule::getInstance(); }});
 
 void countEnergy() {
     VNAnalyze::use("energy", BaseCostConfigManager::getInstance()->spvp_cost, 0);
@@ -27,7 +30,11 @@ void countEnergy() {
 }  // namespace
 
 SinglePVPModule* SinglePVPModule::getInstance() {
-    static SinglePVPModule* const instance = made = new SinglePVPModule;
+    static SinglePVPModule* const instance = [] {
+        made = new SinglePVPModule;
+        forgetsRoleWhenAnotherComes([] { made->forgetRole(); });
+        return made;
+    }();
     return instance;
 }
 
@@ -46,11 +53,11 @@ void SinglePVPModule::forgetRole() {
 SinglePVPModule::SinglePVPModule() {
     observe(Command::ArenaState, [this](auto* payload) { callbackArenaState(payload); });
     observe(Command::ArenaOpponents, [this](auto* payload) { callbackOpponents(payload); });
-    observe(Command::ArenaBattle, [this](auto* payload) { callbackBattleData(payload); });
-    observe(Command::ArenaBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
+    observeOwnAnswers(*this, Command::ArenaBattle, [this](auto* payload) { callbackBattleData(payload); });
+    observeOwnAnswers(*this, Command::ArenaBattleResult, [this](auto* payload) { callbackBattleOver(payload); });
     observe(Command::ArenaRanking, [this](auto* payload) { callbackTopRanking(payload); });
     observe(Command::PrestigeAwards, [this](auto* payload) { callbackPrestigeAwards(payload); });
-    observe(Command::ExchangePrestige, [this](auto* payload) { callbackExchange(payload); });
+    observeOwnAnswers(*this, Command::ExchangePrestige, [this](auto* payload) { callbackExchange(payload); });
 }
 
 void SinglePVPModule::getMAGPlayerRequest() {

@@ -34,7 +34,7 @@ void TavernModule::destroyInstance() {
 }
 
 TavernModule::TavernModule() {
-    observe(Command::EnterTavern, [this](auto* payload) { onFloorEntered(payload); });
+    observeOwnAnswers(*this, Command::EnterTavern, [this](auto* payload) { onFloorEntered(payload); });
     observe(Command::TavernFloors, [this](auto* payload) { onFloorList(payload); });
     observe(Command::TavernTaskRanking, [this](auto* payload) { onTaskRanking(payload); });
     observe(Command::TavernStreakRanking, [this](auto* payload) { onStreakRanking(payload); });

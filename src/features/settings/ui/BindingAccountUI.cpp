@@ -12,7 +12,7 @@ BindingAccountUI* BindingAccountUI::create() {
 }
 
 BindingAccountUI::BindingAccountUI() {
-    observe(Command::BindAccount, [this](auto* payload) { bindAccountCall(payload); });
+    observeOwnAnswers(*this, Command::BindAccount, [this](auto* payload) { bindAccountCall(payload); });
     startWork();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "features/settings/ui/BindingAccountUI.h"
 #include "features/settings/ui/SettingsHooks.h"
+#include "net/Net.h"
 
 using namespace engine::actions;
 
@@ -32,7 +33,7 @@ OptionUI* OptionUI::create() {
 
 OptionUI::OptionUI() {
     useResource("res/Module/Option/Option0.plist");
-    observe(Command::RedeemGiftCode, [this](auto* payload) { redeemCDKeyCall(payload); });
+    observeOwnAnswers(*this, Command::RedeemGiftCode, [this](auto* payload) { redeemCDKeyCall(payload); });
     observe(Event::VideoFinished, [this] { moviePlayDone(); });
     observe(Event::KeyboardHidden, [this] { hideKeyboardCall(); });
     startWork();

@@ -68,7 +68,7 @@ ActivitieRewardModule::ActivitieRewardModule() {
         readOnlineStatus(*answer);
         post(Event::OnlineAwardStatusLoaded);
     });
-    observe(Command::ClaimOnlineAward, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimOnlineAward, [this](auto* payload) {
         const auto answer = accept(payload);
         if (!answer) return;
         presentAward(*answer, Bonus_normalActivity);
@@ -178,7 +178,7 @@ void ActivitieRewardModule::observeRewardLists() {
         m_levelAllReceived = allReceived(m_levelAwards);
         post(Event::LevelAwardsLoaded);
     });
-    observe(Command::ClaimLevelAward, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimLevelAward, [this](auto* payload) {
         if (!acceptClaim(payload)) return;
         if (m_receivingAward && m_receivingAward->m_awardId == kGuidedLevelAward) {
             guides().setGuideOver(Guide::LineUp);
@@ -194,7 +194,7 @@ void ActivitieRewardModule::observeRewardLists() {
         m_signInAwards = readAwardStates(*answer);
         post(Event::SignInAwardsLoaded);
     });
-    observe(Command::ClaimSignInAward, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimSignInAward, [this](auto* payload) {
         if (acceptClaim(payload)) post(Event::SignInAwardClaimed);
     });
 
@@ -205,7 +205,7 @@ void ActivitieRewardModule::observeRewardLists() {
         m_loginAllReceived = allReceived(m_loginAwards);
         post(Event::LoginAwardsLoaded);
     });
-    observe(Command::ClaimLoginAward, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimLoginAward, [this](auto* payload) {
         if (!acceptClaim(payload)) return;
         m_loginAllReceived = allReceived(m_loginAwards);
         post(Event::LoginAwardClaimed);
@@ -234,7 +234,7 @@ void ActivitieRewardModule::observeChargeRanking() {
         setChargeActivetyInfoStr(payloadText(payload));
         shopHooks().showChargeRanking(getChargeActivetyStateStr());
     });
-    observe(Command::ExchangeChargeAward, [](auto* payload) {
+    observeOwnAnswers(*this, Command::ExchangeChargeAward, [](auto* payload) {
         const auto answer = accept(payload);
         if (!answer) return;
         if (applyAward(*answer, Bonus_spectivity)) UserInfo::getInstance()->getChangedInfo()->showAwardString();
@@ -291,7 +291,7 @@ void ActivitieRewardModule::observeGifts() {
         m_monthCardRemainCount = json::getInt(*answer, "remain_count");
         post(Event::MonthCardInfoLoaded, payload);
     });
-    observe(Command::ClaimMonthCard, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimMonthCard, [this](auto* payload) {
         const auto answer = accept(payload);
         if (!answer) return;
         presentAward(*answer, Bonus_system);
@@ -307,7 +307,7 @@ void ActivitieRewardModule::observeGifts() {
         m_gift98RemainAmount = json::getInt(*answer, "remain_amount");
         post(Event::Gift98InfoLoaded);
     });
-    observe(Command::ClaimGift98, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimGift98, [this](auto* payload) {
         const auto answer = accept(payload);
         if (!answer) return;
         presentAward(*answer, Bonus_system);
@@ -321,7 +321,7 @@ void ActivitieRewardModule::observeGifts() {
         m_freeStaminaEnable = json::getBool(*answer, "enable");
         post(Event::FreeStaminaStatusLoaded);
     });
-    observe(Command::ClaimFreeStamina, [](auto* payload) {
+    observeOwnAnswers(*this, Command::ClaimFreeStamina, [](auto* payload) {
         const auto answer = accept(payload);
         if (!answer) return;
         if (applyAward(*answer, Bonus_system)) {

@@ -42,9 +42,9 @@ void reportPurchase(const ShopItem& offer) {
 
 ShopModule::ShopModule() {
     observe(Command::ShopItems, [this](auto* payload) { netLoadShopListFinish(payload); });
-    observe(Command::ReportCharge, [this](auto* payload) { netChargeFinish(payload); });
-    observe(Command::BuyShopItem, [this](auto* payload) { netBuyFinish(payload); });
-    observe(Command::RefreshShop, [this](auto* payload) { netRefreshFinish(payload); });
+    observeOwnAnswers(*this, Command::ReportCharge, [this](auto* payload) { netChargeFinish(payload); });
+    observeOwnAnswers(*this, Command::BuyShopItem, [this](auto* payload) { netBuyFinish(payload); });
+    observeOwnAnswers(*this, Command::RefreshShop, [this](auto* payload) { netRefreshFinish(payload); });
     observe(Event::PaymentSucceeded, [this](auto* payload) { chargePaySuccess(payload); });
     observe(Event::PaymentAbandoned, [this](auto* payload) { chargePayQuit(payload); });
     observe(Event::SessionInvalid, [this] { sessionEnded(); });

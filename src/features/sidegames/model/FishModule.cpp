@@ -27,14 +27,14 @@ bool holds(const FishingPosition& seat, std::uint64_t userId) {
 }  // namespace
 
 FishModule::FishModule() {
-    observe(Command::FishingAward, [this](auto* payload) { awardArrived(payload); });
+    observeOwnAnswers(*this, Command::FishingAward, [this](auto* payload) { awardArrived(payload); });
     observe(Command::FishingRod, [this](auto* payload) { rodLoaded(payload); });
     observe(Command::FisheryState, [this](auto* payload) { fisheryLoaded(payload); });
-    observe(Command::UseFishingRod, [this](auto* payload) { rodEquipped(payload); });
-    observe(Command::TakeFishingSeat, [this](auto* payload) { seatTaken(payload); });
-    observe(Command::FishingBattle, [this](auto* payload) { contestAnswered(payload); });
-    observe(Command::FishingBattleResult, [this](auto* payload) { verifyFGBattleResponse(payload); });
-    observe(Command::StopFishing, [this](auto* payload) { stopped(payload); });
+    observeOwnAnswers(*this, Command::UseFishingRod, [this](auto* payload) { rodEquipped(payload); });
+    observeOwnAnswers(*this, Command::TakeFishingSeat, [this](auto* payload) { seatTaken(payload); });
+    observeOwnAnswers(*this, Command::FishingBattle, [this](auto* payload) { contestAnswered(payload); });
+    observeOwnAnswers(*this, Command::FishingBattleResult, [this](auto* payload) { verifyFGBattleResponse(payload); });
+    observeOwnAnswers(*this, Command::StopFishing, [this](auto* payload) { stopped(payload); });
     observe(Command::FisheryList, [this](auto* payload) { fisheriesLoaded(payload); });
 }
 

@@ -20,9 +20,9 @@ int moleTierGold(int tier, int level) {
 
 WhacAmoleModule::WhacAmoleModule() {
     observe(Command::MoleRanking, [this](auto* payload) { rankingLoaded(payload); });
-    observe(Command::ClaimMoleAward, [this](auto* payload) { awardClaimed(payload); });
-    observe(Command::BeginMoleGame, [this](auto* payload) { gameBegun(payload); });
-    observe(Command::ReportMoleScore, [this](auto* payload) { scoreReported(payload); });
+    observeOwnAnswers(*this, Command::ClaimMoleAward, [this](auto* payload) { awardClaimed(payload); });
+    observeOwnAnswers(*this, Command::BeginMoleGame, [this](auto* payload) { gameBegun(payload); });
+    observeOwnAnswers(*this, Command::ReportMoleScore, [this](auto* payload) { scoreReported(payload); });
     observe(Command::MoleStatus, [this](auto* payload) { statusLoaded(payload); });
 }
 

@@ -34,8 +34,8 @@ json::Value requestFor(const Message& line) {
 }  // namespace
 
 ChatModule::ChatModule() {
-    observe(Command::SendChat, [this](auto* payload) { sendMsgCallBack(payload); });
-    observe(Command::BroadcastVictory, [this](auto* payload) { boardcastWinCallBack(payload); });
+    observeOwnAnswers(*this, Command::SendChat, [this](auto* payload) { sendMsgCallBack(payload); });
+    observeOwnAnswers(*this, Command::BroadcastVictory, [this](auto* payload) { boardcastWinCallBack(payload); });
     observe(Command::ChatPush, [this](auto* payload) { receivedMessage(payload); });
 }
 

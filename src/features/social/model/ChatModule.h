@@ -21,6 +21,7 @@ public:
     void sendMessage(Message* line);
     void addMessage(Message* line);
     void clearAllMegs();
+    void forgetRole() { clearAllMegs(); }
     // Pays to tell the world of a victory over that player.
     void boardcastWin(UserId destUserId);
 

@@ -51,13 +51,13 @@ FriendModule::FriendModule() {
     observe(Command::FriendList, [this](auto* payload) { onFriendList(payload); });
     observe(Command::FriendRequests, [this](auto* payload) { onList(m_requests, payload); });
     observe(Command::RecommendedFriends, [this](auto* payload) { onList(m_recommended, payload); });
-    observe(Command::RequestFriend, [this](auto* payload) { onRequestSent(payload); });
-    observe(Command::DeleteFriend, [this](auto* payload) { onFriendDeleted(payload); });
+    observeOwnAnswers(*this, Command::RequestFriend, [this](auto* payload) { onRequestSent(payload); });
+    observeOwnAnswers(*this, Command::DeleteFriend, [this](auto* payload) { onFriendDeleted(payload); });
     observe(Command::SearchPlayers, [this](auto* payload) { onSearchResult(payload); });
-    observe(Command::ConfirmFriend, [this](auto* payload) { onRequestConfirmed(payload); });
-    observe(Command::SendStaminaGift, [this](auto* payload) { onGiftSent(payload); });
+    observeOwnAnswers(*this, Command::ConfirmFriend, [this](auto* payload) { onRequestConfirmed(payload); });
+    observeOwnAnswers(*this, Command::SendStaminaGift, [this](auto* payload) { onGiftSent(payload); });
     observe(Command::StaminaGifts, [this](auto* payload) { onGiftList(payload); });
-    observe(Command::ClaimStaminaGift, [this](auto* payload) { onGiftClaimed(payload); });
+    observeOwnAnswers(*this, Command::ClaimStaminaGift, [this](auto* payload) { onGiftClaimed(payload); });
 }
 
 bool FriendModule::isMyFriend(UserId userId) const {

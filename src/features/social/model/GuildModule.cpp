@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/LocalizedStrings.h"
+#include "net/Net.h"
 
 namespace {
 
@@ -45,25 +46,33 @@ GuildMes& ownGuild() {
 
 GuildModule::GuildModule() {
     onSuccess(Command::GuildInfo, &GuildModule::onGuildInfo);
-    onSuccess(Command::CreateGuild, &GuildModule::onCreated);
+    onOwnSuccess(Command::CreateGuild, &GuildModule::onCreated);
     onSuccess(Command::GuildList, &GuildModule::onGuildList);
     onSuccess(Command::SearchGuilds, &GuildModule::onGuildList);
-    onSuccess(Command::ApplyToGuild, &GuildModule::onApplied);
+    onOwnSuccess(Command::ApplyToGuild, &GuildModule::onApplied);
     onSuccess(Command::GuildApplicants, &GuildModule::onApplicants);
-    observe(Command::ConfirmGuildApplicant, [this](auto* payload) { onApplicantHandled(payload); });
+    observeOwnAnswers(*this, Command::ConfirmGuildApplicant, [this](auto* payload) { onApplicantHandled(payload); });
     onSuccess(Command::GuildStatus, &GuildModule::onStatus, MissingRet::Succeeds);
-    onSuccess(Command::DonateToGuild, &GuildModule::onDonated, MissingRet::Succeeds);
-    onSuccess(Command::UpgradeGuild, &GuildModule::onUpgraded);
-    onSuccess(Command::DisbandGuild, &GuildModule::onDisbanded);
-    onSuccess(Command::SetGuildNotice, &GuildModule::onNoticeChanged);
-    observe(Command::SetGuildDeclaration, [](auto* payload) { acceptAnswer(payload, MissingRet::Fails); });
+    onOwnSuccess(Command::DonateToGuild, &GuildModule::onDonated, MissingRet::Succeeds);
+    onOwnSuccess(Command::UpgradeGuild, &GuildModule::onUpgraded);
+    onOwnSuccess(Command::DisbandGuild, &GuildModule::onDisbanded);
+    onOwnSuccess(Command::SetGuildNotice, &GuildModule::onNoticeChanged);
+    observeOwnAnswers(*this, Command::SetGuildDeclaration,
+                      [](auto* payload) { acceptAnswer(payload, MissingRet::Fails); });
     onSuccess(Command::GuildMembers, &GuildModule::onMembers);
-    onSuccess(Command::SetViceChairman, &GuildModule::onViceChanged);
-    onSuccess(Command::FireGuildMember, &GuildModule::onMemberFired);
+    onOwnSuccess(Command::SetViceChairman, &GuildModule::onViceChanged);
+    onOwnSuccess(Command::FireGuildMember, &GuildModule::onMemberFired);
 }
 
 void GuildModule::onSuccess(Command command, void (GuildModule::*handler)(const json::Value&), MissingRet missingRet) {
     observe(command, [=, this](auto* payload) {
+        if (const auto answer = acceptAnswer(payload, missingRet)) std::invoke(handler, this, *answer);
+    });
+}
+
+void GuildModule::onOwnSuccess(Command command, void (GuildModule::*handler)(const json::Value&),
+                               MissingRet missingRet) {
+    observeOwnAnswers(*this, command, [=, this](auto* payload) {
         if (const auto answer = acceptAnswer(payload, missingRet)) std::invoke(handler, this, *answer);
     });
 }

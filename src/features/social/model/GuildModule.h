@@ -59,6 +59,9 @@ private:
 
     void onSuccess(Command command, void (GuildModule::*handler)(const json::Value&),
                    MissingRet missingRet = MissingRet::Fails);
+    // The same for the answer to one of the player's own requests: a push under its number is set aside.
+    void onOwnSuccess(Command command, void (GuildModule::*handler)(const json::Value&),
+                      MissingRet missingRet = MissingRet::Fails);
     void onGuildInfo(const json::Value& answer);
     void onCreated(const json::Value& answer);
     void onGuildList(const json::Value& answer);

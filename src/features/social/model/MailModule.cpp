@@ -56,8 +56,10 @@ void addGoods(const json::Value& award) {
 MailModule::MailModule() {
     observe(Command::SystemMailList, [this](auto* payload) { processListLoad(MailType::System, payload); });
     observe(Command::BattleMailList, [this](auto* payload) { processListLoad(MailType::Battle, payload); });
-    observe(Command::ProcessSystemMail, [this](auto* payload) { processMailOperation(MailType::System, payload); });
-    observe(Command::ProcessBattleMail, [this](auto* payload) { processMailOperation(MailType::Battle, payload); });
+    observeOwnAnswers(*this, Command::ProcessSystemMail,
+                      [this](auto* payload) { processMailOperation(MailType::System, payload); });
+    observeOwnAnswers(*this, Command::ProcessBattleMail,
+                      [this](auto* payload) { processMailOperation(MailType::Battle, payload); });
 }
 
 void MailModule::getMailList(MailType box) {

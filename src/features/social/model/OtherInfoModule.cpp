@@ -51,11 +51,11 @@ CHeroShowAttri shownAttributes(const EquipmentBagHero& hero) {
 }  // namespace
 
 OtherInfoModule::OtherInfoModule() {
-    observe(Command::BattleData, [this](auto* payload) { onSettledBattle(payload); });
+    observeOwnAnswers(*this, Command::BattleData, [this](auto* payload) { onSettledBattle(payload); });
     observe(Command::PlayerProfile, [this](auto* payload) { onProfile(payload); });
-    observe(Command::SetSignature, [this](auto* payload) { onSignature(payload); });
-    observe(Command::ChallengeBattle, [this](auto* payload) { onChallengeAccepted(payload); });
-    observe(Command::ChallengeBattleResult, [this](auto* payload) { onChallengeResult(payload); });
+    observeOwnAnswers(*this, Command::SetSignature, [this](auto* payload) { onSignature(payload); });
+    observeOwnAnswers(*this, Command::ChallengeBattle, [this](auto* payload) { onChallengeAccepted(payload); });
+    observeOwnAnswers(*this, Command::ChallengeBattleResult, [this](auto* payload) { onChallengeResult(payload); });
 }
 
 void OtherInfoModule::forgetRole() {

@@ -67,6 +67,37 @@ TEST_F(BattleModuleTest, ARefusedBattleLeavesTheLastOne) {
     }
 }
 
+// As at the first start, or after another role's battle: nobody stands on the field, and no scene may open on it.
+TEST_F(BattleModuleTest, AFieldThatCannotBeFoughtNeverReachesItsScene) {
+    const auto listener = engine::makeRef<Observer>();
+    int started = 0;
+    int refused = 0;
+    listener->observe(Event::StartBattle, [&] { ++started; });
+    listener->observe(Event::HookBattleRequestFailed, [&] { ++refused; });
+
+    battle().forgetRole();
+    EXPECT_FALSE(battle().canBeFought());
+    battle().beginBattle(true, false);
+    EXPECT_EQ(std::pair(started, refused), std::pair(0, 1));
+
+    ASSERT_EQ(battle().setBattleFieldMessage(toJson(Duel().info)), RetCode::OK);
+    battle().beginBattle(true, false);
+    EXPECT_EQ(std::pair(started, refused), std::pair(1, 1));
+    battle().forgetRole();
+}
+
+// A scripted battle whose entry holds no field, as when the list is empty, is not handed to the scene.
+TEST_F(BattleModuleTest, AScriptedBattleThatCannotBeFoughtIsNotHandedOver) {
+    const auto listener = engine::makeRef<Observer>();
+    int ready = 0;
+    listener->observe(Event::BattleDataReady, [&] { ++ready; });
+    battle().forgetRole();
+    battle().startCustomBattle();
+    EXPECT_FALSE(battle().isHaveNextCustomBattle());
+    EXPECT_EQ(ready, 0);
+    EXPECT_FALSE(battle().canBeFought());
+}
+
 TEST_F(BattleModuleTest, TheServersRecordNamesTheAnimationsToLoad) {
     battle().setIsSeeBack(true);
     battle().setBattleQueueMessage(parsed(R"({"winner": 0, "timeout": true, "attack_record": [

@@ -70,6 +70,19 @@ bool BattleField::setUp(const BattleInfo& info, BattleControl& control) {
     return true;
 }
 
+bool BattleField::canBeFought() const {
+    const auto onSide = [this](bool defenders) {
+        return std::ranges::any_of(m_allPlayer, [&](const BattlePlayer& fighter) {
+            const int place = fighter.getcardPlace();
+            return place >= 0 && place < kPlaceCount && isDefenderPlace(place) == defenders;
+        });
+    };
+    const bool allPlaced = std::ranges::all_of(m_allPlayer, [](const BattlePlayer& fighter) {
+        return fighter.getcardPlace() >= 0 && fighter.getcardPlace() < kPlaceCount;
+    });
+    return allPlaced && onSide(false) && onSide(true);
+}
+
 void BattleField::addBattlePlayer(const FighterInfo& info) {
     auto& fighter = m_allPlayer.emplace_back();
     fighter.setcardPlace(info.pos);

@@ -35,6 +35,9 @@ public:
     /// fought.
     bool setUp(const BattleInfo& info, BattleControl& control);
 
+    /// Whether the fighters stand as setUp() lets them: someone on each side, each in a place of that side. Before
+    /// the first setUp() nobody does.
+    bool canBeFought() const;
     /// In the order sent.
     std::vector<BattlePlayer>& getAllPlayer() { return m_allPlayer; }
     /// Null for an empty place.

@@ -1,0 +1,58 @@
+// Answers that come under the number of a command that nothing asked for: the server pushes them while the game holds
+// no request of that command. However whole they look, they must start no battle, apply no result and change no
+// screen; the answers that only bring state are still heard.
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "data/player/UserInfo.h"
+#include "net/Net.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+// An answer that every kind of handler would act on: a result with an award, a won battle, a count. A handler that
+// acts on it changes the totals, the screen, starts a battle or puts an item in the bag.
+json::Value tempting(const json::Value& heard) {
+    json::Value body = heard.isObject() ? heard : json::object();
+    body["ret"] = 0;
+    body["win"] = 1;
+    body["award"] = json::object({{"gold", "100000"}, {"diamond", "5000"}});
+    return body;
+}
+
+TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
+    drive::Session game{{.veteran = true}};
+    game.login();
+    // The player's own requests first, so that each answer pushed is what the game knows under that number.
+    game.settle();
+    const UserInfo& user = *UserInfo::getInstance();
+    const ModuleName module = game.module();
+
+    std::vector<int> acted;
+    // Every command that the server serves, and those that the game hears and the local server does not.
+    std::vector<int> commands = json::getInts(game.control("commands"), "commands");
+    commands.push_back(static_cast<int>(Command::PvpReward));
+    for (const int command : commands) {
+        const auto gold = user.getUserGold();
+        const int diamonds = user.getDiamond();
+        const int battles = game.posted(Event::StartBattle);
+        const int items = game.posted(Event::MarkNewItem);
+        game.control("push", json::object({{"command", command},
+                                           {"body", tempting(game.answer(static_cast<Command>(command)))}}));
+        game.settle();
+        if (user.getUserGold() != gold || user.getDiamond() != diamonds || game.module() != module ||
+            game.posted(Event::StartBattle) != battles || game.posted(Event::MarkNewItem) != items) {
+            acted.push_back(command);
+            game.open(module);
+            game.settle();
+        }
+    }
+    EXPECT_THAT(acted, testing::IsEmpty());
+    EXPECT_TRUE(Net::getInstance()->isIdle());
+}
+
+}  // namespace
