@@ -130,16 +130,6 @@ FILE* fopen(const char* path, const char* mode) {
     return real(path, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-    static auto* real = next<int(const char*, int, ...)>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    REFUSE_WHEN(flags & O_CREAT, -1);
-    return real(path, flags, mode);
-}
-
 int open(const char* path, int flags, ...) {
     static auto* real = next<int(const char*, int, ...)>("open");
     va_list rest;
@@ -149,6 +139,9 @@ int open(const char* path, int flags, ...) {
     REFUSE_WHEN(flags & O_CREAT, -1);
     return real(path, flags, mode);
 }
+
+// The same call under its other name, where files are as large as they can be anyway.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int mkstemp64(char* pattern) {
     static auto* real = next<int(char*)>("mkstemp64");
