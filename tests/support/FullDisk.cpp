@@ -20,6 +20,7 @@ constexpr int kMostWrites = 2000;
 
 std::atomic<int> failingFrom{0};  // 0: none fail
 std::atomic<int> written{0};
+std::atomic<bool> noExchange{false};
 
 }  // namespace
 
@@ -32,6 +33,14 @@ FullDisk::FullDisk(int nth) : m_nth(nth) {
 
 FullDisk::~FullDisk() {
     failingFrom = 0;
+}
+
+NoExchange::NoExchange() {
+    noExchange = true;
+}
+
+NoExchange::~NoExchange() {
+    noExchange = false;
 }
 
 int FullDisk::writes() const {
@@ -201,6 +210,10 @@ int rename(const char* from, const char* to) {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
     static auto* real = next<int(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (test::noExchange && flags & RENAME_EXCHANGE) {
+        errno = EINVAL;
+        return -1;
+    }
     REFUSE_WHEN(true, -1);
     return real(fromFolder, from, toFolder, to, flags);
 }
