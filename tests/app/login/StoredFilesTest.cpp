@@ -233,6 +233,47 @@ TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
     EXPECT_FALSE(fs::exists(download + kTable + ".damaged"));
 }
 
+// The update's record cut by its newline, then a table of noise: the start that finds the record cut fetches the update
+// at once, so that the one fetched again later for the table brings the record as it already stands.
+TEST_F(Restarts, ACutRecordIsReplacedAtTheStartThatFindsIt) {
+    constexpr const char* kTable = "Config/EquipConfig.json";
+    const auto update = json::object({{kTable, shipped(kTable)}});
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.wait("selectedServer");
+        game.finish();
+    }
+    const std::string record = Login::getWriteableSavePath() + "/" + engine::UpdateManager::kVersionFile;
+    const std::string table = Login::getWriteableSavePath() + "/" + kTable;
+    ASSERT_EQ(engine::files::read(record), "20001\n");
+    cutShort(record, 5);
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.allowWarning("is cut short");
+        game.wait("selectedServer");
+        EXPECT_EQ(engine::files::read(record), "20001\n");
+        game.finish();
+    }
+    std::ofstream(table, std::ios::trunc) << std::string(100, '\x80');
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.allowWarning("is damaged");
+        game.wait("selectedServer");
+        EquipmentsConfigManager::getInstance()->loadingConfig();
+        ASSERT_TRUE(fs::exists(table + ".damaged"));
+        game.finish();
+    }
+
+    drive::Session game = start(false, true);
+    offerUpdate(game, "20001", update);
+    game.wait("selectedServer");
+    EXPECT_EQ(engine::files::read(table), shipped(kTable));
+    EXPECT_EQ(engine::files::read(record), "20001\n");
+}
+
 // Noise that starts as a number would do is no table either.
 TEST_F(Restarts, ADownloadedTableOfNoiseGivesWayToTheShippedCopy) {
     constexpr const char* kTable = "Config/EquipConfig.json";
