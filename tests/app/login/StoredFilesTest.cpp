@@ -89,6 +89,27 @@ TEST_F(Restarts, DamagedSettingsKeepTheDownloadedUpdate) {
     EXPECT_EQ(engine::files::read(settingsPath() + ".damaged"), settings.substr(0, settings.size() / 2));
 }
 
+// A paid order that waits to be reported is in the settings alone: damaged, they still offer to report it.
+TEST_F(Restarts, DamagedSettingsKeepAPaidOrderThatWaitsToBeReported) {
+    {
+        drive::Session game = start(false, true);
+        game.wait("selectedServer");
+        engine::Settings::instance().setString("SavedPaySuccessTrageIDKey", "order-1");
+        engine::Settings::instance().setInt("SavedPaySuccessDiamondIDKey", 0);
+        game.finish();
+    }
+    const std::string settings = *engine::files::read(settingsPath());
+    ASSERT_LT(settings.find("SavedPaySuccessTrageIDKey"), settings.size() / 2);
+    std::ofstream(settingsPath(), std::ios::trunc) << settings.substr(0, settings.size() * 3 / 4);
+
+    drive::Session game = start(true, true);
+    game.allowWarning("is taken back from the damaged settings");
+    game.login();
+    game.wait("=" + localized("shop_unfinishedTrade"));
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPaySuccessTrageIDKey"), "order-1");
+    EXPECT_EQ(engine::Settings::instance().getInt("SavedPaySuccessDiamondIDKey", -1), 0);
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     {
