@@ -36,9 +36,9 @@ public:
         // the game again: so does a hostile run, and the game started again must then find the way home.
         int restarts = 0;
         bool lostTheWayHome = false;
-        json::Value damage;  // what Damage hands from one run to the next
-        int lost = 0;        // answers that the server dropped or held back while the connection closed
-        int skips = 0;       // times that the clocks jumped and the game was started again
+        json::Value damage;      // what Damage hands from one run to the next
+        int lost = 0;            // answers that the server dropped or held back while the connection closed
+        int skips = 0;           // times that the clocks jumped and the game was started again
         totals::Tally compared;  // comparisons of the totals with the server's
         // A comparison that could not be made when it was due, after a login, a lost answer or a skip: when it was
         // due, at which step, and why it could not be made.

@@ -114,7 +114,12 @@ void Monkey::compareTotals(const std::string& when) {
     m_session.settle();
     const std::string why = totals::expectSame(m_session, when);
     if (!why.empty()) {
-        // Counted once, when it was due, and made later.
+        // Counted once, when it was due, and made later; but not against a hostile server, whose spoilt answers leave
+        // the game believing what the server never said.
+        if (m_hostile) {
+            ++m_progress.compared.missed[why];
+            return;
+        }
         if (m_progress.owed.empty()) {
             ++m_progress.compared.missed[why];
             m_progress.owed = when;
@@ -156,8 +161,7 @@ void Monkey::loseAnAnswer() {
     note(holdBack ? "hold the next answer back, and close the connection" : "drop the next answer once it is handled");
     const Figures before = valuesOf(totals::ofServer(m_session, userId));
     const json::Value doneBefore = m_session.control("done");
-    json::Value fault =
-        holdBack ? json::object({{"delay", kHeldBackMilliseconds}}) : json::object({{"drop", "after"}});
+    json::Value fault = holdBack ? json::object({{"delay", kHeldBackMilliseconds}}) : json::object({{"drop", "after"}});
     if (m_forgetful) fault["remember"] = false;
     m_session.control("fault", fault);
 

@@ -150,8 +150,8 @@ std::map<std::string, std::string> differing(const json::Value& game, const json
                                              : json::asInt64(ours) == json::asInt64(theirs);
         if (same) continue;
         if (!isMeter(key)) {
-            lines[key] =
-                fmt::format("\n  {}: the game shows {}, the server holds {}", key, figure(key, ours), figure(key, theirs));
+            lines[key] = fmt::format("\n  {}: the game shows {}, the server holds {}", key, figure(key, ours),
+                                     figure(key, theirs));
             continue;
         }
         const auto credited = json::getInt64(server, key + "_credited");
