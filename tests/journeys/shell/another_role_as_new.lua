@@ -27,8 +27,28 @@ local function shown()
     return lines
 end
 
+-- The home page's windows that no module opens, and how each closes.
+local WINDOWS = {"line_up", "profile", "vip"}
+local CLOSE = {
+    line_up = {":HeroOnStageUI", function() tap_at(200, 130) end},
+    profile = {":OtherInfoUI", function() tap ":OtherInfoUI/title/closeBtn" end},
+    vip = {":VipPopLayer", function() tap ":VipPopLayer/closeButton" end},
+}
+
 local function tour()
-    local seen = {}
+    settle()
+    advance(1)
+    local seen = {home = {shown = shown(), sent = {}}}
+    for _, window in ipairs(WINDOWS) do
+        local before = #sent()
+        home.open(window)
+        wait(CLOSE[window][1])
+        settle()
+        advance(1)
+        seen[window] = {shown = shown(), sent = {unpack(sent(), before + 1)}}
+        CLOSE[window][2]()
+        wait_gone(CLOSE[window][1])
+    end
     for _, screen in ipairs(SCREENS) do
         local before = #sent()
         open(screen)
@@ -52,8 +72,10 @@ local function difference(fresh, after)
 end
 
 if run() == 1 then
-    -- The second role is made, and the first is given what it feeds.
+    -- The second role is made, and the first is given what it feeds. Some screens ask the server for what it makes
+    -- the first time they are opened, as the tavern's tasks: the second role has seen them all before either run.
     on_realm "Emberfall"
+    tour()
     post(10026)
     on_realm "Dawnreach"
     server("grant", {items = {{id = ROYAL_CAKE, count = 1}}})
@@ -74,8 +96,10 @@ else
     post(10026)
     on_realm "Emberfall"
     local fresh, after = recall "fresh", tour()
-    for _, screen in ipairs(SCREENS) do
-        local was, is = fresh[tostring(screen)], after[tostring(screen)]
+    local looked = {"home", unpack(WINDOWS)}
+    for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
+    for _, screen in ipairs(looked) do
+        local was, is = fresh[screen], after[screen]
         expect(is.sent, was.sent, "what screen " .. screen .. " sends")
         if table.concat(is.shown, "\n") ~= table.concat(was.shown, "\n") then
             error("screen " .. screen .. " shows the first role:\n" .. difference(was.shown, is.shown))
