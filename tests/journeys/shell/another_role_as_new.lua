@@ -72,15 +72,20 @@ local function difference(fresh, after)
 end
 
 if run() == 1 then
-    -- The second role is made, and the first is given what it feeds. Some screens ask the server for what it makes
-    -- the first time they are opened, as the tavern's tasks: the second role has seen them all before either run.
+    -- The second role is made, poorer than the first, and the first is given what it feeds.
     on_realm "Emberfall"
-    tour()
+    server("player", {level = 30, gold = 1234, diamond = 77})
     post(10026)
     on_realm "Dawnreach"
     server("grant", {items = {{id = ROYAL_CAKE, count = 1}}})
     restart()
 elseif run() == 2 then
+    -- Some screens have the server make something the first time they are opened, as the tavern's tasks: the second
+    -- role has seen them all before either run looks.
+    on_realm "Emberfall"
+    tour()
+    restart()
+elseif run() == 3 then
     on_realm "Emberfall"
     remember("fresh", tour())
     restart()
