@@ -1,6 +1,7 @@
 -- Two taps in one frame, as a quick finger makes, on each kind of button that gives or takes value: purchases, draws,
 -- claims, battles, feeding, selling, forging, the side games and bounties. The cover goes up with the first request and
--- takes the second tap, so the request goes once and is paid for once.
+-- takes the second tap, so the request goes once and is paid for once, even right after the background, before the
+-- connection is back.
 -- account: veteran
 local battle = require "battle"
 local campaign = require "campaign"
@@ -31,6 +32,18 @@ local buttons = {
          if can_tap "shop_normal" then tap "shop_normal" end
          tap "place12"
          return {gold = -tonumber(text "infoHeadView/costLabel")}
+     end},
+    {what = "a purchase right after the background", command = BUY, button = "buyButton",
+     reach = function()
+         home.open "shop"
+         if can_tap "shop_normal" then tap "shop_normal" end
+         tap "place12"
+         local price = tonumber(text "infoHeadView/costLabel")
+         -- Back from the background there is no connection until the next tick makes one.
+         pause()
+         advance(1)
+         resume()
+         return {gold = -price}
      end},
     {what = "a one-card draw", command = DRAW, button = "callOneBtn",
      reach = function()
