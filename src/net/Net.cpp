@@ -113,8 +113,10 @@ void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showL
     if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
     // The pump comes a tick or two later, and a second tap in this frame, on a buy button say, would send the request
     // again: the cover that blocks it goes up now, with a connection or before one, as right after the background,
-    // when the connection is made again only once the pump runs.
-    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread) post(Event::ShowCover);
+    // when the connection is made again only once the pump runs. Never over the alert, which must stay within reach.
+    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread && !bShowingAlert) {
+        post(Event::ShowCover);
+    }
 }
 
 void Net::CallbackstartNetRequest() {

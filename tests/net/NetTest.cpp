@@ -489,6 +489,8 @@ TEST_F(NetTest, AnUnknownHostShowsTheAlertAndKeepsTheQueueUntilTheEighthFailure)
     EXPECT_THAT(alerts, ElementsAre("net_errorPackage"));
     EXPECT_THAT(net.queuedCommands(), ElementsAre(kConnectEntry));
     EXPECT_FALSE(scene.covered);
+    send(kMail);  // as the end of a countdown may, behind the alert
+    EXPECT_FALSE(scene.covered) << "over the alert";
 
     for (std::size_t alert = 2; alert <= 7; ++alert) {
         pressOk();
