@@ -107,6 +107,10 @@ std::vector<int> Net::queuedCommands() const {
     return m_requestQueue->commands();
 }
 
+void Net::answeredWithoutServer(Command command) {
+    if (m_requestQueue->takeUnsent(command)) postToMainThread(Event::SendNextRequest);
+}
+
 void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showLoading) {
     SMessagStruct entry{SMessagStruct::Kind::Request, id.number(), std::move(text), showLoading, toServer};
     const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
