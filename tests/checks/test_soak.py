@@ -58,3 +58,23 @@ class FailureSummary(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LastLine(unittest.TestCase):
+    """What the soak reads from a monkey's last line, as the driver writes it."""
+
+    def test_counts_the_comparisons_and_those_put_off_by_why(self):
+        totals = soak.Totals()
+        for line in ("800 steps, 0 spoiled answers, 20 modules entered, 5 files damaged (2 refused, 1 fallen back, "
+                     "2 harmless), 9 totals compared, 2 of them put off (a request is open 1, the net's alert is up 1)",
+                     "700 steps, 0 spoiled answers, 19 modules entered, 4 lost answers, 6 totals compared, "
+                     "1 of them put off (the net's alert is up 1)",
+                     "600 steps, 0 spoiled answers, 18 modules entered, 3 clock skips, 5 totals compared, "
+                     "0 of them put off"):
+            soak.count_comparisons(line, totals)
+            soak.count_damage(line, totals)
+        self.assertEqual(totals.compared, 20)
+        self.assertEqual(totals.put_off, {"a request is open": 1, "the net's alert is up": 2})
+        self.assertEqual(totals.damage["harmless"], 2)
+        self.assertEqual(soak.comparisons_summary(totals),
+                         "20 totals compared, 3 of them put off (a request is open 1, the net's alert is up 2)")

@@ -58,6 +58,8 @@ class Totals:
     restarts: int = 0
     lost: int = 0
     skips: int = 0
+    compared: int = 0
+    put_off: dict = field(default_factory=dict)
     failures: list = field(default_factory=list)
 
 
@@ -76,6 +78,26 @@ def count_lost_and_skips(last, totals):
     for pattern, name in ((LOST, "lost"), (SKIPS, "skips")):
         if found := pattern.search(last):
             setattr(totals, name, getattr(totals, name) + int(found.group(1)))
+
+
+# How many comparisons of the totals with the server's a run made, and how many of them it had to put off, by why;
+# a run fails when one it put off is never made.
+COMPARED = re.compile(r", (\d+) totals compared, (\d+) of them put off(?: \((.*)\))?$")
+PUT_OFF = re.compile(r"(.*?) (\d+)(?:, |$)")
+
+
+def count_comparisons(last, totals):
+    if not (found := COMPARED.search(last)):
+        return
+    totals.compared += int(found.group(1))
+    for why, times in PUT_OFF.findall(found.group(3) or ""):
+        totals.put_off[why] = totals.put_off.get(why, 0) + int(times)
+
+
+def comparisons_summary(totals):
+    put_off = sum(totals.put_off.values())
+    whys = ", ".join(f"{why} {times}" for why, times in sorted(totals.put_off.items()))
+    return f"{totals.compared} totals compared, {put_off} of them put off" + (f" ({whys})" if whys else "")
 
 
 def choose_run(chooser, number, kinds=KINDS):
@@ -130,7 +152,7 @@ def damage_arguments(chooser):
 
 
 # What became of the files that a damage run damaged, at the end of its last line.
-DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)$")
+DAMAGE = re.compile(r", (\d+) files damaged \((\d+) refused, (\d+) fallen back, (\d+) harmless\)")
 DAMAGE_OUTCOMES = ("damaged", "refused", "fallen back", "harmless")
 
 
@@ -159,6 +181,7 @@ def finish(run, totals, overdue):
         totals.checked += checked
         totals.restarts += restarts
         count_lost_and_skips(last, totals)
+        count_comparisons(last, totals)
         run.log.unlink()
         return
     if overdue:
@@ -265,7 +288,7 @@ def main():
     kinds = ", ".join(f"{count} {kind}" for kind, count in totals.runs.items())
     print(f"\nSoak: {runs} runs ({kinds}), {totals.steps:,} steps, {totals.spoilt:,} spoilt answers, "
           f"{totals.kills} kills ({totals.checked} checked), {damage_summary(totals)}, {totals.lost} lost answers, "
-          f"{totals.skips} clock skips, "
+          f"{totals.skips} clock skips, {comparisons_summary(totals)}, "
           f"{totals.restarts} started again, "
           f"{len(totals.failures)} failed{', stopped' if Stop.signal else ''}")
     for run, why in totals.failures:

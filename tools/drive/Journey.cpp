@@ -56,6 +56,16 @@ function push(command, body)
     wait_until(function() return posted(command) > before end)
 end
 
+-- allow_differ("gold", function() ... end): only while the block runs.
+local allow_from_now = allow_differ
+function allow_differ(total, block)
+    if type(total) == "function" then total, block = nil, total end
+    if not block then return allow_from_now(total) end
+    allow_from_now(total, true)
+    block()
+    end_allowance(total)
+end
+
 function sent_by(action)
     local before = #sent()
     action()
@@ -111,8 +121,37 @@ Journey::~Journey() {
     lua_close(m_state);
 }
 
-void Journey::compareTotals() {
-    if (!m_mayDiffer.contains("")) totals::expectSame(m_session, "", m_mayDiffer);
+std::string Journey::compareTotals(const std::string& when) {
+    const std::string why = m_lastWhy = totals::whyNotNow(m_session);
+    m_compared.count(why);
+    if (!why.empty()) return why;
+    const json::Value game = totals::ofGame();
+    const auto differing =
+        totals::differing(game, totals::ofServer(m_session, game["user_id"]), m_session.serverClock());
+    std::string lines;
+    for (const auto& [key, line] : differing) {
+        if (!m_mayDiffer.contains(key) && !m_mayDiffer.contains("")) lines += line;
+    }
+    for (auto allowed = m_mayDiffer.begin(); allowed != m_mayDiffer.end();) {
+        auto& [key, allowance] = *allowed;
+        const bool differs = key.empty() ? !differing.empty() : differing.contains(key);
+        allowance.differed = allowance.differed || differs;
+        const bool over = !differs && allowance.differed && allowance.blocks == 0;
+        allowed = over ? m_mayDiffer.erase(allowed) : std::next(allowed);
+    }
+    if (!lines.empty()) {
+        throw Failure(
+            fmt::format("{}he game's totals differ from the server's:{}", when.empty() ? "T" : when + ", t", lines));
+    }
+    return "";
+}
+
+void Journey::compareAtTheEnd() {
+    // Which compares, as every settle does.
+    m_session.settle();
+    const std::string why = m_lastWhy;
+    if (why.empty() || why == totals::kNoRole || !m_session.server().isRunning()) return;
+    throw Failure(fmt::format("The totals could not be compared with the server's: {}; {}", why, m_compared.summary()));
 }
 
 std::optional<std::string> Journey::play(const std::string& path) {

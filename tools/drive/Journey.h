@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "tools/drive/Totals.h"
 
 struct lua_State;
 
@@ -33,8 +35,13 @@ public:
     /// The error, with the script's lines that led to it; nothing when the script ran to its end.
     std::optional<std::string> play(const std::string& path);
     /// Throws Failure when play has settled and the game's totals differ from the server's, unless the script said
-    /// that they may. Every settle does this.
-    void compareTotals();
+    /// that they may; returns "" when it compared, or why it could not. Every settle does this.
+    std::string compareTotals(const std::string& when = "");
+    /// Settles, and compares, at the end of the journey, where a comparison must be made: it throws Failure too when
+    /// the game is in a role and the server is running, but the comparison cannot be made, as while the net's alert
+    /// shows.
+    void compareAtTheEnd();
+    const totals::Tally& compared() const { return m_compared; }
 
 private:
     /// A function of the script: its arguments come as an array, and JSON stands in for Lua's values.
@@ -53,8 +60,15 @@ private:
     Options m_options;
     lua_State* m_state;
     std::vector<Function> m_functions;
-    // The totals that may differ from the server's; with "", all of them.
-    std::set<std::string> m_mayDiffer;
+    // The totals that may differ from the server's; with "", all of them. Each may until the first comparison at
+    // which it agrees again, once it has differed; one allowed for a block, until the block ends.
+    struct Allowance {
+        bool differed = false;
+        int blocks = 0;
+    };
+    std::map<std::string, Allowance> m_mayDiffer;
+    totals::Tally m_compared;
+    std::string m_lastWhy;  // why the last comparison could not be made; "" when it was
 };
 
 }  // namespace drive

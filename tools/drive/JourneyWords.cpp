@@ -221,7 +221,14 @@ void Journey::defineWorld() {
                  [this](Arguments a) { m_session.host().channel().setPayResult(payResultNamed(textAt(a, 0))); });
     defineAction("lose_context", [this](Arguments) { m_session.loseContext(); });
     defineAction("allow_warning", [this](Arguments a) { m_session.allowWarning(textAt(a, 0)); });
-    defineAction("allow_differ", [this](Arguments a) { m_mayDiffer.insert(a[0].isNull() ? "" : textAt(a, 0)); });
+    defineAction("allow_differ", [this](Arguments a) {
+        Allowance& allowance = m_mayDiffer[a[0].isNull() ? "" : textAt(a, 0)];
+        if (a[1].isBool() && a[1].asBool()) ++allowance.blocks;
+    });
+    defineAction("end_allowance", [this](Arguments a) {
+        const auto allowed = m_mayDiffer.find(a[0].isNull() ? "" : textAt(a, 0));
+        if (allowed != m_mayDiffer.end() && --allowed->second.blocks <= 0) m_mayDiffer.erase(allowed);
+    });
     define("setting", [](Arguments a) {
         const auto& settings = engine::Settings::instance();
         return settings.has(textAt(a, 0)) ? json::Value(settings.getString(textAt(a, 0))) : json::Value();

@@ -48,26 +48,6 @@ constexpr const char* kTexts[] = {"Wren",
                                   "a line that is a good deal longer than any field expects it to be"};
 constexpr const char* kWaysOut[] = {"close", "back", "exit", "leave", "cancel", "giveup", "home", "login"};
 
-// The player's totals as the game knows them and as the user-info answer gives them, under that answer's keys.
-json::Value toldTotals() {
-    const UserInfo* player = UserInfo::getInstance();
-    return json::object({
-        {"user_id", json::decimal(static_cast<std::uint64_t>(player->getUserId()))},
-        {"nick_name", player->getNickName()},
-        {"level", player->getLevel()},
-        {"vip_level", player->getVipLevel()},
-        {"exp", json::decimal(static_cast<std::uint64_t>(player->getUserExp()))},
-        {"gold", json::decimal(static_cast<std::uint64_t>(player->getUserGold()))},
-        {"diamond", player->getDiamond()},
-        {"charged_diamonds", player->getChargedDiamond()},
-        {"prestige", json::decimal(static_cast<std::uint64_t>(player->getPrestige()))},
-        {"jade", json::decimal(static_cast<std::uint64_t>(player->getJade()))},
-        {"exp_potion", json::decimal(static_cast<std::uint64_t>(player->getExpPotion()))},
-        {"sword", player->getSword()},
-        {"main_progress", player->getMainProgress()},
-    });
-}
-
 bool hasEnded() {
     return engine::Director::instance().hasEnded();
 }
@@ -164,6 +144,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
             killAtRandom();
             return false;
         }
+        if (!m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(false);
         if (isDue(m_progress.lost, m_answersToLose)) loseAnAnswer();
         if (isDue(m_progress.skips, m_timesToSkip)) {
             skipAtRandom();
@@ -175,6 +156,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         }
     }
     setServerHostile(false);
+    if (isDone() && !m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(true);
     return isDone();
 }
 
@@ -351,7 +333,7 @@ void Monkey::damageAFile() {
     note("end the server and the game, and damage a stored file");
     if (!findWayHome()) throw Failure("There is no way back to the home page");
     m_session.settle();
-    m_damage.damageOne(m_session, toldTotals(), [this](int count) { return below(count); });
+    m_damage.damageOne(m_session, totals::told(), [this](int count) { return below(count); });
     m_progress.damage = m_damage.carried();
 }
 

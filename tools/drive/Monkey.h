@@ -10,6 +10,7 @@
 #include "base/Json.h"
 #include "engine/render/Geometry.h"
 #include "tools/drive/Damage.h"
+#include "tools/drive/Totals.h"
 
 namespace engine::ui {
 class Widget;
@@ -35,9 +36,15 @@ public:
         // the game again: so does a hostile run, and the game started again must then find the way home.
         int restarts = 0;
         bool lostTheWayHome = false;
-        json::Value damage;  // what Damage hands from one run to the next
-        int lost = 0;        // answers that the server dropped or held back while the connection closed
-        int skips = 0;       // times that the clocks jumped and the game was started again
+        json::Value damage;      // what Damage hands from one run to the next
+        int lost = 0;            // answers that the server dropped or held back while the connection closed
+        int skips = 0;           // times that the clocks jumped and the game was started again
+        totals::Tally compared;  // comparisons of the totals with the server's
+        // A comparison that could not be made when it was due, after a login, a lost answer or a skip: when it was
+        // due, at which step, and why it could not be made.
+        std::string owed;
+        int owedSince = 0;
+        std::string owedWhy;
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -57,7 +64,12 @@ public:
     /// That many times, spread over the steps, the server drops the next answer after handling it, or holds it back
     /// and closes the connection, while play goes on. Once the game has sent it again and play has settled, the
     /// totals must agree with the server's, and what the server gave or took for it must not have been done twice.
-    void loseAnswers(int count) { m_answersToLose = count; }
+    /// With `forgetful`, the server keeps no answers and does a repeat again, as one that cannot tell it: the run
+    /// must then fail once a purchase or an award is lost.
+    void loseAnswers(int count, bool forgetful = false) {
+        m_answersToLose = count;
+        m_forgetful = forgetful;
+    }
     /// That many times, spread over the steps, the clocks jump by seconds to days, forward or back, and play()
     /// returns so that the game can be started again on the moved clock; the totals, meters among them, must agree
     /// with the server's after the jump and after the start.
@@ -89,7 +101,10 @@ private:
     void loseAnAnswer();
     void skipAtRandom();
     std::string headerDifferences() const;
+    // A comparison that cannot be made at once is owed, and made at the first quiet moment within a number of steps;
+    // the run fails when it is still owed after them, or at its end.
     void compareTotals(const std::string& when);
+    void payWhatIsOwed(bool atTheEnd);
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();
@@ -104,6 +119,7 @@ private:
     Progress m_progress;
     int m_earlierFaults;
     int m_answersToLose = 0;
+    bool m_forgetful = false;
     int m_timesToSkip = 0;
     int m_stepsToPlay = 0;
     std::vector<int> m_commands;

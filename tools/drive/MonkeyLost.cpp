@@ -25,6 +25,9 @@ constexpr auto kHandling = 200ms;
 constexpr auto kLongestClose = 10s;
 constexpr int kTapsForARequest = 40;
 constexpr int kFramesAfterATap = 10;
+// Steps within which a comparison that could not be made when it was due must be made: past the next look for the
+// way home, which logs in again if it must.
+constexpr int kStepsToPayWhatIsOwed = 200;
 
 // The totals as numbers by name, with the times of the meters' last credits.
 Figures valuesOf(const json::Value& totals) {
@@ -79,6 +82,22 @@ std::string describeTwice(const Figures& change, const Figures& before) {
     return text;
 }
 
+// How often the server has done the command, as its `done` control counts: a repeat answered as before is not.
+int timesDone(Session& session, Command command) {
+    return json::getInt(session.control("done"), std::to_string(static_cast<int>(command)));
+}
+
+// " gold 5005000 to 5004000; ...": each total that changed, as it stood before and after.
+std::string describeChange(const Figures& before, const Figures& change) {
+    std::string text;
+    for (const auto& [key, difference] : change) {
+        const auto earlier = before.find(key);
+        const std::int64_t first = earlier == before.end() ? 0 : earlier->second;
+        text += fmt::format("{} {} {} to {}", text.empty() ? "" : ";", key, first, first + difference);
+    }
+    return text.empty() ? " nothing that the totals show changed" : text;
+}
+
 std::string figureOf(const json::Value& totals, const char* key) {
     return std::to_string(json::getInt64(totals, key));
 }
@@ -93,15 +112,47 @@ bool Monkey::isDue(int done, int wanted) const {
 void Monkey::compareTotals(const std::string& when) {
     if (engine::Director::instance().hasEnded()) return;
     m_session.settle();
-    totals::expectSame(m_session, when);
+    const std::string why = totals::expectSame(m_session, when);
+    if (!why.empty()) {
+        // Counted once, when it was due, and made later; but not against a hostile server, whose spoilt answers leave
+        // the game believing what the server never said.
+        if (m_hostile) {
+            ++m_progress.compared.missed[why];
+            return;
+        }
+        if (m_progress.owed.empty()) {
+            ++m_progress.compared.missed[why];
+            m_progress.owed = when;
+            m_progress.owedSince = m_progress.steps;
+        }
+        m_progress.owedWhy = why;
+        return;
+    }
+    if (m_progress.owed != when) m_progress.compared.count("");
+    m_progress.owed.clear();
     // In a run that moves the clocks, the header too, after the jump and after the start on the moved clock.
-    if (m_timesToSkip == 0 || !totals::inRole(m_session)) return;
+    if (m_timesToSkip == 0) return;
     if (const std::string lines = headerDifferences(); !lines.empty()) throw Failure(when + ":" + lines);
+}
+
+void Monkey::payWhatIsOwed(bool atTheEnd) {
+    const std::string owed = m_progress.owed;
+    if (atTheEnd || totals::whyNotNow(m_session).empty()) compareTotals(owed);
+    if (m_progress.owed.empty()) {
+        m_progress.compared.count("");
+        return;
+    }
+    if (atTheEnd || m_progress.steps - m_progress.owedSince > kStepsToPayWhatIsOwed) {
+        throw Failure(fmt::format("{}, the totals were never compared with the server's{}: {}", owed,
+                                  atTheEnd ? " before the end" : fmt::format(" in {} steps", kStepsToPayWhatIsOwed),
+                                  m_progress.owedWhy));
+    }
 }
 
 // The next request that the game sends, whatever it is, loses its answer once the server has handled it. The
 // server's totals are read before it, once it has been handled, and once the game has sent it again and play has
-// settled: a second change just like the first is the request done twice.
+// settled. A command that gives or takes value, sent as one request, must have been done once at most, as the
+// server's `done` control counts; for any other, a second change just like the first is the request done twice.
 void Monkey::loseAnAnswer() {
     m_session.settle();
     if (!totals::inRole(m_session)) return;
@@ -109,8 +160,10 @@ void Monkey::loseAnAnswer() {
     const bool holdBack = below(2) == 0;
     note(holdBack ? "hold the next answer back, and close the connection" : "drop the next answer once it is handled");
     const Figures before = valuesOf(totals::ofServer(m_session, userId));
-    m_session.control("fault",
-                      holdBack ? json::object({{"delay", kHeldBackMilliseconds}}) : json::object({{"drop", "after"}}));
+    const json::Value doneBefore = m_session.control("done");
+    json::Value fault = holdBack ? json::object({{"delay", kHeldBackMilliseconds}}) : json::object({{"drop", "after"}});
+    if (m_forgetful) fault["remember"] = false;
+    m_session.control("fault", fault);
 
     // Frame by frame, so that the game has not yet reconnected when the server's totals are read.
     m_session.setAwaitsAnswers(false);
@@ -155,6 +208,16 @@ void Monkey::loseAnAnswer() {
     Figures first = changeFrom(before, handled);
     Figures second = changeFrom(handled, after);
     leaveOutTheClock(first, second);
+    const int done = timesDone(m_session, victim) - json::getInt(doneBefore, std::to_string(static_cast<int>(victim)));
+    if (done > 1) {
+        Figures change = changeFrom(before, after);
+        Figures none;
+        leaveOutTheClock(change, none);
+        throw Failure(fmt::format(
+            "The answer to {} was lost and the game sent it {} times as one request, and the server did it {} "
+            "times:{}",
+            static_cast<int>(victim), sent, done, describeChange(before, change)));
+    }
     if (!first.empty() && sent == 2 && second == first) {
         throw Failure(
             fmt::format("The answer to {} was lost and the game sent it again, and the server did it twice: {}",

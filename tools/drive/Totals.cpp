@@ -45,7 +45,8 @@ std::string figure(const std::string& key, const json::Value& value) {
 }
 
 // "heroes 9100001: the game has 1, the server 2", for each id whose counts differ.
-void compareCounts(const std::string& what, const json::Value& game, const json::Value& server, std::string& lines) {
+std::string compareCounts(const std::string& what, const json::Value& game, const json::Value& server) {
+    std::string lines;
     std::set<std::string> ids;
     for (const auto& id : json::keys(game)) ids.insert(id);
     for (const auto& id : json::keys(server)) ids.insert(id);
@@ -54,16 +55,18 @@ void compareCounts(const std::string& what, const json::Value& game, const json:
         const auto theirs = json::getInt64(server, id);
         if (ours != theirs) lines += fmt::format("\n  {} {}: the game has {}, the server {}", what, id, ours, theirs);
     }
+    return lines;
 }
 
 }  // namespace
 
-json::Value ofGame() {
+json::Value told() {
     const UserInfo* player = UserInfo::getInstance();
-    json::Value totals = json::object({
+    return json::object({
         {"user_id", json::decimal(static_cast<std::uint64_t>(player->getUserId()))},
         {"nick_name", player->getNickName()},
         {"level", player->getLevel()},
+        {"vip_level", player->getVipLevel()},
         {"exp", json::decimal(static_cast<std::uint64_t>(player->getUserExp()))},
         {"gold", json::decimal(static_cast<std::uint64_t>(player->getUserGold()))},
         {"diamond", player->getDiamond()},
@@ -73,14 +76,19 @@ json::Value ofGame() {
         {"exp_potion", json::decimal(static_cast<std::uint64_t>(player->getExpPotion()))},
         {"sword", player->getSword()},
         {"main_progress", player->getMainProgress()},
-        {"stamina", player->getCurStamina()},
-        {"stamina_credited", static_cast<Json::Int64>(player->getLastCalcStaminaTime())},
-        {"stamina_limit", player->getTotalStamina()},
-        {"energy", player->getCurEnergy()},
-        {"energy_credited", static_cast<Json::Int64>(player->getLastCalcEnergyTime())},
-        {"energy_limit", player->getTotalEnergy()},
-        {"clock", static_cast<Json::Int64>(serverTime())},
     });
+}
+
+json::Value ofGame() {
+    const UserInfo* player = UserInfo::getInstance();
+    json::Value totals = told();
+    totals["stamina"] = player->getCurStamina();
+    totals["stamina_credited"] = static_cast<Json::Int64>(player->getLastCalcStaminaTime());
+    totals["stamina_limit"] = player->getTotalStamina();
+    totals["energy"] = player->getCurEnergy();
+    totals["energy_credited"] = static_cast<Json::Int64>(player->getLastCalcEnergyTime());
+    totals["energy_limit"] = player->getTotalEnergy();
+    totals["clock"] = static_cast<Json::Int64>(serverTime());
     json::Value& heroes = totals["heroes"] = json::object();
     for (const auto& hero : HeroesModule::getInstance()->m_heroList) {
         if (hero) count(heroes, hero->m_id, 1);
@@ -123,16 +131,17 @@ json::Value ofServer(Session& session, const json::Value& userId) {
     return totals;
 }
 
-std::string differences(const json::Value& game, const json::Value& server, std::int64_t serverNow,
-                        const std::set<std::string>& exempt) {
-    std::string lines;
+std::map<std::string, std::string> differing(const json::Value& game, const json::Value& server,
+                                             std::int64_t serverNow) {
+    std::map<std::string, std::string> lines;
     for (const std::string& key : json::keys(game)) {
         if (key == "user_id" || key == "clock" || key.ends_with("_credited") || key.ends_with("_limit") ||
-            exempt.contains(key) || !json::has(server, key)) {
+            !json::has(server, key)) {
             continue;
         }
         if (isOwned(key)) {
-            compareCounts(key, json::member(game, key), json::member(server, key), lines);
+            if (auto counts = compareCounts(key, json::member(game, key), json::member(server, key)); !counts.empty())
+                lines[key] = std::move(counts);
             continue;
         }
         const json::Value& ours = game[key];
@@ -141,18 +150,27 @@ std::string differences(const json::Value& game, const json::Value& server, std:
                                              : json::asInt64(ours) == json::asInt64(theirs);
         if (same) continue;
         if (!isMeter(key)) {
-            lines += fmt::format("\n  {}: the game shows {}, the server holds {}", key, figure(key, ours),
-                                 figure(key, theirs));
+            lines[key] = fmt::format("\n  {}: the game shows {}, the server holds {}", key, figure(key, ours),
+                                     figure(key, theirs));
             continue;
         }
         const auto credited = json::getInt64(server, key + "_credited");
         const bool justCredited = serverNow - credited >= 0 && serverNow - credited < kCreditLag;
         if (justCredited && json::asInt64(ours) + 1 == json::asInt64(theirs)) continue;
-        lines += fmt::format(
+        lines[key] = fmt::format(
             "\n  {}: the game shows {} of {}, last credited at {} when its clock reads {}; the server holds {}, last "
             "credited at {} when its clock reads {}",
             key, json::asInt64(ours), json::getInt64(game, key + "_limit"), json::getInt64(game, key + "_credited"),
             json::getInt64(game, "clock"), json::asInt64(theirs), credited, serverNow);
+    }
+    return lines;
+}
+
+std::string differences(const json::Value& game, const json::Value& server, std::int64_t serverNow,
+                        const std::set<std::string>& exempt) {
+    std::string lines;
+    for (const auto& [key, line] : differing(game, server, serverNow)) {
+        if (!exempt.contains(key)) lines += line;
     }
     return lines;
 }
@@ -163,20 +181,63 @@ bool inRole(const Session& session) {
            module != static_cast<int>(ModuleName::MODULE_LOGIN);
 }
 
-void expectSame(Session& session, const std::string& when, const std::set<std::string>& exempt) {
+std::string whyNotNow(Session& session) {
     // While the game says that the connection or the session is lost, it waits for the player to try again or to
     // log in again, and knows what the server holds only after that.
     const Net* net = Net::getInstance();
-    if (!session.server().isRunning() || !inRole(session) || !net->isIdle() || net->isShowingAlert() ||
-        SceneController::getInstance()->isSwitching()) {
-        return;
-    }
+    if (!inRole(session)) return kNoRole;
+    if (!session.server().isRunning()) return "the server is stopped";
+    if (!net->isIdle()) return "a request is open";
+    if (net->isShowingAlert()) return "the net's alert is up";
+    if (SceneController::getInstance()->isSwitching()) return "a scene is switching";
+    return "";
+}
+
+std::string expectSame(Session& session, const std::string& when, const std::set<std::string>& exempt) {
+    if (std::string why = whyNotNow(session); !why.empty()) return why;
     const json::Value game = ofGame();
     const std::string lines = differences(game, ofServer(session, game["user_id"]), session.serverClock(), exempt);
     if (!lines.empty()) {
         throw Failure(
             fmt::format("{}he game's totals differ from the server's:{}", when.empty() ? "T" : when + ", t", lines));
     }
+    return "";
+}
+
+void Tally::count(const std::string& why) {
+    if (why.empty()) {
+        ++made;
+    } else if (why != kNoRole) {
+        ++missed[why];
+    }
+}
+
+int Tally::missedInAll() const {
+    int all = 0;
+    for (const auto& [why, times] : missed) all += times;
+    return all;
+}
+
+std::string Tally::summary() const {
+    std::string text = fmt::format("{} totals compared, {} of them put off", made, missedInAll());
+    if (missed.empty()) return text;
+    std::string whys;
+    for (const auto& [why, times] : missed) whys += fmt::format("{}{} {}", whys.empty() ? "" : ", ", why, times);
+    return text + " (" + whys + ")";
+}
+
+json::Value Tally::toJson() const {
+    json::Value whys = json::object();
+    for (const auto& [why, times] : missed) whys[why] = times;
+    return json::object({{"made", made}, {"missed", whys}});
+}
+
+Tally Tally::fromJson(const json::Value& value) {
+    Tally tally;
+    tally.made = json::getInt(value, "made");
+    const json::Value& whys = json::member(value, "missed");
+    for (const std::string& why : json::keys(whys)) tally.missed[why] = json::getInt(whys, why);
+    return tally;
 }
 
 }  // namespace drive::totals

@@ -9,6 +9,7 @@
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Totals.h"
 
 // Keeps the GL driver mapped, so that LeakSanitizer still sees what it holds on to.
 extern "C" int dlclose(void*) {
@@ -49,27 +50,36 @@ struct Arguments {
     int kills = 0;
     int lost = 0;
     int skips = 0;
+    bool forgetful = false;
     int damages = 0;
     int run = 1;
     std::string monkeyProgress;
 };
 
+// A count for the monkey against a sound server.
+CLI::Option* addCount(CLI::App& app, const char* name, int& count, const char* what, CLI::Option* monkey,
+                      CLI::Option* hostile) {
+    return app.add_option(name, count, what)
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT")
+        ->needs(monkey)
+        ->excludes(hostile);
+}
+
 void describeLossesAndSkips(CLI::App& app, Arguments& arguments, CLI::Option* monkey, CLI::Option* hostile) {
-    app.add_option("--lost", arguments.lost,
-                   "Lose this many answers at random moments, the server dropping one once it has handled it or "
-                   "holding it back while the connection closes, and check that nothing is done twice and that the "
-                   "game's totals then agree with the server's")
-        ->check(CLI::PositiveNumber)
-        ->type_name("COUNT")
-        ->needs(monkey)
-        ->excludes(hostile);
-    app.add_option("--skips", arguments.skips,
-                   "Move the clocks this many times at random moments, by seconds to days, forward or back, start "
-                   "the game again on the moved clock, and check the totals after each")
-        ->check(CLI::PositiveNumber)
-        ->type_name("COUNT")
-        ->needs(monkey)
-        ->excludes(hostile);
+    auto* lost = addCount(app, "--lost", arguments.lost,
+                          "Lose this many answers at random moments, the server dropping one once it has handled it "
+                          "or holding it back while the connection closes, and check that nothing is done twice and "
+                          "that the game's totals then agree with the server's",
+                          monkey, hostile);
+    app.add_flag("--forgetful-server", arguments.forgetful,
+                 "With --lost, the server keeps no answers and does a repeat again, as one that cannot tell it: the "
+                 "run must then fail once a purchase or an award is lost")
+        ->needs(lost);
+    addCount(app, "--skips", arguments.skips,
+             "Move the clocks this many times at random moments, by seconds to days, forward or back, start the game "
+             "again on the moved clock, and check the totals after each",
+             monkey, hostile);
 }
 
 void describe(CLI::App& app, Arguments& arguments) {
@@ -88,22 +98,15 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check(CLI::PositiveNumber)
         ->type_name("COUNT")
         ->needs(hostile);
-    app.add_option("--kills", arguments.kills,
-                   "Kill the server and then the game this many times at random moments, start both again on what "
-                   "they stored, and check that the settings parse and that nothing the game was told is lost")
-        ->check(CLI::PositiveNumber)
-        ->type_name("COUNT")
-        ->needs(monkey)
-        ->excludes(hostile);
+    addCount(app, "--kills", arguments.kills,
+             "Kill the server and then the game this many times at random moments, start both again on what they "
+             "stored, and check that the settings parse and that nothing the game was told is lost",
+             monkey, hostile);
     describeLossesAndSkips(app, arguments, monkey, hostile);
-    app.add_option("--damage", arguments.damages,
-                   "Between restarts, this many times, cut short, zero or fill with noise a stored file of the game or "
-                   "the server, and check that the next start refuses it or falls back, naming it, and loses nothing "
-                   "else")
-        ->check(CLI::PositiveNumber)
-        ->type_name("COUNT")
-        ->needs(monkey)
-        ->excludes(hostile)
+    addCount(app, "--damage", arguments.damages,
+             "Between restarts, this many times, cut short, zero or fill with noise a stored file of the game or the "
+             "server, and check that the next start refuses it or falls back, naming it, and loses nothing else",
+             monkey, hostile)
         ->excludes("--kills");
     app.add_option("--size", arguments.size, "640x960, or 640x1136 for the tall layouts")
         ->type_name("WxH")
@@ -159,6 +162,7 @@ std::string repeatLine(const Arguments& arguments) {
         if (arguments.spoiltAnswers > 0) what += fmt::format(" --answers {}", arguments.spoiltAnswers);
         if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
         if (arguments.lost > 0) what += fmt::format(" --lost {}", arguments.lost);
+        if (arguments.forgetful) what += " --forgetful-server";
         if (arguments.skips > 0) what += fmt::format(" --skips {}", arguments.skips);
         if (arguments.damages > 0) what += fmt::format(" --damage {}", arguments.damages);
     }
@@ -192,8 +196,12 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           json::getBool(earlier, "lostTheWayHome"),
                           damage,
                           json::getInt(earlier, "lost"),
-                          json::getInt(earlier, "skips")});
-    monkey.loseAnswers(arguments.lost);
+                          json::getInt(earlier, "skips"),
+                          drive::totals::Tally::fromJson(json::member(earlier, "compared")),
+                          json::getString(earlier, "owed"),
+                          json::getInt(earlier, "owedSince"),
+                          json::getString(earlier, "owedWhy")});
+    monkey.loseAnswers(arguments.lost, arguments.forgetful);
     monkey.skipTimes(arguments.skips);
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
@@ -208,7 +216,11 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"lostTheWayHome", progress.lostTheWayHome},
                                              {"damage", progress.damage},
                                              {"lost", progress.lost},
-                                             {"skips", progress.skips}});
+                                             {"skips", progress.skips},
+                                             {"compared", progress.compared.toJson()},
+                                             {"owed", progress.owed},
+                                             {"owedSince", progress.owedSince},
+                                             {"owedWhy", progress.owedWhy}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }
@@ -223,7 +235,7 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
     if (arguments.lost > 0) fmt::print(", {} lost answers", progress.lost);
     if (arguments.skips > 0) fmt::print(", {} clock skips", progress.skips);
     if (arguments.damages > 0) fmt::print(", {}", drive::Damage(progress.damage).summary());
-    fmt::print("\n");
+    fmt::print(", {}\n", progress.compared.summary());
     return true;
 }
 
@@ -233,7 +245,7 @@ bool playJourney(const Arguments& arguments, const std::vector<std::string>& com
                            {arguments.shotsDir, arguments.run, [&] { restart(session, arguments, commandLine); }});
     auto error = journey.play(arguments.journey);
     try {
-        if (!error) journey.compareTotals();
+        if (!error) journey.compareAtTheEnd();
     } catch (const drive::Failure& failure) {
         error = fmt::format("{}: at the end: {}", arguments.journey, failure.what());
     }

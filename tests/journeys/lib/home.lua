@@ -86,6 +86,16 @@ function home.dismiss_notices()
     end
 end
 
+-- Taps the award pop-up away, as often as it comes back with the next award.
+function home.close_award()
+    wait ":AwardPopUI"
+    while visible ":AwardPopUI" do
+        advance(1)
+        tap_at(320, 200)
+        advance(0.5)
+    end
+end
+
 -- Logs a new player in past the introduction: {level = 5, finish_guides = {...}} and the like are set first, or what
 -- a function makes of the saved form. The journey starts over for that, so this is its first step.
 function home.login_as_newcomer(state)

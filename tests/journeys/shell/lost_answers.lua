@@ -10,15 +10,6 @@ local items = require "items"
 local MAIL_LIST, ERROR_TIP = 34, 10108
 
 -- The figures of the player, as the game shows them and as the server holds them.
-local function close_award()
-    wait ":AwardPopUI"
-    while visible ":AwardPopUI" do
-        advance(1)
-        tap_at(320, 200)
-        advance(0.5)
-    end
-end
-
 local function shown()
     local p = player()
     return {gold = p.gold, diamond = p.diamond, exp = p.exp, prestige = p.prestige, stamina = p.stamina,
@@ -52,6 +43,24 @@ local function kinds()
 end
 local bag_before
 
+-- How an answer is lost: dropped once the server has done what was asked, by a server that answers the repeat as
+-- before or by one that keeps no answers; or held back until the connection closes, which a case can meet only
+-- with a button that it can press without waiting for the answer.
+local DROPPED = {name = "answered again", remembered = true,
+                 lose = function(case) server("fault", {command = case.command, drop = "after", remember = true}) end}
+local DONE_AGAIN = {name = "done again", remembered = false,
+                    lose = function(case) server("fault", {command = case.command, drop = "after", remember = false}) end}
+local CUT = {name = "cut by a disconnect", remembered = true,
+             lose = function(case)
+                 server("fault", {command = case.command, delay = 5000})
+                 await_answers(false)
+                 local button = position(case.press)
+                 tap_at(button.x, button.y)
+                 advance(0.5)
+                 server("disconnect")
+                 await_answers(true)
+             end}
+
 -- Each case opens its screen and gives what one sending changes, then sends the command whose answer is lost.
 local CASES = {
     {
@@ -64,6 +73,8 @@ local CASES = {
             return {gold = -tonumber(text "infoHeadView/costLabel")}
         end,
         act = function() tap "buyButton" end,
+        press = "buyButton",
+        ways = {CUT, DROPPED, DONE_AGAIN},
     },
     {
         what = "a one-card draw",
@@ -219,7 +230,7 @@ local CASES = {
             tap_at(60, 600)
             advance(0.5)
         end,
-        once_only = true,
+        ways = {DROPPED},
     },
     {
         what = "a level reward",
@@ -231,10 +242,10 @@ local CASES = {
         end,
         act = function()
             tap "award4/recieveBtn"
-            close_award()
+            home.close_award()
             tap_at(320, 40)
         end,
-        once_only = true,
+        ways = {DROPPED},
     },
     {
         what = "the day's sign-in award",
@@ -246,10 +257,10 @@ local CASES = {
         end,
         act = function()
             tap "award3/recieveBtn"
-            close_award()
+            home.close_award()
             tap "mainBackFrame/closeBtn"
         end,
-        once_only = true,
+        ways = {DROPPED},
     },
     {
         what = "the month card's diamonds",
@@ -261,9 +272,9 @@ local CASES = {
         end,
         act = function()
             tap "receiveBtn"
-            close_award()
+            home.close_award()
         end,
-        once_only = true,
+        ways = {DROPPED},
     },
     {
         what = "the free meal's stamina",
@@ -275,41 +286,24 @@ local CASES = {
         end,
         act = function()
             tap "receiveBtn"
-            close_award()
+            home.close_award()
         end,
-        once_only = true,
+        ways = {DROPPED},
     },
 }
 
--- A purchase whose answer the server holds back until the connection closes.
 login()
 home.dismiss_notices()
-local purchase = CASES[1]
-local once = purchase.open()
-local before = held()
-local sent = times_sent(purchase.command)
-server("fault", {command = purchase.command, delay = 5000})
-await_answers(false)
-local button = position "buyButton"
-tap_at(button.x, button.y)
-advance(0.5)
-server("disconnect")
-await_answers(true)
-settle()
-expect(times_sent(purchase.command), sent + 2, "a purchase cut by a disconnect: sent again")
-expect(shown(), held(), "a purchase cut by a disconnect")
-expect(held().gold - before.gold, once.gold, "a purchase cut by a disconnect: gold")
-home.back()
-
 for _, case in ipairs(CASES) do
-    for _, remembered in ipairs(case.once_only and {true} or {true, false}) do
-        local what = ("%s, %s"):format(case.what, remembered and "answered again" or "done again")
+    for _, way in ipairs(case.ways or {DROPPED, DONE_AGAIN}) do
+        local remembered = way.remembered
+        local what = ("%s, %s"):format(case.what, way.name)
         local once = case.open()
         local before = held()
         for key, value in pairs(also_held()) do before[key] = value end
         local sent, errors = times_sent(case.command), posted(ERROR_TIP)
-        server("fault", {command = case.command, drop = "after", remember = remembered})
-        case.act(remembered)
+        way.lose(case)
+        if way ~= CUT then case.act(remembered) end
         settle()
         expect(times_sent(case.command), sent + 2, what .. ": sent again")
         local after = held()
@@ -326,4 +320,3 @@ for _, case in ipairs(CASES) do
         home.back()
     end
 end
-

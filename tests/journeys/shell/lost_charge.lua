@@ -3,12 +3,7 @@
 local home = require "home"
 local CHARGE = 15
 
-if run() == 1 then
-    login()
-    server("player", {finish_guides = {21, 59, 60}})
-    restart()
-end
-login()
+home.login_as_newcomer()
 home.dismiss_notices()
 
 home.open "first_charge"

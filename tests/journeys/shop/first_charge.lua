@@ -11,12 +11,7 @@ local function cheer()
     return lines
 end
 
-if run() == 1 then
-    login()
-    server("player", {finish_guides = {21, 59, 60}})
-    restart()
-end
-login()
+home.login_as_newcomer()
 home.dismiss_notices()
 
 home.reward "gift98"

@@ -5,12 +5,7 @@ local ONLINE, CLAIM_LEVEL, CLAIM_SIGN_IN, CLAIM_LOGIN = 163, 168, 166, 171
 
 local function claim(button)
     tap(button)
-    wait ":AwardPopUI"
-    while visible ":AwardPopUI" do
-        advance(1)
-        tap_at(320, 200)
-        advance(0.5)
-    end
+    home.close_award()
 end
 
 login()
