@@ -11,6 +11,8 @@ namespace {
 
 struct SharedControl : BattleControl, Singleton<SharedControl> {};
 
+constexpr std::size_t kUsualRecords = 4;
+
 // The fighter at the lowest place of a side that passes the test, or null.
 template <class Test>
 BattlePlayer* firstOfSide(BattleField& field, int firstPlace, Test test) {
@@ -79,6 +81,8 @@ void BattleControl::preparePassiveSkills(BattlePlayer& fighter) {
 BattleOneAttack BattleControl::getOneAttack() {
     Step step;
     if (m_field) {
+        // Room for what nearly every step records, which it would otherwise grow into one record at a time.
+        step.attackArray.reserve(kUsualRecords);
         playStep(step);
     } else {
         step.changeHeroPlace = Step::kBattleOver;

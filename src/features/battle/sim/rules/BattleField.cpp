@@ -58,7 +58,7 @@ bool BattleField::setUp(const BattleInfo& info, BattleControl& control) {
     if (!info.canBeFought()) return false;
 
     m_allPlayer.clear();
-    m_skillConfigDic.clear();
+    m_skillConfigs.clear();
     m_attackerSkillByType.clear();
     m_defenderSkillByType.clear();
     for (const auto& fighter : info.attackers) addBattlePlayer(fighter);
@@ -103,7 +103,7 @@ void BattleField::addSkill(BattlePlayer& fighter, BattleSkillConfig config) {
     auto& kept = byType.try_emplace(config.spec_skill_type, config).first->second;
     if (defends ? kept.level > config.level : kept.level < config.level) kept = config;
 
-    m_skillConfigDic[config.skill_id] = config;
+    m_skillConfigs.store(config);
     if (config.skill_id != kNormalAttackID) fighter.skillItemArray.push_back(itemOf(config));
 }
 
@@ -124,17 +124,6 @@ BattlePlayer* BattleField::getPlayer(int place) {
 
 const HeroShowAttri* BattleField::getHeroattri(int place) const {
     return place >= 0 && place < kPlaceCount && m_heroAttriDic[place] ? &*m_heroAttriDic[place] : nullptr;
-}
-
-const BattleSkillConfig* BattleField::findSkill(int skillID) const {
-    const auto found = m_skillConfigDic.find(skillID);
-    return found == m_skillConfigDic.end() ? nullptr : &found->second;
-}
-
-const BattleSkillConfig& BattleField::skill(int skillID) const {
-    static constexpr BattleSkillConfig kBlank;
-    const auto* found = findSkill(skillID);
-    return found ? *found : kBlank;
 }
 
 const BattleSkillConfig* BattleField::getSkillConfigByType(SpecType type, int place) const {

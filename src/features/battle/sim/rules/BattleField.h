@@ -3,12 +3,12 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "features/battle/sim/rules/BattleInfo.h"
 #include "features/battle/sim/rules/BattlePlayer.h"
 #include "features/battle/sim/rules/Places.h"
+#include "features/battle/sim/rules/SkillConfigs.h"
 
 class BattleControl;
 
@@ -45,9 +45,13 @@ public:
     const HeroShowAttri* getHeroattri(int place) const;
 
     /// One set of numbers serves both sides: the last one sent.
-    const BattleSkillConfig* findSkill(int skillID) const;
+    const BattleSkillConfig* findSkill(int skillID) const { return m_skillConfigs.find(skillID); }
     /// An unknown skill has no numbers and does nothing.
-    const BattleSkillConfig& skill(int skillID) const;
+    const BattleSkillConfig& skill(int skillID) const {
+        static constexpr BattleSkillConfig kBlank;
+        const auto* found = findSkill(skillID);
+        return found ? *found : kBlank;
+    }
     /// The one skill that the side of `place` casts for this type, or null.
     const BattleSkillConfig* getSkillConfigByType(SpecType type, int place) const;
 
@@ -65,7 +69,7 @@ private:
 
     std::vector<BattlePlayer> m_allPlayer;
     std::array<std::optional<HeroShowAttri>, kPlaceCount> m_heroAttriDic;
-    std::unordered_map<int, BattleSkillConfig> m_skillConfigDic;
+    SkillConfigs m_skillConfigs;
     SkillsByType m_attackerSkillByType;
     SkillsByType m_defenderSkillByType;
     std::vector<int> m_battleUseSkillID;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "features/battle/sim/rules/BattlePlayer.h"
@@ -11,22 +13,29 @@ class SkillDraw {
 public:
     void add(SkillItem& item, int weight) {
         const int rangeHigh = exact::sum(m_sum, weight);
-        m_slices.push_back({&item, m_sum, rangeHigh});
+        append({&item, m_sum, rangeHigh});
         m_sum = rangeHigh;
     }
 
     /// Makes this the only skill. The weights added so far still count towards the size of the draw.
-    void keepOnly(SkillItem& item, int rangeHigh) { m_slices = {{&item, 0, rangeHigh}}; }
+    void keepOnly(SkillItem& item, int rangeHigh) {
+        m_count = 0;
+        m_more.clear();
+        append({&item, 0, rangeHigh});
+    }
 
-    bool isEmpty() const { return m_slices.empty(); }
+    bool isEmpty() const { return m_count == 0; }
 
     /// The skill that a draw lands on, or null.
     SkillItem* pick(int draw) const {
         const int value = draw % std::max(m_sum, exact::kWhole);
-        for (const auto& slice : m_slices) {
-            if (slice.rangeLow <= value && value <= slice.rangeHigh) return slice.item;
-        }
-        return nullptr;
+        const auto landsOn = [value](const Slice& slice) {
+            return slice.rangeLow <= value && value <= slice.rangeHigh;
+        };
+        const auto inPlace = m_inPlace.begin() + std::min(m_count, kInPlace);
+        if (const auto found = std::find_if(m_inPlace.begin(), inPlace, landsOn); found != inPlace) return found->item;
+        const auto found = std::ranges::find_if(m_more, landsOn);
+        return found == m_more.end() ? nullptr : found->item;
     }
 
 private:
@@ -36,6 +45,20 @@ private:
         int rangeHigh;
     };
 
-    std::vector<Slice> m_slices;
+    // A draw is made on every step, mostly among a fighter's handful of skills: those need no allocation.
+    static constexpr std::size_t kInPlace = 8;
+
+    void append(const Slice& slice) {
+        if (m_count < kInPlace) {
+            m_inPlace[m_count] = slice;
+        } else {
+            m_more.push_back(slice);
+        }
+        ++m_count;
+    }
+
+    std::array<Slice, kInPlace> m_inPlace;
+    std::vector<Slice> m_more;  // the slices after the first kInPlace
+    std::size_t m_count = 0;
     int m_sum = 0;
 };
