@@ -107,13 +107,18 @@ std::vector<int> Net::queuedCommands() const {
     return m_requestQueue->commands();
 }
 
+void Net::answeredWithoutServer(Command command) {
+    if (m_requestQueue->takeUnsent(command)) postToMainThread(Event::SendNextRequest);
+}
+
 void Net::enqueue(NotificationId id, std::string text, bool toServer, bool showLoading) {
     SMessagStruct entry{SMessagStruct::Kind::Request, id.number(), std::move(text), showLoading, toServer};
     const auto place = toServer && id == Command::Resume ? RequestQueue::Place::Front : RequestQueue::Place::Back;
     if (m_requestQueue->push(std::move(entry), place)) postToMainThread(Event::SendNextRequest);
     // The pump comes a tick or two later, and a second tap in this frame, on a buy button say, would send the request
-    // again: the cover that blocks it goes up now. Without a connection the pump would only stop at it.
-    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread && m_socket_driver) {
+    // again: the cover that blocks it goes up now, with a connection or before one, as right after the background,
+    // when the connection is made again only once the pump runs. Never over the alert, which must stay within reach.
+    if (toServer && showLoading && std::this_thread::get_id() == m_mainThread && !bShowingAlert) {
         post(Event::ShowCover);
     }
 }
@@ -125,9 +130,11 @@ void Net::CallbackstartNetRequest() {
 
     if (action == Action::Stop) {
         // Run empty, the cover drops a tick or two later, with what the last answer brought, unless a request sent
-        // meanwhile raised it again. Stopped for want of a connection, as while the keys are exchanged again after a
-        // pause, it drops now: the player may go elsewhere meanwhile.
-        postToMainThread(entry ? Event::HideCover : Event::CoverMayDrop);
+        // meanwhile raised it again. Stopped for want of a connection, it stays while a request that asked for it
+        // waits, since the connection is on its way: only the alert or the login page gives up on it. On the login
+        // page, where the keys are exchanged again after a pause, it drops now: the player may pick another realm.
+        const bool onLoginPage = entry && netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
+        postToMainThread(onLoginPage ? Event::HideCover : Event::CoverMayDrop);
         postToMainThread(Event::RequestQueueDrained);
         return;
     }

@@ -100,6 +100,10 @@ public:
     bool isAwaitingAnswer() const;
     bool isIdle() const;
     std::vector<int> queuedCommands() const;
+    // For tests that answer in the server's place, with no connection: the first request for the server queued under
+    // this command counts as answered, and the pump moves on as after its answer, so that the cover drops unless
+    // another covered request waits. Nothing happens when none is queued.
+    void answeredWithoutServer(Command command);
     // Sees each request as it is written.
     using SendMonitor = std::function<void(Command command, const std::string& body)>;
     void setSendMonitor(SendMonitor monitor) { m_sendMonitor = std::move(monitor); }

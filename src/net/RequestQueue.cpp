@@ -62,6 +62,19 @@ void RequestQueue::dropRequestsToServer() {
     m_flight.reset();
 }
 
+bool RequestQueue::takeUnsent(Command command) {
+    const std::lock_guard lock(m_mutex);
+    const auto unsent = std::ranges::find_if(m_entries, [&](const SMessagStruct& entry) {
+        return entry.kind == SMessagStruct::Kind::Request && entry.toServer &&
+               entry.command == static_cast<int>(command) && !(m_flight && m_flight->serial == entry.serial);
+    });
+    if (unsent == m_entries.end()) return false;
+    finish(unsent->serial);
+    if (m_pump != Pump::Idle) return false;
+    m_pump = Pump::Starting;
+    return true;
+}
+
 std::uint32_t RequestQueue::beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds) {
     const std::lock_guard lock(m_mutex);
     m_flight = Flight{static_cast<Command>(entry.command), entry.serial, nowMilliseconds};

@@ -49,6 +49,9 @@ public:
     void abandon();
     // Removes every request bound for the server; local entries and connect orders stay.
     void dropRequestsToServer();
+    // Removes the first request for the server under this command that is not in flight, as if it had been answered.
+    // True when the pump was idle, so that the caller must start it.
+    bool takeUnsent(Command command);
 
     // Gives the sequence number to send the request under: the one it took when it was first sent, if it was.
     std::uint32_t beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);

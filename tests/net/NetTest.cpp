@@ -416,6 +416,23 @@ TEST_F(NetTest, ResumesFirstAfterTheBackground) {
     EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
 }
 
+// Right after the background there is no connection until the pump makes one, a tick or two later: a second tap in
+// that frame must still find the cover up, and it stays until the answer has come.
+TEST_F(NetTest, TheCoverGoesUpBeforeTheConnectionIsBackAfterTheBackground) {
+    connect();
+    net.stop();
+
+    net.checkReconnect();
+    send(kMail);
+    EXPECT_TRUE(scene.covered) << "before any frame";
+    acceptNext();
+    serve(Command::Resume, R"({"ret":0})");
+    EXPECT_TRUE(scene.covered);
+    serve(kMail);
+    awaitIdle();
+    EXPECT_FALSE(scene.covered);
+}
+
 TEST_F(NetTest, ExchangesKeysAfreshAfterTheBackgroundInTheLoginScene) {
     connect();
     module = ModuleName::SCENE_LOGIN;
@@ -472,6 +489,8 @@ TEST_F(NetTest, AnUnknownHostShowsTheAlertAndKeepsTheQueueUntilTheEighthFailure)
     EXPECT_THAT(alerts, ElementsAre("net_errorPackage"));
     EXPECT_THAT(net.queuedCommands(), ElementsAre(kConnectEntry));
     EXPECT_FALSE(scene.covered);
+    send(kMail);  // as the end of a countdown may, behind the alert
+    EXPECT_FALSE(scene.covered) << "over the alert";
 
     for (std::size_t alert = 2; alert <= 7; ++alert) {
         pressOk();
@@ -534,6 +553,7 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
             EXPECT_FALSE(peer.hasCaller());
             EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
             EXPECT_THAT(textsOf(kMail), IsEmpty());
+            EXPECT_TRUE(scene.covered) << "outside the login page the game has not given up on the connection";
             EXPECT_EQ(textsOf(Event::ErrorTip).size(), tips * failures);
             acceptNext();
         }

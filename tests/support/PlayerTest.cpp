@@ -137,6 +137,7 @@ json::Value PlayerTest::hero(int id, int bagPos, int stagePos) {
 void PlayerTest::answer(Command command, std::initializer_list<json::Field> fields) {
     json::Value body = json::object(fields);
     if (!body.isMember("ret")) body["ret"] = 0;
+    settleRequest(command);
     forgetPosts();
     post(command, json::write(body));
 }

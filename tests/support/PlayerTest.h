@@ -42,7 +42,8 @@ protected:
     static json::Value hero(int id, int bagPos, int stagePos = -1);
     static json::Value list(std::initializer_list<json::Value> values) { return json::array(values); }
 
-    /// Delivers an answer, with "ret" 0 unless it has one. posted() then has what that answer caused.
+    /// Delivers an answer, with "ret" 0 unless it has one, to the request queued under that command if there is one
+    /// (settleRequest). posted() then has what that answer caused.
     void answer(Command command, std::initializer_list<json::Field> fields = {});
     void forgetPosts();
     const std::vector<Event>& posted() const { return m_posted; }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Json.h"
 #include "base/Notifications.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/io/Files.h"
@@ -38,6 +39,12 @@ protected:
         node->setPosition(position);
         screen->addChild(node);
         return node;
+    }
+
+    /// Delivers the server's answer to the request queued under that command, if there is one (settleRequest).
+    static void answer(Command command, const json::Value& body) {
+        settleRequest(command);
+        post(command, json::write(body));
     }
 
     /// From now on, every post of the event adds the word to `happened`.

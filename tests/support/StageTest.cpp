@@ -63,6 +63,14 @@ void StageTest::advance(float seconds) {
     for (double left = seconds; left > kNegligible; left -= Frame) step(std::min(Frame, static_cast<float>(left)));
 }
 
+void StageTest::settleRequest(Command command) {
+    Net* net = Net::ifMade();
+    if (!net) return;
+    net->answeredWithoutServer(command);
+    constexpr int kMostFrames = 10;  // the pump and the cover take two
+    for (int frame = 0; frame < kMostFrames && !net->isIdle(); ++frame) step();
+}
+
 void StageTest::tap(Vec2 point) {
     director().touches().press(point);
     director().touches().release(point);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Command.h"
 #include "engine/io/Image.h"
 #include "engine/scene/Director.h"
 
@@ -39,6 +40,11 @@ protected:
     static void step(float seconds = Frame);
     /// As many frames as fill the time, the last one shortened to fit.
     static void advance(float seconds);
+
+    /// For a test that answers in the server's place. No server hears the request that the test's screen or model
+    /// queued under this command, and it would wait for ever with its cover up: it counts as answered, and the frames
+    /// run in which the cover drops after a real answer, unless another covered request waits.
+    static void settleRequest(Command command);
 
     static void tap(engine::Vec2 point);
     /// Presses, moves in a few steps with a frame after each, and releases.

@@ -88,8 +88,9 @@ TEST_F(HeroBag, ChangingTheLineUpEmptiesItsLinks) {
     EXPECT_EQ(heroes.getHeroByOnStagePos(0), at(4));
     EXPECT_TRUE(at(0)->canBeRemoved());
     EXPECT_TRUE(at(1)->canBeRemoved());
+    // The attributes are asked for under the cover, which goes up at once.
     EXPECT_THAT(posted(), ElementsAre(Event::GuideLineUpChanged, Event::LineUpChanged, Event::LineUpSlotChanged,
-                                      Event::RequestHeroAttributes));
+                                      Event::RequestHeroAttributes, Event::ShowCover));
 }
 
 TEST_F(HeroBag, AHeroWithIdZeroUnlinks) {

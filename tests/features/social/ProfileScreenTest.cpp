@@ -43,18 +43,18 @@ protected:
                 {"equip_item", worn},
             }));
         }
-        post(Command::PlayerProfile, json::write(json::object({
-                                         {"ret", 0},
-                                         {"nick_name", "Moss"},
-                                         {"level", level},
-                                         {"vip_level", 0},
-                                         {"ranking", 7},
-                                         {"play_arena_grade_times", battles},
-                                         {"play_arena_grade_win_times", wins},
-                                         {"cur_avatar", json::object({{"sex", 9}, {"user_id", "5"}})},  // no figure
-                                         {"sum_hero", lineUp},
-                                         {"guild_info", json::object({{"guild_id", "0"}})},
-                                     })));
+        answer(Command::PlayerProfile, json::object({
+                                           {"ret", 0},
+                                           {"nick_name", "Moss"},
+                                           {"level", level},
+                                           {"vip_level", 0},
+                                           {"ranking", 7},
+                                           {"play_arena_grade_times", battles},
+                                           {"play_arena_grade_win_times", wins},
+                                           {"cur_avatar", json::object({{"sex", 9}, {"user_id", "5"}})},  // no figure
+                                           {"sum_hero", lineUp},
+                                           {"guild_info", json::object({{"guild_id", "0"}})},
+                                       }));
     }
 
     Widget* widget(const char* path) { return popup->find(path); }

@@ -1,6 +1,7 @@
 -- Every way on from a result panel: each advice of a defeat opens its own feature once the campaign is back, and the
 -- arena's panels, won or lost, offer the rival friendship.
 -- account: veteran
+local arena = require "arena"
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
@@ -26,14 +27,7 @@ for number, target in ipairs {35, 31, 18, 24, 5} do
 end
 
 -- The arena's win asks the rival to be a friend, as a won fight, and says so; its defeat asks as a lost one.
-tap "guildBtn"
-wait ":ArenaUI"
-settle()
-tap "content"
-advance(3.4)
-settle()
-advance(3)
-settle()
+arena.find_rivals()
 tap "ChallengePanel/bottom/changlleBtn"
 expect(battle.finish(), "win")
 tap "card2"

@@ -1,14 +1,9 @@
 -- Reaches full credits, wins a promotion series, loses the next one, and meets a refused result and a lost grade.
 -- account: veteran
+local arena = require "arena"
 local battle = require "battle"
 
-local function search()
-    tap "content"
-    advance(3.4)
-    settle()
-    advance(3)
-    settle()
-end
+local search = arena.search
 
 local function fight(slot, give_up)
     if slot > 0 then tap("ChallengePanel/bottom/lighting" .. slot) advance(1) settle() end

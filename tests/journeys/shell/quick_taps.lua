@@ -1,14 +1,18 @@
 -- Two taps in one frame, as a quick finger makes, on each kind of button that gives or takes value: purchases, draws,
--- claims, battles, feeding, selling, forging, the side games and bounties. The cover goes up with the first request and
--- takes the second tap, so the request goes once and is paid for once.
+-- claims, also in a pop-up, battles, feeding, selling, forging, guild gifts, the side games, bounties and a script's
+-- button. The cover goes up with the first request and takes the second tap, so the request goes once and is paid for
+-- once, even right after the background, before the connection is back.
 -- account: veteran
+local arena = require "arena"
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
 local items = require "items"
 local BUY, BUY_STAMINA, DRAW, MAIL_OP, BATTLE, UPGRADE, ARENA_BATTLE = 16, 105, 99, 35, 202, 87, 205
 local SELL, FEED, LEVEL_AWARD, MOLE_GOLD, START_BOUNTY = 46, 113, 168, 190, 131
+local DONATE, TAKE_ROD, OPEN_SOUL_BOX, MONTH_CARD = 137, 83, 247, 182
 local ASK_TO_BUY_STAMINA, HOME_PAGE = 12210, 33
+local REED_ROD = 400020
 
 local function close_award()
     wait ":AwardPopUI"
@@ -31,6 +35,18 @@ local buttons = {
          if can_tap "shop_normal" then tap "shop_normal" end
          tap "place12"
          return {gold = -tonumber(text "infoHeadView/costLabel")}
+     end},
+    {what = "a purchase right after the background", command = BUY, button = "buyButton",
+     reach = function()
+         home.open "shop"
+         if can_tap "shop_normal" then tap "shop_normal" end
+         tap "place12"
+         local price = tonumber(text "infoHeadView/costLabel")
+         -- Back from the background there is no connection until the next tick makes one.
+         pause()
+         advance(1)
+         resume()
+         return {gold = -price}
      end},
     {what = "a one-card draw", command = DRAW, button = "callOneBtn",
      reach = function()
@@ -80,14 +96,7 @@ local buttons = {
      end},
     {what = "an arena battle", command = ARENA_BATTLE, button = "ChallengePanel/bottom/changlleBtn",
      reach = function()
-         tap "guildBtn"
-         wait ":ArenaUI"
-         settle()
-         tap "content"
-         advance(3.4)
-         settle()
-         advance(3)
-         settle()
+         arena.find_rivals()
          return {}
      end,
      after = function()
@@ -142,6 +151,47 @@ local buttons = {
          tap_at(60, 600)
          advance(0.5)
      end},
+    {what = "a guild gift", command = DONATE, button = "background/left/btn",
+     reach = function()
+         -- Founded behind the game's back, which still shows the diamonds that it cost.
+         allow_differ "diamond"
+         server("ask", {command = 134, body = {guild_name = "Foxes", hire_content = "Quick and clever."}})
+         home.open "guild"
+         wait "floor"
+         tap "contributeBtn"
+         wait "background/left/btn"
+         return {gold = -10000}
+     end,
+     after = function() tap "background/closeBtn" end},
+    {what = "a rod taken in hand at the lake", command = TAKE_ROD, button = "rod0",
+     reach = function()
+         items.give {{id = REED_ROD, count = 1}, {id = REED_ROD, count = 1}}
+         home.open "fishing"
+         tap "fishingItemButton"
+         advance(0.3)
+         return {}
+     end,
+     after = function()
+         tap "coverView"
+         advance(0.3)
+     end},
+    {what = "the soul box, a script's button", command = OPEN_SOUL_BOX, button = "buyButton",
+     reach = function()
+         tap "soulBoxBtn"
+         wait "=Open"
+         return {diamond = -tonumber(text "priceLabel")}
+     end,
+     after = function()
+         close_award()
+         tap "closeButton"
+     end},
+    {what = "the month card's diamonds, in a pop-up", command = MONTH_CARD, button = "receiveBtn",
+     reach = function()
+         home.reward "yueka"
+         advance(0.6)
+         return {diamond = 100}
+     end,
+     after = close_award},
 }
 
 login()
