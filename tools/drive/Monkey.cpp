@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "net/Net.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Totals.h"
@@ -309,11 +310,12 @@ void Monkey::awaitBarrage() {
 
 // An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
 // it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
+// Any command that the game names, not only those that the local server serves: the game hears them all.
 void Monkey::pushUnasked() {
-    if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
     const bool ownAccord = m_pushRandom() % 4 == 0;
-    const int number =
-        ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)] : m_commands[m_pushRandom() % m_commands.size()];
+    const auto commands = everyCommand();
+    const int number = ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)]
+                                 : static_cast<int>(commands[m_pushRandom() % commands.size()]);
     json::Value body = m_session.answer(static_cast<Command>(number));
     if (!body.isObject()) body = json::object({{"ret", 0}});
     const bool whole = m_pushRandom() % 2 == 0;
