@@ -415,8 +415,9 @@ Widget* Monkey::chooseWidget(bool towardsHome) {
     std::ranges::stable_sort(ranked, {}, &std::pair<int, Widget*>::first);
 
     const engine::Rect screen({}, engine::designSize());
+    const TouchLayers layers;
     for (const auto& [rank, widget] : ranked) {
-        if (screen.contains(centerOf(widget)) && widgetAt(centerOf(widget)) == widget) return widget;
+        if (screen.contains(centerOf(widget)) && layers.widgetAt(centerOf(widget)) == widget) return widget;
     }
     return nullptr;
 }
