@@ -294,17 +294,25 @@ void Monkey::spoilEveryCommand() {
 }
 
 // Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
-// asks the player, who is the monkey, to let the game try again.
+// asks the player, who is the monkey, to let the game try again; or until the login page holds the rest, still, for the
+// player to sign in: once it has given up on a server, which a spoilt server list can name, it connects again only when
+// the player taps to log in, and what was queued meanwhile waits for that.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
     const float patience =
         kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
-    const auto answered = [&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); };
+    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.isIdle(); };
+    const auto answered = [&] {
+        return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded() || heldForLogin();
+    };
     // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
     // no answer spoilt lets it do: then the server spoils only its share again.
     m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
     if (!answered()) setServerHostile(true);
     m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
+    if (heldForLogin() && !net.queuedCommands().empty()) {
+        note(fmt::format("the login page holds {} requests until a login", net.queuedCommands().size()));
+    }
     if (!hasEnded()) m_session.settle();
 }
 
