@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -65,6 +66,22 @@ std::vector<std::string> Settings::damagedCopies() const {
     });
     if (m_keepsFile) copies.push_back(m_path);
     return copies;
+}
+
+std::optional<std::string> Settings::damagedValue(std::string_view key) const {
+    // A text in JSON, its escapes included, read back whole by the reader.
+    const std::regex pair('"' + std::regex_replace(std::string(key), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                          R"re("\s*:\s*("(?:[^"\\]|\\.)*"))re");
+    std::optional<std::string> found;
+    for (const std::string& copy : damagedCopies()) {
+        const std::string text = files::read(copy).value_or("");
+        std::smatch match;
+        Json::Value value;
+        if (std::regex_search(text, match, pair) && Json::Reader().parse(match[1].str(), value) && value.isString()) {
+            found = value.asString();
+        }
+    }
+    return found;
 }
 
 bool Settings::has(std::string_view key) const {

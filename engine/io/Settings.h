@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     /// The copies of the file that could not be read, set aside now or at an earlier start, and the file itself while
     /// it stays in place unread; the oldest first.
     std::vector<std::string> damagedCopies() const;
+    /// What the damaged copies still hold of a value: a copy cut short or spoilt further on keeps each whole pair of
+    /// key and value before the damage. The latest copy that holds it; nothing when none does.
+    std::optional<std::string> damagedValue(std::string_view key) const;
 
 private:
     bool load();

@@ -6,6 +6,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -81,6 +83,16 @@ fs::path stagingOf(const fs::path& installed) {
     return installed.string() + ".new";
 }
 
+fs::path steppedAsideOf(const fs::path& installed) {
+    return installed.string() + ".old";
+}
+
+fs::path normalFolder(const std::string& folder) {
+    std::string path = fs::path(folder).lexically_normal().string();
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
 // Linked where it can be: nobody writes a file of the folder in place, each is replaced whole.
 bool carryOver(const fs::path& installed, const fs::path& staging) {
     std::error_code error;
@@ -121,7 +133,7 @@ bool swap(const fs::path& staging, const fs::path& installed) {
                          ? ::rename(staging.c_str(), installed.c_str()) == 0
                          : ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0;
     if (!exchanged && errno == EINVAL) {
-        const fs::path old = installed.string() + ".old";
+        const fs::path old = steppedAsideOf(installed);
         fs::remove_all(old, error);
         exchanged = ::rename(installed.c_str(), old.c_str()) == 0;
         if (exchanged && ::rename(staging.c_str(), installed.c_str()) != 0) {
@@ -141,10 +153,9 @@ Result unpack(std::string_view bytes, const std::string& folder, const std::map<
     if (!contents) return Result::BadArchive;
     for (const auto& [name, data] : alongside) (*contents)[name] = data;
 
-    std::string path = fs::path(folder).lexically_normal().string();
-    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    const fs::path installed = path;
+    const fs::path installed = normalFolder(folder);
     const fs::path staging = stagingOf(installed);
+    takeBack(installed);
     std::error_code error;
     fs::remove_all(staging, error);  // what an update that was cut short left
     bool made = fs::create_directories(staging, error) && ::chmod(staging.c_str(), S_IRWXU) == 0 &&
@@ -157,6 +168,20 @@ Result unpack(std::string_view bytes, const std::string& folder, const std::map<
 
     fs::remove_all(staging, error);  // the new version that failed, or the old one
     return made ? Result::Done : Result::CannotWrite;
+}
+
+void takeBack(const std::string& folder) {
+    const fs::path installed = normalFolder(folder);
+    const fs::path old = steppedAsideOf(installed);
+    std::error_code error;
+    if (fs::exists(installed, error) || error || !fs::is_directory(old, error)) return;
+    if (::rename(old.c_str(), installed.c_str()) != 0) {
+        return log::warn("Cannot put the installed version {} back in {}: {}", old.string(), installed.string(),
+                         std::strerror(errno));
+    }
+    files::syncFolder(installed.parent_path());
+    log::info("The installed version in {} had been stepped aside by an update that did not end: it is put back",
+              installed.string());
 }
 
 }  // namespace engine::zip

@@ -16,4 +16,9 @@ enum class Result { Done, BadArchive, CannotWrite };
 Result unpack(std::string_view archive, const std::string& folder,
               const std::map<std::string, std::string>& alongside = {});
 
+/// Where the file system cannot exchange two folders, an update steps the installed version aside as `folder.old`
+/// before it renames the new one in; a crash or a failing rename between the two leaves no folder. Puts the old one
+/// back then, so that neither version is thrown away for it. Before the folder is read.
+void takeBack(const std::string& folder);
+
 }  // namespace engine::zip

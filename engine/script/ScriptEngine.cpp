@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -149,10 +150,22 @@ int ScriptEngine::addHandler(lua_State* caller, int stackIndex) {
 }
 
 void ScriptEngine::removeHandler(int handler) {
+    m_removedHandlers.push_back(handler);
+    if (forgetRemovedHandlers()) return;
+    // A node that dies while a script is at the end of its stack: its function stays kept, and never runs, until then.
+    log::warn("The scripts' stack is full: handler {} is forgotten once it has room", handler);
+}
+
+bool ScriptEngine::forgetRemovedHandlers() {
+    if (m_removedHandlers.empty()) return true;
+    if (!lua_checkstack(m_state, 2)) return false;
     lua_getfield(m_state, LUA_REGISTRYINDEX, kHandlers);
-    lua_pushnil(m_state);
-    lua_rawseti(m_state, -2, handler);
+    for (const int handler : std::exchange(m_removedHandlers, {})) {
+        lua_pushnil(m_state);
+        lua_rawseti(m_state, -2, handler);
+    }
     lua_pop(m_state, 1);
+    return true;
 }
 
 bool ScriptEngine::makeRoom(int values) {
@@ -166,6 +179,7 @@ bool ScriptEngine::executeHandler(int handler, int argumentCount) {
         lua_pop(m_state, argumentCount);
         return false;
     }
+    forgetRemovedHandlers();
     lua_getfield(m_state, LUA_REGISTRYINDEX, kHandlers);
     lua_rawgeti(m_state, -1, handler);
     lua_remove(m_state, -2);

@@ -34,6 +34,7 @@ public:
 
     /// Keeps the function at this index of the stack of `caller` and returns its handler number, which is never 0.
     int addHandler(lua_State* caller, int stackIndex);
+    /// The handler never runs again. Its function is let go at once, or, while the stack is full, once it has room.
     void removeHandler(int handler);
 
     /// Calls a handler with the `argumentCount` values on top of the stack, which it takes. False on an error.
@@ -51,10 +52,13 @@ private:
     static int findModule(lua_State* state);
     static std::optional<std::string> readScript(lua_State* state, const std::string& name);
     int call(int argumentCount);
+    // False while the stack has no room to let them go.
+    bool forgetRemovedHandlers();
 
     lua_State* m_state;
     std::vector<std::string> m_searchPaths;
     int m_lastHandler = 0;
+    std::vector<int> m_removedHandlers;
 };
 
 }  // namespace engine

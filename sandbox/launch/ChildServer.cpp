@@ -148,7 +148,12 @@ void ChildServer::stop() {
     ::kill(m_process, SIGTERM);
     const auto bound = std::chrono::steady_clock::now() + stopBound;
     for (int ended; (ended = waitpid(m_process, nullptr, WNOHANG)) == 0 || (ended < 0 && errno == EINTR);) {
-        if (std::chrono::steady_clock::now() > bound) return kill();
+        if (std::chrono::steady_clock::now() > bound) {
+            // Its latest changes may be left in the world's log, or lost if they were never written there.
+            std::fprintf(stderr, "The local server of %s did not stop within %lld s of being asked to: it is killed\n",
+                         m_options.dataDir.c_str(), static_cast<long long>(stopBound.count()));
+            return kill();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     close(m_lifeline);

@@ -42,11 +42,13 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
         const int diamonds = user.getDiamond();
         const int battles = game.posted(Event::StartBattle);
         const int items = game.posted(Event::MarkNewItem);
+        const auto sent = game.sent().size();  // a login or a list read again because of the push
         game.control("push", json::object({{"command", command},
                                            {"body", tempting(game.answer(static_cast<Command>(command)))}}));
         game.settle();
         if (user.getUserGold() != gold || user.getDiamond() != diamonds || game.module() != module ||
-            game.posted(Event::StartBattle) != battles || game.posted(Event::MarkNewItem) != items) {
+            game.posted(Event::StartBattle) != battles || game.posted(Event::MarkNewItem) != items ||
+            game.sent().size() != sent) {
             acted.push_back(command);
             game.open(module);
             game.settle();

@@ -20,6 +20,7 @@ constexpr int kMostWrites = 2000;
 
 std::atomic<int> failingFrom{0};  // 0: none fail
 std::atomic<int> written{0};
+std::atomic<bool> noExchange{false};
 
 }  // namespace
 
@@ -32,6 +33,14 @@ FullDisk::FullDisk(int nth) : m_nth(nth) {
 
 FullDisk::~FullDisk() {
     failingFrom = 0;
+}
+
+NoExchange::NoExchange() {
+    noExchange = true;
+}
+
+NoExchange::~NoExchange() {
+    noExchange = false;
 }
 
 int FullDisk::writes() const {
@@ -130,16 +139,6 @@ FILE* fopen(const char* path, const char* mode) {
     return real(path, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-    static auto* real = next<int(const char*, int, ...)>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    REFUSE_WHEN(flags & O_CREAT, -1);
-    return real(path, flags, mode);
-}
-
 int open(const char* path, int flags, ...) {
     static auto* real = next<int(const char*, int, ...)>("open");
     va_list rest;
@@ -149,6 +148,9 @@ int open(const char* path, int flags, ...) {
     REFUSE_WHEN(flags & O_CREAT, -1);
     return real(path, flags, mode);
 }
+
+// The same call under its other name, where files are as large as they can be anyway.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int mkstemp64(char* pattern) {
     static auto* real = next<int(char*)>("mkstemp64");
@@ -208,6 +210,10 @@ int rename(const char* from, const char* to) {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
     static auto* real = next<int(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (test::noExchange && flags & RENAME_EXCHANGE) {
+        errno = EINVAL;
+        return -1;
+    }
     REFUSE_WHEN(true, -1);
     return real(fromFolder, from, toFolder, to, flags);
 }

@@ -23,6 +23,16 @@ private:
     int m_nth;
 };
 
+/// While it lives, renames that exchange two paths fail as on a file system that cannot exchange them, with EINVAL,
+/// and count as no write.
+class NoExchange {
+public:
+    NoExchange();
+    ~NoExchange();
+    NoExchange(const NoExchange&) = delete;
+    NoExchange& operator=(const NoExchange&) = delete;
+};
+
 /// Runs `write` once with each of its writes failing in turn, the first, then the second and the rest with it, and
 /// then once with none failing; `check` looks at what each run left, with the disk no longer full. Returns the writes
 /// of that last run.

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/io/Zip.h"
 #include "resources/ResourceManager.h"
 
 using namespace engine::actions;
@@ -76,6 +77,7 @@ void Login::discardOldDownload() {
     auto& settings = Settings::instance();
     const std::string folder = getWriteableSavePath();
     const std::string shipped = std::to_string(kShippedVersion);
+    engine::zip::takeBack(folder);
     auto recorded = UpdateManager::recordedVersion(folder);
     // Written with its newline: a record without one was cut short, and "2000" of "20001" would read as old.
     const bool cut =

@@ -11,7 +11,7 @@
 
 CreatePlayerModule::CreatePlayerModule() {
     observeOwnAnswers(*this, Command::CreateRole, [this](auto* payload) { createRoleCallBack(payload); });
-    observe(Command::CheckNickName, [this](auto* payload) { CallbackCheckIsNameOk(payload); });
+    observeOwnAnswers(*this, Command::CheckNickName, [this](auto* payload) { CallbackCheckIsNameOk(payload); });
 }
 
 void CreatePlayerModule::checkNickNames(const std::string& name) {

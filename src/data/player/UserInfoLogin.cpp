@@ -24,7 +24,7 @@ void UserInfo::observeLogin() {
     observeOwnAnswers(*this, Command::GameLogin, [this](auto* payload) { loginReceive(payload); });
     observeOwnAnswers(*this, Command::Register, [this](auto* payload) { registerPlayerCallBack(payload); });
     observe(Event::TablesLoaded, [this] { getUserInfo(); });
-    observe(Command::UserInfo, [this](auto* payload) { updateUserInfo(payload); });
+    observeOwnAnswers(*this, Command::UserInfo, [this](auto* payload) { updateUserInfo(payload); });
     observe(Event::StartCountingErrors, [this] { CallbackStartStatics(); });
     observe(Event::AnswerReceived, [this](auto* payload) { CallbackAddErrorNum(payload); });
     observe(Event::RequestQueueDrained, [this] { m_countingErrors = false; });

@@ -6,6 +6,7 @@
 #include "data/tables/HeroConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
 #include "engine/skeleton/Skeleton.h"
+#include "net/TarvelNotificationQueue.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -37,6 +38,27 @@ TEST_F(RoleCreation, TheNameStaysAboveTheKeyboard) {
     game.advance(0.3f);
     EXPECT_FLOAT_EQ(game.get("Input")->positionY(), 350);
     EXPECT_TRUE(game.canTap("createButton"));
+}
+
+// Only the answer to the player's own name check moves the screen on to the choice of hero: after a name that was
+// refused, a "name is fine" that nobody asked for leaves the player where they are.
+TEST_F(RoleCreation, ANameCheckThatNobodyAskedForLeavesTheScreen) {
+    game.control("fault", json::object({{"command", static_cast<int>(Command::CheckNickName)}, {"refuse", 260}}));
+    game.tap("randomName");
+    game.tap("createButton");
+    game.settle();
+    ASSERT_EQ(game.posted(Event::NickNameAccepted), 0);
+
+    postToMainThread(Command::CheckNickName, R"({"ret": 0})", TarvelNotificationQueue::Origin::Push);
+    game.settle();
+    EXPECT_EQ(game.posted(Event::NickNameAccepted), 0);
+    EXPECT_FALSE(game.visible(":HeroCreateModule"));
+    EXPECT_TRUE(game.request(Command::CreateRole).isNull());
+
+    game.tap("createButton");
+    game.settle();
+    EXPECT_EQ(game.posted(Event::NickNameAccepted), 1);
+    EXPECT_FALSE(game.request(Command::CreateRole).isNull());
 }
 
 TEST_F(RoleCreation, TheCarouselComesRoundEitherWay) {

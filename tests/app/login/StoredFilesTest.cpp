@@ -89,6 +89,27 @@ TEST_F(Restarts, DamagedSettingsKeepTheDownloadedUpdate) {
     EXPECT_EQ(engine::files::read(settingsPath() + ".damaged"), settings.substr(0, settings.size() / 2));
 }
 
+// A paid order that waits to be reported is in the settings alone: damaged, they still offer to report it.
+TEST_F(Restarts, DamagedSettingsKeepAPaidOrderThatWaitsToBeReported) {
+    {
+        drive::Session game = start(false, true);
+        game.wait("selectedServer");
+        engine::Settings::instance().setString("SavedPaySuccessTrageIDKey", "order-1");
+        engine::Settings::instance().setInt("SavedPaySuccessDiamondIDKey", 0);
+        game.finish();
+    }
+    const std::string settings = *engine::files::read(settingsPath());
+    ASSERT_LT(settings.find("SavedPaySuccessTrageIDKey"), settings.size() / 2);
+    std::ofstream(settingsPath(), std::ios::trunc) << settings.substr(0, settings.size() * 3 / 4);
+
+    drive::Session game = start(true, true);
+    game.allowWarning("is taken back from the damaged settings");
+    game.login();
+    game.wait("=" + localized("shop_unfinishedTrade"));
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPaySuccessTrageIDKey"), "order-1");
+    EXPECT_EQ(engine::Settings::instance().getInt("SavedPaySuccessDiamondIDKey", -1), 0);
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     {
@@ -231,6 +252,47 @@ TEST_F(Restarts, ADamagedDownloadGivesWayToTheShippedCopyUntilItComesAgain) {
     EXPECT_EQ(rubyName(), "Downloaded Ruby");
     EXPECT_EQ(engine::files::read(download + kScript), shipped(kScript));
     EXPECT_FALSE(fs::exists(download + kTable + ".damaged"));
+}
+
+// The update's record cut by its newline, then a table of noise: the start that finds the record cut fetches the update
+// at once, so that the one fetched again later for the table brings the record as it already stands.
+TEST_F(Restarts, ACutRecordIsReplacedAtTheStartThatFindsIt) {
+    constexpr const char* kTable = "Config/EquipConfig.json";
+    const auto update = json::object({{kTable, shipped(kTable)}});
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.wait("selectedServer");
+        game.finish();
+    }
+    const std::string record = Login::getWriteableSavePath() + "/" + engine::UpdateManager::kVersionFile;
+    const std::string table = Login::getWriteableSavePath() + "/" + kTable;
+    ASSERT_EQ(engine::files::read(record), "20001\n");
+    cutShort(record, 5);
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.allowWarning("is cut short");
+        game.wait("selectedServer");
+        EXPECT_EQ(engine::files::read(record), "20001\n");
+        game.finish();
+    }
+    std::ofstream(table, std::ios::trunc) << std::string(100, '\x80');
+    {
+        drive::Session game = start(false, true);
+        offerUpdate(game, "20001", update);
+        game.allowWarning("is damaged");
+        game.wait("selectedServer");
+        EquipmentsConfigManager::getInstance()->loadingConfig();
+        ASSERT_TRUE(fs::exists(table + ".damaged"));
+        game.finish();
+    }
+
+    drive::Session game = start(false, true);
+    offerUpdate(game, "20001", update);
+    game.wait("selectedServer");
+    EXPECT_EQ(engine::files::read(table), shipped(kTable));
+    EXPECT_EQ(engine::files::read(record), "20001\n");
 }
 
 // Noise that starts as a number would do is no table either.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -84,16 +85,24 @@ TEST(FullDisk, AnUpdateIsTheInstalledVersionOrTheNewNeverAMix) {
         fs::remove_all(installed);
         ASSERT_EQ(zip::unpack(archive, installed, {{"version-code", "1\n"}}), zip::Result::Done);
     };
-    install(firstArchive);
-    const int writes = test::failEachWrite(
-        [&] {
-            zip::unpack(secondArchive, installed, {{"version-code", "2\n"}});
-        },
-        [&](int nth) {
-            EXPECT_THAT(filesIn(installed), testing::AnyOf(first, second)) << "with write " << nth << " failing";
-            install(firstArchive);
-        });
-    EXPECT_GE(writes, 3) << "each file is written";
+    // Where the file system cannot exchange two folders, the installed one steps aside first: the next start puts it
+    // back when the new one could not take its place.
+    for (const bool exchanges : {true, false}) {
+        std::optional<test::NoExchange> without;
+        if (!exchanges) without.emplace();
+        install(firstArchive);
+        const int writes = test::failEachWrite(
+            [&] {
+                zip::unpack(secondArchive, installed, {{"version-code", "2\n"}});
+            },
+            [&](int nth) {
+                zip::takeBack(installed);
+                EXPECT_THAT(filesIn(installed), testing::AnyOf(first, second))
+                    << "with write " << nth << " failing" << (exchanges ? "" : ", without an exchange");
+                install(firstArchive);
+            });
+        EXPECT_GE(writes, 3) << "each file is written";
+    }
 }
 
 }  // namespace

@@ -112,5 +112,31 @@ TEST(ScriptEngine, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
     scripts.removeHandler(handler);
 }
 
+// A node that dies while a script is at the end of its stack removes its handler all the same, without a push for
+// which there is no room: the function is let go once there is.
+TEST(ScriptEngine, AHandlerRemovedWhenTheStackIsFullNeverRunsAgain) {
+    auto& scripts = ScriptEngine::install();
+    lua_State* state = scripts.state();
+    scripts.executeString("calls = 0; function count() calls = calls + 1 end");
+    lua_getglobal(state, "count");
+    const int handler = scripts.addHandler(state, -1);
+    lua_pop(state, 1);
+
+    while (lua_checkstack(state, 1)) lua_pushnil(state);
+    const int full = lua_gettop(state);
+    {
+        const test::Warnings warnings;
+        scripts.removeHandler(handler);
+        EXPECT_TRUE(warnings.mention("stack is full"));
+    }
+    EXPECT_EQ(lua_gettop(state), full);
+    lua_settop(state, 0);
+
+    const test::Warnings warnings;
+    EXPECT_FALSE(scripts.executeHandler(handler));
+    EXPECT_EQ(scripts.executeString("assert(calls == 0)"), 0);
+    EXPECT_EQ(lua_gettop(state), 0);
+}
+
 }  // namespace
 }  // namespace engine

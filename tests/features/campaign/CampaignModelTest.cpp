@@ -144,15 +144,21 @@ TEST_F(Campaign, ARefusedBattleStopsAutoBattleAndSaysWhy) {
     EXPECT_EQ(game.posted(Event::StageBattleLoaded), 0);
 }
 
-TEST_F(Campaign, ASlotOrQuickBattleWithNobodyOnTheFieldIsRefusedWithNothingApplied) {
-    const auto gold = UserInfo::getInstance()->getUserGold();
-    for (const Command command : {Command::ChallengeStageSlot, Command::QuickChallengeStage}) {
-        post(command, R"({"ret": 0, "win": 1, "award": {"gold": "1"}, "battle_info": {"ret": 0},
-                          "battle_record": {"attack_record": []}})");
+// The server has already spent the stamina, taken the slot and given the award: the game shows them, and the
+// battle alone is refused.
+TEST_F(Campaign, ASlotOrQuickBattleWithNobodyOnTheFieldIsRefusedWithWhatTheServerGaveApplied) {
+    UserInfo& user = *UserInfo::getInstance();
+    // An award's figures are the player's new totals.
+    for (const auto& [command, gold] :
+         {std::pair{Command::ChallengeStageSlot, 11}, {Command::QuickChallengeStage, 12}}) {
+        post(command, R"({"ret": 0, "award": {"gold": ")" + std::to_string(gold) + R"("}, "remain_stamina": 7,
+                          "battle_info": {"ret": 0}, "battle_record": {"attack_record": []}})");
+        EXPECT_EQ(user.getUserGold(), gold);
     }
     EXPECT_EQ(game.posted(Event::HookBattleRequestFailed), 2);
-    EXPECT_EQ(game.posted(Event::StageBattleLoaded) + game.posted(Event::StageSlotTaken), 0);
-    EXPECT_EQ(UserInfo::getInstance()->getUserGold(), gold);
+    EXPECT_EQ(game.posted(Event::StageBattleLoaded), 0);
+    EXPECT_EQ(game.posted(Event::StageSlotTaken), 1);
+    EXPECT_EQ(user.getCurStamina(), 7);
 }
 
 TEST_F(Campaign, TheGuideDungeonReportsNoResult) {

@@ -21,6 +21,10 @@ shot "shop-refill"
 -- Another refusal while it is open is only told.
 post(ERROR_TIP, 296)
 expect({count ":BuyStaminaUI", visible("=" .. localized "296")}, {1, true})
+-- A refused store list that nobody asked for leaves it open.
+push(LIST, {ret = 1})
+advance(0.3)
+expect(count ":BuyStaminaUI", 1)
 
 local before = player()
 local price = tonumber(text "priceLabel")

@@ -38,7 +38,7 @@ void readMainProgress(const json::Value& answer) {
         UserInfo::getInstance()->setMainProgress(json::getInt(answer, "main_progress"));
 }
 
-// False, with the tip shown and nothing changed, for a battle that cannot be fought: it must not reach its scene.
+// False, with the tip shown, for a battle that cannot be fought: it must not reach its scene.
 bool handOverRecordedBattle(const json::Value& answer) {
     BattleModule& battle = *BattleModule::getInstance();
     if (const RetCode ret = battle.setBattleFieldMessage(json::member(answer, "battle_info")); ret != RetCode::OK) {
@@ -96,9 +96,11 @@ void WorldMapModule::challengeStage(int dungeonNumber, int missionIndex, int dif
     SkillModule::getInstance()->sendMesGetPlayerAllSkill();
 }
 
+// The server has spent the stamina, taken the slot and given the award by the time it answers, so they are applied
+// even when the battle that comes with them cannot be fought.
 void WorldMapModule::onSlotFought(engine::Object* payload) {
     const auto answer = acceptBattleAnswer(payload);
-    if (!answer || !handOverRecordedBattle(*answer)) return;
+    if (!answer) return;
 
     applyUnexpectedAward(*answer);
     applyAward(*answer);
@@ -113,6 +115,7 @@ void WorldMapModule::onSlotFought(engine::Object* payload) {
     post(Event::StageSlotTaken, m_retainSlot);
     readStamina(*answer);
 
+    if (!handOverRecordedBattle(*answer)) return;
     BattleModule::getInstance()->setBattleOverCall(CallbackbattleShowReward);
     BattleModule::getInstance()->setShowBattleOverCall(CallbackafterBattle);
 }
@@ -196,6 +199,8 @@ void WorldMapModule::onQuickChallenge(engine::Object* payload) {
     const auto answer = acceptBattleAnswer(payload);
     if (!answer) return;
 
+    // Given by the server whether or not the battle can be fought here.
+    applyBattleAwards(*answer);
     BattleModule& battle = *BattleModule::getInstance();
     if (const NewWorldMapStruct* record = unplayedScript()) {
         battle.loadingBattle(record->getSimulate());
@@ -203,7 +208,6 @@ void WorldMapModule::onQuickChallenge(engine::Object* payload) {
     } else if (!handOverRecordedBattle(*answer)) {
         return;
     }
-    applyBattleAwards(*answer);
     battle.setBattleOverCall(CallbackbattleShowReward);
     battle.setShowBattleOverCall(CallbackafterBattle);
     applyOutcome(wasWon(*answer), *answer);

@@ -1,6 +1,11 @@
 #include "features/shop/model/SavedTrade.h"
 
+#include <fmt/ranges.h>
+
+#include <string>
+
 #include "base/Json.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 
 namespace {
@@ -22,9 +27,28 @@ void makeCurrent(const SavedTrade& trade) {
     settings().setInt(kPackKey, trade.packId);
 }
 
+// A paid order kept in settings that could not be read, and were set aside, is still to be reported: it is taken back
+// from what is left of them, once, as the settings then hold it.
+void takeBackFromDamagedSettings() {
+    if (settings().has(kOrderKey) || settings().has(kPackKey)) return;
+    const std::string order = settings().damagedValue(kOrderKey).value_or("");
+    const std::string pack = settings().damagedValue(kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
+    if (order.empty() && pack == std::to_string(SavedTrade::kNoPack)) return;
+    settings().setString(kOrderKey, order);
+    settings().setString(kPackKey, pack);
+    if (const auto earlier = settings().damagedValue(kEarlierTradesKey)) {
+        settings().setString(kEarlierTradesKey, *earlier);
+    }
+    engine::log::warn(
+        "The paid order \"{}\" of pack {}, which waits to be reported, is taken back from the damaged "
+        "settings in {}",
+        order, pack, fmt::join(settings().damagedCopies(), ", "));
+}
+
 }  // namespace
 
 SavedTrade SavedTrade::load() {
+    takeBackFromDamagedSettings();
     return {settings().getString(kOrderKey), settings().getInt(kPackKey, kNoPack)};
 }
 

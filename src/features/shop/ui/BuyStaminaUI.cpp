@@ -6,6 +6,7 @@
 #include "features/equipment/model/EquipmentsBagModule.h"
 #include "features/shop/model/ShopModule.h"
 #include "features/shop/ui/PromisedReward.h"
+#include "net/Net.h"
 
 BuyStaminaUI* BuyStaminaUI::createWithType(BuyType type) {
     return engine::make<BuyStaminaUI>(type);
@@ -19,7 +20,7 @@ BuyStaminaUI::BuyStaminaUI(BuyType type) : m_buyType(type) {
     observe(Event::ShopItemsLoaded, [this] { showUI(); });
     observe(Event::ShopItemBought, [this] { refreshUI(); });
     observe(Event::BagChanged, [this] { refreshUI(); });
-    observe(Command::ShopItems, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ShopItems, [this](auto* payload) {
         const auto answer = readAnswer(payload, MissingRet::Fails);
         if (!answer || !answer->ok()) giveUp();
     });
