@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "net/Net.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Session.h"
 
 namespace {
@@ -49,9 +50,9 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     const ModuleName module = game.module();
 
     std::vector<int> acted;
-    // Every command that the server serves, and those that the game hears and the local server does not.
-    std::vector<int> commands = json::getInts(game.control("commands"), "commands");
-    commands.push_back(static_cast<int>(Command::PvpReward));
+    // Every command that the game names, whether or not the local server serves it.
+    std::vector<int> commands;
+    for (const Command command : drive::everyCommand()) commands.push_back(static_cast<int>(command));
     for (const int command : commands) {
         const auto gold = user.getUserGold();
         const int diamonds = user.getDiamond();
