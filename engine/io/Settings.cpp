@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -68,20 +67,61 @@ std::vector<std::string> Settings::damagedCopies() const {
     return copies;
 }
 
-std::optional<std::string> Settings::damagedValue(std::string_view key) const {
-    // A text in JSON, its escapes included, read back whole by the reader.
-    const std::regex pair('"' + std::regex_replace(std::string(key), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                          R"re("\s*:\s*("(?:[^"\\]|\\.)*"))re");
-    std::optional<std::string> found;
-    for (const std::string& copy : damagedCopies()) {
-        const std::string text = files::read(copy).value_or("");
-        std::smatch match;
-        Json::Value value;
-        if (std::regex_search(text, match, pair) && Json::Reader().parse(match[1].str(), value) && value.isString()) {
-            found = value.asString();
+namespace {
+
+// The end of the text in JSON that starts with the quote at `start`, past its closing quote; npos when it is cut first.
+std::size_t endOfText(std::string_view text, std::size_t start) {
+    for (std::size_t at = start + 1; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            return at + 1;
         }
     }
-    return found;
+    return std::string_view::npos;
+}
+
+std::size_t pastSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    return at;
+}
+
+}  // namespace
+
+// Read from the start, a text at a time, so that a name inside another value is never taken for a key; one pass, as
+// what follows the damage may be any length.
+std::optional<std::string> Settings::valueIn(std::string_view text, std::string_view key) {
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at)) {
+        const std::size_t end = endOfText(text, at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view name = text.substr(at + 1, end - at - 2);
+        at = pastSpace(text, end);
+        if (at >= text.size() || text[at] != ':') continue;
+        at = pastSpace(text, at + 1);
+        if (name != key || at >= text.size() || text[at] != '"') continue;
+        const std::size_t valueEnd = endOfText(text, at);
+        Json::Value value;
+        if (valueEnd == std::string_view::npos) return std::nullopt;
+        const std::string_view quoted = text.substr(at, valueEnd - at);
+        if (!Json::Reader().parse(quoted.data(), quoted.data() + quoted.size(), value) || !value.isString()) {
+            return std::nullopt;
+        }
+        return value.asString();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Settings::damagedCopyHolding(std::string_view key) const {
+    const auto copies = damagedCopies();
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+        if (std::string text = files::read(*copy).value_or(""); valueIn(text, key)) return text;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Settings::damagedValue(std::string_view key) const {
+    const auto copy = damagedCopyHolding(key);
+    return copy ? valueIn(*copy, key) : std::nullopt;
 }
 
 bool Settings::has(std::string_view key) const {

@@ -35,6 +35,12 @@ public:
     /// What the damaged copies still hold of a value: a copy cut short or spoilt further on keeps each whole pair of
     /// key and value before the damage. The latest copy that holds it; nothing when none does.
     std::optional<std::string> damagedValue(std::string_view key) const;
+    /// The whole text of the latest damaged copy that holds a value for the key, so that values which go together
+    /// are all read from the one copy; nothing when none holds it.
+    std::optional<std::string> damagedCopyHolding(std::string_view key) const;
+    /// The value of the key in what is left of a settings file: the first whole pair of the key and a text, read up to
+    /// the damage; nothing when the file is cut or spoilt before that pair ends.
+    static std::optional<std::string> valueIn(std::string_view text, std::string_view key);
 
 private:
     bool load();

@@ -140,7 +140,11 @@ bool swap(const fs::path& staging, const fs::path& installed) {
             ::rename(old.c_str(), installed.c_str());
             exchanged = false;
         }
-        if (exchanged) fs::rename(old, staging, error);
+        // Left beside the new version, the old one could be put back at a later start over a sound state.
+        if (exchanged && (fs::rename(old, staging, error), error)) {
+            log::warn("Cannot move the earlier version {} away: {}", old.string(), error.message());
+            fs::remove_all(old, error);
+        }
     }
     return exchanged && files::syncFolder(installed.parent_path());
 }
@@ -174,7 +178,18 @@ void takeBack(const std::string& folder) {
     const fs::path installed = normalFolder(folder);
     const fs::path old = steppedAsideOf(installed);
     std::error_code error;
-    if (fs::exists(installed, error) || error || !fs::is_directory(old, error)) return;
+    if (!fs::is_directory(old, error)) return;
+    // A whole version in place: the one stepped aside is older, left by a crash after the switch, and never comes back.
+    const bool whole = fs::exists(installed, error) && !fs::is_empty(installed, error);
+    if (error) return;
+    if (whole) {
+        fs::remove_all(old, error);
+        if (error) log::warn("Cannot remove the earlier version {}: {}", old.string(), error.message());
+        return;
+    }
+    // Missing, or an empty folder made for the update before the installed version came back.
+    fs::remove(installed, error);
+    if (error) return;
     if (::rename(old.c_str(), installed.c_str()) != 0) {
         return log::warn("Cannot put the installed version {} back in {}: {}", old.string(), installed.string(),
                          std::strerror(errno));

@@ -18,7 +18,8 @@ Result unpack(std::string_view archive, const std::string& folder,
 
 /// Where the file system cannot exchange two folders, an update steps the installed version aside as `folder.old`
 /// before it renames the new one in; a crash or a failing rename between the two leaves no folder. Puts the old one
-/// back then, so that neither version is thrown away for it. Before the folder is read.
+/// back then, so that neither version is thrown away for it; an empty folder counts as none. Beside a version in
+/// place, the one stepped aside is older and is removed. Before the folder is read or made.
 void takeBack(const std::string& folder);
 
 }  // namespace engine::zip

@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 
 #include <random>
-#include <regex>
 
 #include "base/Json.h"
 #include "engine/core/Log.h"
@@ -20,13 +19,6 @@ constexpr const char* kTokenKey = "local_channel_token";
 std::string madeUpSecret() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
-}
-
-// What is left of a settings file cut short or damaged still holds each whole pair of key and value before the damage.
-std::string valueIn(const std::string& text, const char* key) {
-    std::smatch found;
-    const std::regex pair('"' + std::string(key) + R"re("\s*:\s*"([^"\\]+)")re");
-    return std::regex_search(text, found, pair) ? found[1].str() : "";
 }
 
 }  // namespace
@@ -59,7 +51,8 @@ std::optional<LocalChannel::Account> LocalChannel::storedAccount(std::string& re
         const auto copies = settings.damagedCopies();
         for (const auto& copy : copies) {
             const std::string text = engine::files::read(copy).value_or("");
-            if (const Account kept{valueIn(text, kUidKey), valueIn(text, kTokenKey)};
+            if (const Account kept{engine::Settings::valueIn(text, kUidKey).value_or(""),
+                                   engine::Settings::valueIn(text, kTokenKey).value_or("")};
                 !kept.uid.empty() && !kept.token.empty()) {
                 engine::log::warn("The local account is taken back from the damaged settings in {}", copy);
                 account = kept;

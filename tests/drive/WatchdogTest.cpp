@@ -118,8 +118,7 @@ TEST(CrashReportTest, SaysHowToRepeatTheRunAndWhereTheCrashedThreadIs) {
 
 // The undefined-behaviour sanitizer's report shows the stack, and the repeat line follows it, as it follows the address
 // sanitizer's.
-TEST(CrashReportTest, FollowsTheUndefinedBehavioursReportWithTheRepeatLine) {
-    if (!dlsym(RTLD_DEFAULT, "__ubsan_handle_add_overflow_abort")) GTEST_SKIP() << "built without that sanitizer";
+void followsTheUndefinedBehavioursReportWithTheRepeatLine() {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -128,6 +127,15 @@ TEST(CrashReportTest, FollowsTheUndefinedBehavioursReportWithTheRepeatLine) {
         },
         "runtime error: signed integer overflow(.|\n)*#[0-9]+ [^\n]*overflowAnInt(.|\n)*\nTo repeat: again\n");
 }
+
+// Only a build with that sanitizer has the case: without it the sum wraps, and there is no report to follow.
+class UndefinedBehavioursReport : public testing::Test {
+    void TestBody() override { followsTheUndefinedBehavioursReportWithTheRepeatLine(); }
+};
+[[maybe_unused]] const bool undefinedBehavioursReportIsTried =
+    dlsym(RTLD_DEFAULT, "__ubsan_handle_add_overflow_abort") &&
+    testing::RegisterTest("CrashReportTest", "FollowsTheUndefinedBehavioursReportWithTheRepeatLine", nullptr, nullptr,
+                          __FILE__, __LINE__, []() -> testing::Test* { return new UndefinedBehavioursReport; });
 
 #if defined(__x86_64__)
 // A fault while the stack is read cuts the stack short, and the process still ends by the crash's own signal.

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "net/Net.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Totals.h"
@@ -275,27 +276,36 @@ void Monkey::spoilEveryCommand() {
 }
 
 // Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
-// asks the player, who is the monkey, to let the game try again.
+// asks the player, who is the monkey, to let the game try again; or until the login page holds the rest, still, for the
+// player to sign in: once it has given up on a server, which a spoilt server list can name, it connects again only when
+// the player taps to log in, and what was queued meanwhile waits for that.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
     const float patience =
         kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
-    const auto answered = [&] { return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded(); };
+    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.isIdle(); };
+    const auto answered = [&] {
+        return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded() || heldForLogin();
+    };
     // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
     // no answer spoilt lets it do: then the server spoils only its share again.
     m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
     if (!answered()) setServerHostile(true);
     m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
+    if (heldForLogin() && !net.queuedCommands().empty()) {
+        note(fmt::format("the login page holds {} requests until a login", net.queuedCommands().size()));
+    }
     if (!hasEnded()) m_session.settle();
 }
 
 // An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
 // it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
+// Any command that the game names, not only those that the local server serves: the game hears them all.
 void Monkey::pushUnasked() {
-    if (m_commands.empty()) m_commands = json::getInts(m_session.control("commands"), "commands");
     const bool ownAccord = m_pushRandom() % 4 == 0;
-    const int number =
-        ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)] : m_commands[m_pushRandom() % m_commands.size()];
+    const auto commands = everyCommand();
+    const int number = ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)]
+                                 : static_cast<int>(commands[m_pushRandom() % commands.size()]);
     json::Value body = m_session.answer(static_cast<Command>(number));
     if (!body.isObject()) body = json::object({{"ret", 0}});
     const bool whole = m_pushRandom() % 2 == 0;
@@ -395,8 +405,9 @@ Widget* Monkey::chooseWidget(bool towardsHome) {
     std::ranges::stable_sort(ranked, {}, &std::pair<int, Widget*>::first);
 
     const engine::Rect screen({}, engine::designSize());
+    const TouchLayers layers;
     for (const auto& [rank, widget] : ranked) {
-        if (screen.contains(centerOf(widget)) && widgetAt(centerOf(widget)) == widget) return widget;
+        if (screen.contains(centerOf(widget)) && layers.widgetAt(centerOf(widget)) == widget) return widget;
     }
     return nullptr;
 }

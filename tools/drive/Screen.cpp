@@ -144,19 +144,30 @@ engine::Vec2 centerOf(const Node* node) {
 }
 
 Node* widgetAt(engine::Vec2 point) {
-    const Node* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
+    return TouchLayers().widgetAt(point);
+}
 
+TouchLayers::TouchLayers() {
+    const Node* scene = engine::Director::instance().runningScene();
+    if (!scene) return;
+    forEachBelow(scene, [&](Node* node) {
+        auto* layer = dynamic_cast<engine::ui::WidgetLayer*>(node);
+        if (layer && layer->isTouchEnabled() && layer->acceptsTouches()) {
+            m_layers.push_back({layer, dynamic_cast<const BeginnerGuideUI*>(node)});
+        }
+    });
+}
+
+Node* TouchLayers::widgetAt(engine::Vec2 point) const {
     Widget* best = nullptr;
     int bestPriority = 0;
-    forEachBelow(scene, [&](Node* node) {
-        if (auto* guide = dynamic_cast<BeginnerGuideUI*>(node); guide && guide->letsThrough(point)) return;
-        auto* layer = dynamic_cast<engine::ui::WidgetLayer*>(node);
-        Widget* hit = layer && layer->isTouchEnabled() && layer->acceptsTouches() ? layer->widgetAt(point) : nullptr;
-        if (!hit || (best && layer->touchPriority() > bestPriority)) return;
+    for (const auto& [layer, guide] : m_layers) {
+        if (guide && guide->letsThrough(point)) continue;
+        Widget* hit = layer->widgetAt(point);
+        if (!hit || (best && layer->touchPriority() > bestPriority)) continue;
         best = hit;
         bestPriority = layer->touchPriority();
-    });
+    }
     return best;
 }
 

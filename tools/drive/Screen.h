@@ -6,6 +6,11 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine::ui {
+class WidgetLayer;
+}
+class BeginnerGuideUI;
+
 /// Reading the running scene as a player would.
 namespace drive {
 
@@ -26,6 +31,22 @@ engine::Vec2 centerOf(const engine::Node* node);
 
 /// The widget that a touch there would reach, of all widget layers, or null.
 engine::Node* widgetAt(engine::Vec2 point);
+
+/// The layers that take touches, found once, for asking where many touches would go while no frame runs between them:
+/// finding them walks the whole scene.
+class TouchLayers {
+public:
+    TouchLayers();
+    /// As the free function, on the scene as it was when these were found.
+    engine::Node* widgetAt(engine::Vec2 point) const;
+
+private:
+    struct Layer {
+        engine::ui::WidgetLayer* layer;
+        const BeginnerGuideUI* guide;  // the same node, when it is the guide
+    };
+    std::vector<Layer> m_layers;
+};
 
 /// The name, or the class when there is none.
 std::string nameOf(const engine::Node* node);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/login/LoginModule.h"
 #include "app/login/selectServerWidget.h"
@@ -77,9 +78,10 @@ void Session::chooseAnOpenRealm() {
 
 engine::Node* Session::tappable(const std::string& path) const {
     const engine::Rect screen({}, engine::designSize());
+    std::optional<TouchLayers> layers;
     for (engine::Node* node : findAll(path)) {
         if (!screen.contains(centerOf(node)) || !(isShown(node) || isTouchableWidget(node))) continue;
-        const engine::Node* taker = widgetAt(centerOf(node));
+        const engine::Node* taker = (layers ? *layers : layers.emplace()).widgetAt(centerOf(node));
         // Menus and carousels take touches themselves, which only a real touch can tell.
         if (taker ? reaches(taker, node) : !dynamic_cast<engine::ui::Widget*>(node)) return node;
     }

@@ -134,6 +134,7 @@ void Login::useDownloadedFiles() {
 
 void Login::updateFiles() {
     g_pAssetsManager.reset();
+    engine::zip::takeBack(getWriteableSavePath());
     createDownDir();
 
     g_pAssetsManager = engine::makeRef<UpdateManager>(configAddress("cfg_data/cfg_data.php"),

@@ -15,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "engine/io/UpdateManager.h"
 #include "features/home/model/ActivityScripts.h"
+#include "features/shop/model/SavedTrade.h"
 #include "resources/ResourceManager.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
@@ -108,6 +109,25 @@ TEST_F(Restarts, DamagedSettingsKeepAPaidOrderThatWaitsToBeReported) {
     game.wait("=" + localized("shop_unfinishedTrade"));
     EXPECT_EQ(engine::Settings::instance().getString("SavedPaySuccessTrageIDKey"), "order-1");
     EXPECT_EQ(engine::Settings::instance().getInt("SavedPaySuccessDiamondIDKey", -1), 0);
+}
+
+// Settings damaged at two starts, the later cut between the pack and the order: an order goes only with its own pack
+// and its own earlier trades, so all three come from the one copy that holds the order.
+TEST_F(Restarts, APaidOrderIsTakenBackWithItsOwnPackFromOneDamagedCopy) {
+    engine::files::setWritablePath(data.path());
+    std::ofstream(settingsPath() + ".damaged")
+        << R"({"SavedPaySuccessDiamondIDKey": "3", "SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+        << R"("SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    std::ofstream(settingsPath() + ".damaged-2")
+        << R"({"SavedPaySuccessDiamondIDKey": "5", "SavedPayEarlierTradesKey": "[]", "SavedPaySuccessTr)";
+    const test::Warnings warnings;
+    engine::Settings::instance();
+
+    const SavedTrade trade = SavedTrade::load();
+    EXPECT_EQ(trade.orderId, "7-3-a");
+    EXPECT_EQ(trade.packId, 3);
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), R"([{"order": "7-1-a", "pack": 1}])");
+    EXPECT_TRUE(warnings.mention("is taken back from the damaged settings"));
 }
 
 // As when the disk fills half-way through the new version's files.

@@ -105,5 +105,45 @@ TEST(FullDisk, AnUpdateIsTheInstalledVersionOrTheNewNeverAMix) {
     }
 }
 
+// What a crash or a failing rename leaves of a switch without an exchange, and what the next start makes of it: the
+// installed version is kept, and an older one left beside a version in place never comes back over it.
+TEST(FullDisk, AVersionSteppedAsideComesBackOnlyWhereNoneIsInPlace) {
+    const test::TempFolder folder;
+    const std::string installed = folder.path() + "/installed";
+    const fs::path old = installed + ".old";
+    const Contents older{{"Config/a.json", "1"}};
+    const Contents newer{{"Config/a.json", "2"}};
+    const auto lay = [&](const fs::path& where, const Contents& contents) {
+        for (const auto& [name, bytes] : contents) {
+            fs::create_directories((where / name).parent_path());
+            std::ofstream(where / name) << bytes;
+        }
+    };
+    const struct {
+        const char* left;
+        std::optional<Contents> inPlace;
+        Contents after;
+    } cases[] = {
+        {"no folder in place", std::nullopt, older},
+        {"an empty folder made for the update", Contents{}, older},
+        {"the new version in place", newer, newer},
+    };
+    for (const auto& [left, inPlace, after] : cases) {
+        fs::remove_all(installed);
+        lay(old, older);
+        if (inPlace) {
+            fs::create_directories(installed);
+            lay(installed, *inPlace);
+        }
+        zip::takeBack(installed);
+        EXPECT_EQ(filesIn(installed), after) << left;
+        EXPECT_FALSE(fs::exists(old)) << left;
+        // The download removed for a sound reason stays removed.
+        fs::remove_all(installed);
+        zip::takeBack(installed);
+        EXPECT_FALSE(fs::exists(installed)) << left;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/io/Files.h"
 #include "tests/support/Paths.h"
@@ -57,6 +59,39 @@ TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
     EXPECT_FALSE(settings.getBool("music", true));
     EXPECT_EQ(files::read(path), "{\"music\": ");
     EXPECT_TRUE(warnings.mention("keeps no change"));
+}
+
+// What is left of a damaged file is read up to the damage: each whole pair before it, and nothing of a pair it cuts.
+TEST(Settings, ADamagedCopyGivesEachWholePairBeforeTheDamage) {
+    const struct {
+        std::string text;
+        std::optional<std::string> value;
+    } cases[] = {
+        {R"({"a": "1", "key": "say \"hi\"\\", "b)", "say \"hi\"\\"},
+        {R"({"key" :"x"})", "x"},
+        {R"({"key": "x)", std::nullopt},
+        {R"({"key": )", std::nullopt},
+        {R"({"a": "key", "b": "x"})", std::nullopt},
+        {R"({"a": "{\"key\": \"x\"}", "key": "y"})", "y"},
+        {R"({"a": "{\"key\": \"x\"}"})", std::nullopt},
+        {R"({"key": 5, "key": "x"})", "x"},
+        {R"({"a": "b", "keys": "x"})", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(Settings::valueIn(text, "key"), value) << text;
+}
+
+// Noise after a cut, of any length, is passed over in one go; the latest copy that holds the value gives it.
+TEST(Settings, DamagedCopiesGiveTheirValuesWhateverFollowsTheCut) {
+    const test::TempFolder folder;
+    const std::string path = folder.path() + "/settings.json";
+    folder.write("settings.json.damaged", R"({"key": "first", "other": "old"})");
+    folder.write("settings.json.damaged-2", "{\"key\": \"sec\\\"ond\", \"other\": \"" + std::string(100'000, '\x80'));
+    folder.write("settings.json.damaged-3", "{\"other\": \"" + std::string(100'000, '\x80') + "\"}");
+    const Settings settings(path);
+    EXPECT_EQ(settings.damagedValue("key"), "sec\"ond");
+    EXPECT_EQ(settings.damagedValue("other"), std::string(100'000, '\x80'));
+    EXPECT_EQ(settings.damagedValue("absent"), std::nullopt);
+    EXPECT_EQ(settings.damagedCopyHolding("key"), files::read(path + ".damaged-2"));
 }
 
 }  // namespace

@@ -28,15 +28,19 @@ void makeCurrent(const SavedTrade& trade) {
 }
 
 // A paid order kept in settings that could not be read, and were set aside, is still to be reported: it is taken back
-// from what is left of them, once, as the settings then hold it.
+// from what is left of them, once, as the settings then hold it. The order, its pack and the earlier trades come
+// together from the latest copy that holds the order, as an order goes only with its own pack.
 void takeBackFromDamagedSettings() {
     if (settings().has(kOrderKey) || settings().has(kPackKey)) return;
-    const std::string order = settings().damagedValue(kOrderKey).value_or("");
-    const std::string pack = settings().damagedValue(kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
+    const auto copy = settings().damagedCopyHolding(kOrderKey);
+    if (!copy) return;
+    const std::string order = engine::Settings::valueIn(*copy, kOrderKey).value_or("");
+    const std::string pack =
+        engine::Settings::valueIn(*copy, kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
     if (order.empty() && pack == std::to_string(SavedTrade::kNoPack)) return;
     settings().setString(kOrderKey, order);
     settings().setString(kPackKey, pack);
-    if (const auto earlier = settings().damagedValue(kEarlierTradesKey)) {
+    if (const auto earlier = engine::Settings::valueIn(*copy, kEarlierTradesKey)) {
         settings().setString(kEarlierTradesKey, *earlier);
     }
     engine::log::warn(
