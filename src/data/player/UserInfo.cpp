@@ -42,14 +42,12 @@ void UserInfo::setDiamond(int value) {
 }
 
 void UserInfo::setCurStamina(int value) {
-    if (value < m_stamina.current) m_stamina.fall(serverTime(), STAMINA_RECOVER);
-    m_stamina.current = value;
+    m_stamina.take(value, serverTime(), STAMINA_RECOVER);
     post(Event::HeaderValuesChanged);
 }
 
 void UserInfo::setCurEnergy(int value) {
-    if (value < m_energy.current) m_energy.fall(serverTime(), ENERGY_RECOVER);
-    m_energy.current = value;
+    m_energy.take(value, serverTime(), ENERGY_RECOVER);
     post(Event::HeaderValuesChanged);
     post(Event::EnergyChanged);
 }
@@ -142,18 +140,29 @@ void UserInfo::Meter::fall(std::int64_t now, int period) {
     if (lastCredit) lastCredit = std::max(*lastCredit, now - std::max(period, 1));
 }
 
+void UserInfo::Meter::take(int value, std::int64_t now, int period) {
+    const int points = due(now, period);
+    credit(points, period);
+    if (value < current + points) fall(now, period);
+    current = value;
+}
+
 // After the clock jumps, as when a phone has slept for days, all that is due comes at once, as the server counts it.
 void UserInfo::regenerate() {
     const std::int64_t now = serverTime();
     bool changed = false;
     if (const int points = m_stamina.due(now, STAMINA_RECOVER); points > 0) {
-        setCurStamina(m_stamina.current + points);
+        // Past the setter, as what the tick credits is not a total of the server's.
+        m_stamina.current += points;
         m_stamina.credit(points, STAMINA_RECOVER);
+        post(Event::HeaderValuesChanged);
         changed = true;
     }
     if (const int points = m_energy.due(now, ENERGY_RECOVER); points > 0) {
-        setCurEnergy(m_energy.current + points);
+        m_energy.current += points;
         m_energy.credit(points, ENERGY_RECOVER);
+        post(Event::HeaderValuesChanged);
+        post(Event::EnergyChanged);
         post(Event::EnergyChanged);
         changed = true;
     }

@@ -254,6 +254,10 @@ private:
         // A meter that falls is paid for as the server charges it: a full meter's clock stands still, so when it falls
         // below its limit one point at most can be due at once.
         void fall(std::int64_t now, int period);
+        // Takes the server's total. The server credits what is due before it handles a request, so its total already
+        // holds the points due now: those the tick has yet to credit move the last credit on first, as they did
+        // there, and a total below the one held then is a fall.
+        void take(int value, std::int64_t now, int period);
     };
 
     friend Singleton;

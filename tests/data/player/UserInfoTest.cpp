@@ -137,6 +137,49 @@ TEST_F(PlayerState, AMeterSpentFromFullRegainsOnePointAtOnce) {
     EXPECT_EQ(user().getCurStamina(), 492);
 }
 
+// The server credits what is due before it handles a request, so a total that it answers before the tick has run
+// already holds the points due: taking it moves the last credit on as the server did, and a meter that then fell is
+// not given one of them again.
+TEST_F(PlayerState, ATotalAnsweredBeforeTheTickHoldsThePointsDue) {
+    struct Case {
+        const char* what;
+        bool energy;
+        int total;  // from 128, the period and a half later
+        int afterTheRestOfThePeriod;
+    };
+    const Case cases[] = {
+        {"stamina spent", false, 124, 125},
+        {"stamina given", false, 179, 180},
+        {"stamina spent as much as came", false, 128, 129},
+        {"energy spent", true, 124, 125},
+        {"energy given", true, 179, 180},
+    };
+    for (const auto& [what, energy, total, afterTheRestOfThePeriod] : cases) {
+        const int period = energy ? 600 : 300;
+        const std::int64_t lastCredit = now();
+        user().initUserInfo(json::object({{"stamina", 128},
+                                          {"stamina_limit", 500},
+                                          {"last_calc_stamina_time", lastCredit},
+                                          {"energy", 128},
+                                          {"energy_limit", 500},
+                                          {"last_calc_energy_time", lastCredit}}));
+        engine::clock::advance(period * 3 / 2);  // no tick: the answer comes first
+        energy ? user().setCurEnergy(total) : user().setCurStamina(total);
+        const auto held = [&] { return energy ? user().getCurEnergy() : user().getCurStamina(); };
+        const auto credited = [&] {
+            return energy ? user().getLastCalcEnergyTime() : user().getLastCalcStaminaTime();
+        };
+        EXPECT_EQ(credited(), lastCredit + period) << what;
+        wait(0);
+        EXPECT_EQ(held(), total) << what;
+        wait(period / 2 - 1);
+        EXPECT_EQ(held(), total) << what;
+        wait(1);
+        EXPECT_EQ(held(), afterTheRestOfThePeriod) << what;
+        engine::clock::advance(-period * 2);
+    }
+}
+
 TEST_F(PlayerState, AVipLevelRaisesTheStaminaLimit) {
     post(Event::VipUpgraded, 1);
     EXPECT_EQ(user().getVipLevel(), 1);
