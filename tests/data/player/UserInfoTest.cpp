@@ -166,9 +166,7 @@ TEST_F(PlayerState, ATotalAnsweredBeforeTheTickHoldsThePointsDue) {
         engine::clock::advance(period * 3 / 2);  // no tick: the answer comes first
         energy ? user().setCurEnergy(total) : user().setCurStamina(total);
         const auto held = [&] { return energy ? user().getCurEnergy() : user().getCurStamina(); };
-        const auto credited = [&] {
-            return energy ? user().getLastCalcEnergyTime() : user().getLastCalcStaminaTime();
-        };
+        const auto credited = [&] { return energy ? user().getLastCalcEnergyTime() : user().getLastCalcStaminaTime(); };
         EXPECT_EQ(credited(), lastCredit + period) << what;
         wait(0);
         EXPECT_EQ(held(), total) << what;
