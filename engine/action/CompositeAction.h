@@ -25,6 +25,7 @@ protected:
 private:
     void begin() final;
     void update(float /*progress*/) final {}
+    const Action* nextStep() const override { return steps().empty() ? nullptr : steps().front().get(); }
 
     // Most combinations have one or two steps. Keeping them in the action itself saves a frame one wait on memory
     // for each level of a combination.
