@@ -131,10 +131,12 @@ void Net::CallbackstartNetRequest() {
     if (action == Action::Stop) {
         // Run empty, the cover drops a tick or two later, with what the last answer brought, unless a request sent
         // meanwhile raised it again. Stopped for want of a connection, it stays while a request that asked for it
-        // waits, since the connection is on its way: only the alert or the login page gives up on it. On the login
-        // page, where the keys are exchanged again after a pause, it drops now: the player may pick another realm.
-        const bool onLoginPage = entry && netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
-        postToMainThread(onLoginPage ? Event::HideCover : Event::CoverMayDrop);
+        // waits, since the connection is on its way: only the alert or the login page gives up on it. It drops now
+        // on the login page, where the player may pick another realm, and while a failed key exchange waits for its
+        // pause, which may last for ever: the player is not held under the cover between the tries.
+        const bool givesWay =
+            entry && (netHooks().homeInitModule() == ModuleName::SCENE_LOGIN || m_failedExchanges > 0);
+        postToMainThread(givesWay ? Event::HideCover : Event::CoverMayDrop);
         postToMainThread(Event::RequestQueueDrained);
         return;
     }

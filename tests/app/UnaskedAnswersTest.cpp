@@ -4,11 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/Json.h"
 #include "data/player/UserInfo.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "net/Net.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Session.h"
@@ -23,6 +27,18 @@ json::Value tempting(const json::Value& heard) {
     body["win"] = 1;
     body["award"] = json::object({{"gold", "100000"}, {"diamond", "5000"}});
     return body;
+}
+
+// The windows open on the running scene, by kind: a pop-up opened or closed shows here, a tip does not.
+std::vector<std::string> openWindows() {
+    std::vector<std::string> kinds;
+    if (const auto* scene = engine::Director::instance().runningScene()) {
+        for (const auto& child : scene->children()) {
+            if (dynamic_cast<const engine::Layer*>(child.get())) kinds.emplace_back(typeid(*child).name());
+        }
+    }
+    std::ranges::sort(kinds);
+    return kinds;
 }
 
 TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
@@ -43,12 +59,13 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
         const int battles = game.posted(Event::StartBattle);
         const int items = game.posted(Event::MarkNewItem);
         const auto sent = game.sent().size();  // a login or a list read again because of the push
+        const auto windows = openWindows();
         game.control("push", json::object({{"command", command},
                                            {"body", tempting(game.answer(static_cast<Command>(command)))}}));
         game.settle();
         if (user.getUserGold() != gold || user.getDiamond() != diamonds || game.module() != module ||
             game.posted(Event::StartBattle) != battles || game.posted(Event::MarkNewItem) != items ||
-            game.sent().size() != sent) {
+            game.sent().size() != sent || openWindows() != windows) {
             acted.push_back(command);
             game.open(module);
             game.settle();

@@ -553,7 +553,7 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
             EXPECT_FALSE(peer.hasCaller());
             EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
             EXPECT_THAT(textsOf(kMail), IsEmpty());
-            EXPECT_TRUE(scene.covered) << "outside the login page the game has not given up on the connection";
+            EXPECT_FALSE(scene.covered) << "between the tries of a failed exchange the player is not held under it";
             EXPECT_EQ(textsOf(Event::ErrorTip).size(), tips * failures);
             acceptNext();
         }

@@ -134,9 +134,10 @@ std::string Journey::compareTotals(const std::string& when) {
     }
     for (auto allowed = m_mayDiffer.begin(); allowed != m_mayDiffer.end();) {
         auto& [key, allowance] = *allowed;
+        // Given just before the difference that it allows, or just after: a total that agrees no longer needs it,
+        // whether it differed before or never did.
         const bool differs = key.empty() ? !differing.empty() : differing.contains(key);
-        allowance.differed = allowance.differed || differs;
-        const bool over = !differs && allowance.differed && allowance.blocks == 0;
+        const bool over = !differs && allowance.blocks == 0;
         allowed = over ? m_mayDiffer.erase(allowed) : std::next(allowed);
     }
     if (!lines.empty()) {

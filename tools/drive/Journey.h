@@ -60,10 +60,9 @@ private:
     Options m_options;
     lua_State* m_state;
     std::vector<Function> m_functions;
-    // The totals that may differ from the server's; with "", all of them. Each may until the first comparison at
-    // which it agrees again, once it has differed; one allowed for a block, until the block ends.
+    // The totals that may differ from the server's; with "", all of them. Each may until the first comparison made
+    // at which it agrees; one allowed for a block, until the block ends.
     struct Allowance {
-        bool differed = false;
         int blocks = 0;
     };
     std::map<std::string, Allowance> m_mayDiffer;

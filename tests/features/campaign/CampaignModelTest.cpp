@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "base/Answer.h"
 #include "data/player/UserInfo.h"
 #include "data/player/userChangedInfo.h"
@@ -148,17 +151,25 @@ TEST_F(Campaign, ARefusedBattleStopsAutoBattleAndSaysWhy) {
 // battle alone is refused.
 TEST_F(Campaign, ASlotOrQuickBattleWithNobodyOnTheFieldIsRefusedWithWhatTheServerGaveApplied) {
     UserInfo& user = *UserInfo::getInstance();
-    // An award's figures are the player's new totals.
-    for (const auto& [command, gold] :
-         {std::pair{Command::ChallengeStageSlot, 11}, {Command::QuickChallengeStage, 12}}) {
+    const int reached = user.getMainProgress() + 1;
+    // An award's figures are the player's new totals. The quick battle's answer opens the next dungeon and lays
+    // out the stage's drops too.
+    for (const auto& [command, gold, more] :
+         {std::tuple{Command::ChallengeStageSlot, 11, std::string{}},
+          {Command::QuickChallengeStage, 12,
+           R"(, "main_progress": )" + std::to_string(reached) + R"(, "stage_slot": [{"id": 5}, {"id": 6}])"}}) {
         post(command, R"({"ret": 0, "award": {"gold": ")" + std::to_string(gold) + R"("}, "remain_stamina": 7,
-                          "battle_info": {"ret": 0}, "battle_record": {"attack_record": []}})");
+                          "battle_info": {"ret": 0}, "battle_record": {"attack_record": []})" +
+                          more + "}");
         EXPECT_EQ(user.getUserGold(), gold);
     }
     EXPECT_EQ(game.posted(Event::HookBattleRequestFailed), 2);
     EXPECT_EQ(game.posted(Event::StageBattleLoaded), 0);
+    EXPECT_EQ(game.posted(Event::StageBattleResult), 0);
     EXPECT_EQ(game.posted(Event::StageSlotTaken), 1);
     EXPECT_EQ(user.getCurStamina(), 7);
+    EXPECT_EQ(user.getMainProgress(), reached);
+    EXPECT_EQ(idsOf(campaign().getGetItemList()), (std::vector{5, 6}));
 }
 
 TEST_F(Campaign, TheGuideDungeonReportsNoResult) {

@@ -8,7 +8,6 @@ local function offer(place)
     return ('{"item_type":1,"item":{"id":400022,"overlap_count":1,"pos":%d},"currency_type":1,"valid_buy_count":-1}'):format(place)
 end
 
-allow_differ()
 server("fault", {command = GIFT98_INFO, text = '{"ret":0,"enable":true,"remain_amount":98}'})
 login()
 home.reward "gift98"
@@ -17,7 +16,9 @@ expect({text "progressNumLabel", state("progressBar").percent, visible "receiveB
 tap "mainBackFrame/chargeBtn"
 expect(count ":ChargeGift98UI", 0)
 
--- A charge with nothing to cheer about, and no word on the packs, reaches the top VIP level.
+-- A charge with nothing to cheer about, and no word on the packs, reaches the top VIP level. From here on the game
+-- believes what the server does not hold.
+allow_differ()
 server("fault", {command = CHARGE, text = '{"ret":0,"vip_level":10,"charged_diamonds":100000,"charged_state":[0,1]}'})
 tap "pack2/backButton"
 wait("=" .. localized "shop_vipLevelMax")

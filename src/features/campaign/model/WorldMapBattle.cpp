@@ -154,7 +154,10 @@ void WorldMapModule::applyOutcome(bool won, const json::Value& answer) {
     post(Event::StageStarFlags,
          won && progress ? progress->getStars(m_stage.mission - 1, m_stage.difficulty) : STAR_NONE);
     post(Event::StageBattleResult, won ? BattleResult::Won : BattleResult::Lost);
+    applyProgress(answer);
+}
 
+void WorldMapModule::applyProgress(const json::Value& answer) {
     if (json::has(answer, "stage_slot")) {
         m_getItemList = readStageSlots(answer);
         std::erase_if(m_getItemList, [](const auto& slot) { return slot->MonsterID.has_value(); });

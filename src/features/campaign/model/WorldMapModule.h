@@ -118,6 +118,8 @@ private:
     static void applyUnexpectedAward(const json::Value& answer);
     static void applyBattleAwards(const json::Value& answer);
     void applyOutcome(bool won, const json::Value& answer);
+    // The stage slots and the main progress that a battle's answer gives, whether or not the battle is fought.
+    void applyProgress(const json::Value& answer);
     static void CallbackafterBattle();
     static void CallbackbattleShowReward();
 

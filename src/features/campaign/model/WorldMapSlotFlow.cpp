@@ -206,6 +206,8 @@ void WorldMapModule::onQuickChallenge(engine::Object* payload) {
         battle.loadingBattle(record->getSimulate());
         battle.setCustomText(record->getCoefficient());
     } else if (!handOverRecordedBattle(*answer)) {
+        // Only the battle is refused: the slots and the progress that the server gave stay.
+        applyProgress(*answer);
         return;
     }
     battle.setBattleOverCall(CallbackbattleShowReward);

@@ -202,7 +202,8 @@ void SinglePVPModule::callbackTopRanking(engine::Object* payload) {
     if (!answer) return;
 
     m_topRankList = readPVPUsers(*answer, "top_pvp_user");
-    post(Event::ArenaRankingLoaded);
+    // The list is kept whoever sent it; the Top 20 opens only on the player's own tap.
+    if (answersOwnRequest(Command::ArenaRanking)) post(Event::ArenaRankingLoaded);
 }
 
 void SinglePVPModule::callbackPrestigeAwards(engine::Object* payload) {
@@ -213,7 +214,7 @@ void SinglePVPModule::callbackPrestigeAwards(engine::Object* payload) {
     for (const auto& record : json::elements(*answer, "award")) {
         m_exchangeAward.emplace_back(PrestigeAwardMsg::create(record));
     }
-    post(Event::PrestigeAwardsLoaded);
+    if (answersOwnRequest(Command::PrestigeAwards)) post(Event::PrestigeAwardsLoaded);
 }
 
 void SinglePVPModule::callbackExchange(engine::Object* payload) {

@@ -23,10 +23,10 @@ std::optional<json::Value> accept(const engine::Object* payload) {
     return acceptAnswer(payload, MissingRet::Fails);
 }
 
-// A refusal posts `failure` after its tip.
-std::optional<json::Value> acceptOr(Event failure, const engine::Object* payload) {
+// A refusal of the game's own request posts `failure` after its tip; a refusal that nothing asked for closes nothing.
+std::optional<json::Value> acceptOr(Command command, Event failure, const engine::Object* payload) {
     auto answer = accept(payload);
-    if (!answer && payloadJson(payload)) post(failure);
+    if (!answer && payloadJson(payload) && answersOwnRequest(command)) post(failure);
     return answer;
 }
 
@@ -63,7 +63,7 @@ const ActivitieRewardConfig* recordOf(ActivitieRewardType kind, const AwardState
 
 ActivitieRewardModule::ActivitieRewardModule() {
     observe(Command::OnlineAwardStatus, [this](auto* payload) {
-        const auto answer = acceptOr(Event::OnlineAwardStatusFailed, payload);
+        const auto answer = acceptOr(Command::OnlineAwardStatus, Event::OnlineAwardStatusFailed, payload);
         if (!answer) return;
         readOnlineStatus(*answer);
         post(Event::OnlineAwardStatusLoaded);
@@ -172,7 +172,7 @@ bool ActivitieRewardModule::acceptClaim(engine::Object* payload) {
 
 void ActivitieRewardModule::observeRewardLists() {
     observe(Command::LevelAwards, [this](auto* payload) {
-        const auto answer = acceptOr(Event::LevelAwardsFailed, payload);
+        const auto answer = acceptOr(Command::LevelAwards, Event::LevelAwardsFailed, payload);
         if (!answer) return;
         m_levelAwards = readAwardStates(*answer);
         m_levelAllReceived = allReceived(m_levelAwards);
@@ -189,7 +189,7 @@ void ActivitieRewardModule::observeRewardLists() {
     });
 
     observe(Command::SignInAwards, [this](auto* payload) {
-        const auto answer = acceptOr(Event::SignInAwardsFailed, payload);
+        const auto answer = acceptOr(Command::SignInAwards, Event::SignInAwardsFailed, payload);
         if (!answer) return;
         m_signInAwards = readAwardStates(*answer);
         post(Event::SignInAwardsLoaded);
@@ -199,7 +199,7 @@ void ActivitieRewardModule::observeRewardLists() {
     });
 
     observe(Command::LoginAwards, [this](auto* payload) {
-        const auto answer = acceptOr(Event::LoginAwardsFailed, payload);
+        const auto answer = acceptOr(Command::LoginAwards, Event::LoginAwardsFailed, payload);
         if (!answer) return;
         m_loginAwards = readAwardStates(*answer);
         m_loginAllReceived = allReceived(m_loginAwards);
@@ -229,7 +229,7 @@ void ActivitieRewardModule::exchangeChargeActivityAward(int pos) {
 
 void ActivitieRewardModule::observeChargeRanking() {
     observe(Command::ChargeActivityState, [this](auto* payload) { chargeActivityStateArrived(payload); });
-    observe(Command::ChargeActivityInfo, [this](auto* payload) {
+    observeOwnAnswers(*this, Command::ChargeActivityInfo, [this](auto* payload) {
         if (!accept(payload)) return;
         setChargeActivetyInfoStr(payloadText(payload));
         shopHooks().showChargeRanking(getChargeActivetyStateStr());
@@ -246,13 +246,15 @@ void ActivitieRewardModule::chargeActivityStateArrived(engine::Object* payload) 
     const auto answer = accept(payload);
     if (!answer) return;
 
+    // Only the answer to a request of the game's own goes on to the ranking it was opened for.
+    const bool opening = m_openChargeActivity && answersOwnRequest(Command::ChargeActivityState);
     m_chargeActivityEnable = json::getBool(*answer, "enable");
-    if (m_chargeActivityEnable && m_openChargeActivity) {
+    if (m_chargeActivityEnable && opening) {
         setChargeActivetyStateStr(payloadText(payload));
         getChargeActivityInfo();
     } else if (m_chargeActivityEnable) {
         post(Event::ChargeActivityLoaded, payload);
-    } else if (m_openChargeActivity) {
+    } else if (opening) {
         showAlert(localized("ActivitieCharge_timeOver"));
     }
 }
@@ -285,7 +287,7 @@ void ActivitieRewardModule::recvFreeStamina() {
 
 void ActivitieRewardModule::observeGifts() {
     observe(Command::MonthCardInfo, [this](auto* payload) {
-        const auto answer = acceptOr(Event::MonthCardFinished, payload);
+        const auto answer = acceptOr(Command::MonthCardInfo, Event::MonthCardFinished, payload);
         if (!answer) return;
         m_monthCardEnable = json::getBool(*answer, "enable");
         m_monthCardRemainCount = json::getInt(*answer, "remain_count");
@@ -316,7 +318,7 @@ void ActivitieRewardModule::observeGifts() {
     });
 
     observe(Command::FreeStaminaStatus, [this](auto* payload) {
-        const auto answer = acceptOr(Event::FreeStaminaStatusFailed, payload);
+        const auto answer = acceptOr(Command::FreeStaminaStatus, Event::FreeStaminaStatusFailed, payload);
         if (!answer) return;
         m_freeStaminaEnable = json::getBool(*answer, "enable");
         post(Event::FreeStaminaStatusLoaded);

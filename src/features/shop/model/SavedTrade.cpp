@@ -35,8 +35,7 @@ void takeBackFromDamagedSettings() {
     const auto copy = settings().damagedCopyHolding(kOrderKey);
     if (!copy) return;
     const std::string order = engine::Settings::valueIn(*copy, kOrderKey).value_or("");
-    const std::string pack =
-        engine::Settings::valueIn(*copy, kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
+    const std::string pack = engine::Settings::valueIn(*copy, kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
     if (order.empty() && pack == std::to_string(SavedTrade::kNoPack)) return;
     settings().setString(kOrderKey, order);
     settings().setString(kPackKey, pack);

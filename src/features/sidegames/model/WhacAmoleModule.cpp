@@ -72,7 +72,8 @@ void WhacAmoleModule::rankingLoaded(engine::Object* payload) {
     setRankList(std::move(list));
     m_myRank = clampedTo<int>(std::int64_t{json::getUInt(*answer, "ranking")} + 1);
     m_myScore = json::getInt(*answer, "score");
-    post(Event::MoleRankingLoaded);
+    // The ranking is kept whoever sent it; its window opens only on the player's own tap.
+    if (answersOwnRequest(Command::MoleRanking)) post(Event::MoleRankingLoaded);
 }
 
 void WhacAmoleModule::awardClaimed(engine::Object* payload) {
