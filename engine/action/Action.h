@@ -39,6 +39,8 @@ private:
     void start(Node* target, const Action* root);
     /// Moves to `seconds` after the start or, with `toEnd`, to the very end. True when it has ended.
     virtual bool play(double seconds, bool toEnd);
+    /// The step that the next play() reaches first, if this action is made of steps, so that it can be fetched ahead.
+    virtual const Action* nextStep() const { return nullptr; }
 
     float m_duration;
     int m_tag = -1;

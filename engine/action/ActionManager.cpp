@@ -4,6 +4,27 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+// Drawing a frame pushes the actions out of the cache, and an action made of steps waits on memory for each level of
+// them in turn. Fetching the actions some places ahead, a level deeper at each stage nearer, lets those waits overlap.
+constexpr std::size_t kFetchDistance = 4;
+constexpr int kFetchLevels = 3;
+
+void fetch(const void* object) {
+    if (!object) return;
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
+}  // namespace
+
+// Fetches the step `level` levels down, the ones above it being fetched already, and with the first step the node.
+void ActionManager::fetchAhead(const Action* action, int level) {
+    if (action && level == 1) fetch(action->target());
+    for (; action && level > 0; --level) action = action->nextStep();
+    if (action) fetch(action);
+}
 
 ActionManager& ActionManager::instance() {
     static auto* manager = new ActionManager;
@@ -29,6 +50,10 @@ void ActionManager::remove(Action* action) {
 void ActionManager::update(float seconds) {
     const std::size_t startedBefore = m_running.size();
     for (std::size_t i = 0; i < startedBefore; ++i) {
+        for (int level = 0; level < kFetchLevels; ++level) {
+            const std::size_t ahead = i + (kFetchLevels - level) * kFetchDistance;
+            if (ahead < startedBefore) fetchAhead(m_running[ahead], level);
+        }
         const RefPtr<Action> action = m_running[i];
         if (!action || !action->target()->isOnStage()) continue;
         action->target()->keepAliveDuring([&] { step(*action, seconds); });

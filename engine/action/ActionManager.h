@@ -22,6 +22,7 @@ public:
     void stopAll();
 
 private:
+    static void fetchAhead(const Action* action, int level);
     static void step(Action& action, float seconds);
     void closeGaps();
 

@@ -31,6 +31,8 @@ private:
         return true;
     }
 
+    const Action* nextStep() const override { return m_current < steps().size() ? steps()[m_current].get() : nullptr; }
+
     std::size_t m_current = 0;
     double m_currentStart = 0;
 };

@@ -6,12 +6,22 @@ namespace engine {
 
 CompositeAction::CompositeAction(const std::vector<Action*>& steps) : Action(0) {
     for (Action* step : steps) {
-        if (step) m_steps.emplace_back(step);
+        if (step) ++m_count;
+    }
+    if (m_count > kKeptInside) m_more.reserve(m_count);
+    std::size_t kept = 0;
+    for (Action* step : steps) {
+        if (!step) continue;
+        if (m_count > kKeptInside) {
+            m_more.emplace_back(step);
+        } else {
+            m_steps[kept++] = step;
+        }
     }
 }
 
 void CompositeAction::begin() {
-    for (const auto& step : m_steps) step->m_started = false;
+    for (const auto& step : steps()) step->m_started = false;
     rewind();
 }
 
