@@ -17,6 +17,7 @@
 #include "features/home/model/ActivityScripts.h"
 #include "features/shop/model/SavedTrade.h"
 #include "resources/ResourceManager.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
 #include "tools/drive/Screen.h"
@@ -167,6 +168,38 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     game.tap("reconnectBtn");
     game.wait("selectedServer");
     EXPECT_EQ(heroName(), "Second");
+}
+
+// On a file system that cannot exchange two folders, the installed version steps aside and neither the new one nor
+// it can then take its place. The retry puts it back before it looks for an update, and with nothing newer on the
+// server the game plays it.
+TEST_F(Restarts, AVersionSteppedAsideIsBackBeforeTheUpdateIsAskedForAgain) {
+    {
+        drive::Session game = start();
+        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+        game.wait("selectedServer");
+        game.finish();
+    }
+    drive::Session game = start();
+    const std::string installed = Login::getWriteableSavePath();
+    game.allowWarning("Cannot");
+    {
+        const test::NoExchange without;
+        const test::FailingRenames failing({installed + ".new", installed + ".old"});
+        offerUpdate(game, "20002", json::object({{"Config/HeroConfig.json", heroesNaming("Second")}}));
+        const std::string createError = LocalizedStringByKey("loadConfigCreateError");
+        game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
+                       "the create-file error");
+    }
+    ASSERT_FALSE(fs::exists(installed));
+    ASSERT_TRUE(fs::exists(installed + ".old"));
+
+    offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+    game.tap("reconnectBtn");
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "First");
+    EXPECT_EQ(engine::UpdateManager::recordedVersion(installed), "20001");
+    EXPECT_FALSE(fs::exists(installed + ".old"));
 }
 
 // A download is thrown away only when its own record says that it is no newer than the package; one of an earlier game,
