@@ -52,15 +52,7 @@ class Restarts : public testing::Test {
 protected:
     // Warnings of reading the settings are expected when `damaged`.
     drive::Session start(bool damaged = false, bool veteran = false) {
-        {
-            const test::TempFolder elsewhere;
-            engine::files::setWritablePath(elsewhere.path());
-            engine::Settings::instance();
-            const test::Warnings warnings;
-            engine::files::setWritablePath(data.path());
-            engine::Settings::instance();
-            EXPECT_EQ(warnings.mention(settingsPath()), damaged);
-        }
+        readSettings(damaged);
         // A new process looks for files where the login puts them, and nowhere else yet.
         engine::files::setSearchPaths({});
         ResourceManager::getInstance()->setTablesLoaded(false);
@@ -68,6 +60,17 @@ protected:
     }
 
     std::string settingsPath() const { return data.path() + "/settings.json"; }
+
+    // As a new process reads them.
+    void readSettings(bool damaged) const {
+        const test::TempFolder elsewhere;
+        engine::files::setWritablePath(elsewhere.path());
+        engine::Settings::instance();
+        const test::Warnings warnings;
+        engine::files::setWritablePath(data.path());
+        engine::Settings::instance();
+        EXPECT_EQ(warnings.mention(settingsPath()), damaged);
+    }
 
     const test::TempFolder data;
 };
@@ -129,6 +132,35 @@ TEST_F(Restarts, APaidOrderIsTakenBackWithItsOwnPackFromOneDamagedCopy) {
     EXPECT_EQ(trade.packId, 3);
     EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), R"([{"order": "7-1-a", "pack": 1}])");
     EXPECT_TRUE(warnings.mention("is taken back from the damaged settings"));
+}
+
+// An order taken back from damaged settings and then reported, or given up, is still in the copy: settings damaged
+// again, cut before any order, or removed, take back only what is left to report.
+TEST_F(Restarts, AnOrderDoneWithIsNotTakenBackFromAnOlderDamagedCopy) {
+    std::ofstream(settingsPath()) << R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                                  << R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    readSettings(true);
+    const test::Warnings warnings;
+    ASSERT_EQ(SavedTrade::load().orderId, "7-3-a");
+    SavedTrade::forget("7-3-a");
+
+    const auto damageAgain = [&] {
+        std::ofstream(settingsPath(), std::ios::trunc) << R"({"music": "o)";
+        readSettings(true);
+    };
+    damageAgain();
+    const SavedTrade earlier = SavedTrade::load();
+    EXPECT_EQ(earlier.orderId, "7-1-a");
+    EXPECT_EQ(earlier.packId, 1);
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), "[]\n");
+    SavedTrade::forget("7-1-a");
+
+    damageAgain();
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    fs::remove(settingsPath());
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().packId, SavedTrade::kNoPack);
+    EXPECT_TRUE(fs::exists(settingsPath() + ".damaged"));
 }
 
 // As when the disk fills half-way through the new version's files.
