@@ -61,6 +61,20 @@ protected:
 
     std::string settingsPath() const { return data.path() + "/settings.json"; }
 
+    // Version 20001, which names the hero "First", downloaded and installed at a start of its own.
+    void installFirstUpdate() {
+        drive::Session game = start();
+        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+        game.wait("selectedServer");
+        game.finish();
+    }
+
+    static void waitForTheCreateFileError(drive::Session& game) {
+        const std::string createError = LocalizedStringByKey("loadConfigCreateError");
+        game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
+                       "the create-file error");
+    }
+
     // As a new process reads them.
     void readSettings(bool damaged) const {
         const test::TempFolder elsewhere;
@@ -165,12 +179,7 @@ TEST_F(Restarts, AnOrderDoneWithIsNotTakenBackFromAnOlderDamagedCopy) {
 
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
-    {
-        drive::Session game = start();
-        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
-        game.wait("selectedServer");
-        game.finish();
-    }
+    installFirstUpdate();
     drive::Session game = start();
     offerUpdate(game, "20002",
                 json::object({{"Config/HeroConfig.json", heroesNaming("Second")},
@@ -183,9 +192,7 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     rlimit limited = previous;
     limited.rlim_cur = 200'000;
     setrlimit(RLIMIT_FSIZE, &limited);
-    const std::string createError = LocalizedStringByKey("loadConfigCreateError");
-    game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
-                   "the create-file error");
+    waitForTheCreateFileError(game);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -206,12 +213,7 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
 // it can then take its place. The retry puts it back before it looks for an update, and with nothing newer on the
 // server the game plays it.
 TEST_F(Restarts, AVersionSteppedAsideIsBackBeforeTheUpdateIsAskedForAgain) {
-    {
-        drive::Session game = start();
-        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
-        game.wait("selectedServer");
-        game.finish();
-    }
+    installFirstUpdate();
     drive::Session game = start();
     const std::string installed = Login::getWriteableSavePath();
     game.allowWarning("Cannot");
@@ -219,9 +221,7 @@ TEST_F(Restarts, AVersionSteppedAsideIsBackBeforeTheUpdateIsAskedForAgain) {
         const test::NoExchange without;
         const test::FailingRenames failing({installed + ".new", installed + ".old"});
         offerUpdate(game, "20002", json::object({{"Config/HeroConfig.json", heroesNaming("Second")}}));
-        const std::string createError = LocalizedStringByKey("loadConfigCreateError");
-        game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
-                       "the create-file error");
+        waitForTheCreateFileError(game);
     }
     ASSERT_FALSE(fs::exists(installed));
     ASSERT_TRUE(fs::exists(installed + ".old"));
