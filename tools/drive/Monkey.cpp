@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "net/Net.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/SampleAnswers.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Totals.h"
@@ -298,16 +299,15 @@ void Monkey::awaitBarrage() {
     if (!hasEnded()) m_session.settle();
 }
 
-// An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
-// it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
-// Any command that the game names, not only those that the local server serves: the game hears them all.
+// An answer of any command that nothing asked for, or one of the server's own pushes, whole or with fields spoilt: what
+// the game last heard under it, or for a command that the local server never answers, a sample of what a server would.
+// Whatever screen is up must take it in its stride. Any command that the game names: the game hears them all.
 void Monkey::pushUnasked() {
     const bool ownAccord = m_pushRandom() % 4 == 0;
     const auto commands = everyCommand();
     const int number = ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)]
                                  : static_cast<int>(commands[m_pushRandom() % commands.size()]);
-    json::Value body = m_session.answer(static_cast<Command>(number));
-    if (!body.isObject()) body = json::object({{"ret", 0}});
+    json::Value body = wholeAnswer(m_session, static_cast<Command>(number));
     const bool whole = m_pushRandom() % 2 == 0;
     if (!whole) spoilFields(body, m_pushRandom);
     note(fmt::format("push an answer {} that nothing asked for, {}", number, whole ? "whole" : "spoilt"));
