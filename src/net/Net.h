@@ -116,6 +116,10 @@ public:
 private:
     // Stands in for an answer that could not be read. It is not valid JSON, so that observers see the parse fail.
     static constexpr const char* kUnreadableAnswer = "{ret:1}";
+    // A connection that cannot be made, and a key exchange that keeps failing off the login page, by the number of
+    // failures in a row before this one: tried again without a word, then behind the alert, then given up.
+    static constexpr int kLastSilentRetry = 3;
+    static constexpr int kLastAskedRetry = 6;
 
     // Net.cpp: the pump.
     void enqueue(NotificationId id, std::string text, bool toServer, bool showLoading);
@@ -132,6 +136,8 @@ private:
     // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
     void CallbackreStart() { start(); }
     void onConnected(bool connected);
+    // Any thread. Asks for the alert, whose OK connects again, and drops the cover so that OK stays within reach.
+    static void reportConnectionFailure();
     // Empties the queue and goes back to the login scene.
     void giveUp();
     int detectPacketSize(const char* data, unsigned length);
