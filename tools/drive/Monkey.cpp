@@ -126,6 +126,8 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     m_stepsToPlay = steps;
     if (!loginAfterDamage(damages)) return false;
     compareTotals("After the login");
+    // Against a sound server still: once it spoils answers, no comparison can be made until the next start.
+    if (m_hostile) payBefore("the server spoils its answers");
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -141,15 +143,20 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
             spoilEveryCommand();
         }
-        if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
+        if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) {
+            payBefore("the game is started again");
+            return false;
+        }
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
+            payBefore("the server is killed");
             killAtRandom();
             return false;
         }
-        if (!m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(false);
+        if (!m_owed.empty() && !hasEnded()) payWhatIsOwed();
         if (isDue(m_progress.lost, m_answersToLose)) loseAnAnswer();
         if (isDue(m_progress.skips, m_timesToSkip)) {
             skipAtRandom();
+            payBefore("the game is started again");
             return false;
         }
         if (isDueToDamage(steps, damages)) {
@@ -158,7 +165,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         }
     }
     setServerHostile(false);
-    if (isDone() && !m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(true);
+    payBefore(hasEnded() ? "the game ended" : "the end");
     return isDone();
 }
 
@@ -255,6 +262,7 @@ void Monkey::setServerHostile(bool hostile) {
     if (!m_hostile) return;
     const auto state =
         m_session.control("hostile", json::object({{"share", hostile ? kHostileShare : 0}, {"seed", below(1 << 30)}}));
+    m_spoilt = m_spoilt || hostile;
     m_progress.faults = m_earlierFaults + json::getInt(state, "faults");
 }
 
@@ -342,6 +350,7 @@ void Monkey::killAtRandom() {
 void Monkey::damageAFile() {
     note("end the server and the game, and damage a stored file");
     if (!findWayHome()) throw Failure("There is no way back to the home page");
+    payBefore("a stored file is damaged");
     m_session.settle();
     m_damage.damageOne(m_session, totals::told(), [this](int count) { return below(count); });
     m_progress.damage = m_damage.carried();
