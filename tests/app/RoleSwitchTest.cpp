@@ -319,7 +319,8 @@ TEST_F(RoleSwitch, AnotherRoleSendsAndIsShownWhatAFreshStartGives) {
     } plays[] = {
         {"one of a mission's two slots picked up",
          [&] {
-             answer(Command::StageLayout, {{"stage_slot", list({json::object({{"id", 5}}), json::object({{"id", 6}})})}});
+             answer(Command::StageLayout,
+                    {{"stage_slot", list({json::object({{"id", 5}}), json::object({{"id", 6}})})}});
              campaign().pickUpItems(101, 0, 2, 5);
          }},
         {"a mole game begun",
@@ -348,7 +349,8 @@ TEST_F(RoleSwitch, AnotherRoleSendsAndIsShownWhatAFreshStartGives) {
         for (const auto& [command, body] : Net::getInstance()->queuedRequests()) {
             seen += std::to_string(command) + " " + body + "\n";
         }
-        for (const auto& each : fishing.seats()) seen += each->m_isEmpty ? "free\n" : std::to_string(each->m_userId) + "\n";
+        for (const auto& each : fishing.seats())
+            seen += each->m_isEmpty ? "free\n" : std::to_string(each->m_userId) + "\n";
         Net::getInstance()->end();
         return seen;
     };
