@@ -107,6 +107,10 @@ std::vector<int> Net::queuedCommands() const {
     return m_requestQueue->commands();
 }
 
+std::vector<std::pair<int, std::string>> Net::queuedRequests() const {
+    return m_requestQueue->requests();
+}
+
 void Net::answeredWithoutServer(Command command) {
     if (m_requestQueue->takeUnsent(command)) postToMainThread(Event::SendNextRequest);
 }

@@ -100,6 +100,8 @@ public:
     bool isAwaitingAnswer() const;
     bool isIdle() const;
     std::vector<int> queuedCommands() const;
+    // With their bodies, as they will be written.
+    std::vector<std::pair<int, std::string>> queuedRequests() const;
     // For tests that answer in the server's place, with no connection: the first request for the server queued under
     // this command counts as answered, and the pump moves on as after its answer, so that the cover drops unless
     // another covered request waits. Nothing happens when none is queued.
