@@ -32,6 +32,7 @@ void reportConnectionFailure() {
 
 void Net::start() {
     stop();
+    m_gaveUp = false;
     const auto address = getIP();
     if (!address) {
         // A name that does not resolve now will not a moment later, so the player is asked at once. It still counts
@@ -104,6 +105,7 @@ void Net::onConnected(bool connected) {
 }
 
 void Net::giveUp() {
+    m_gaveUp = true;
     m_requestQueue->abandon();
     stopNetRequest();
     netHooks().goToLoginScene();
