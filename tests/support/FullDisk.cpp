@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -21,6 +23,13 @@ constexpr int kMostWrites = 2000;
 std::atomic<int> failingFrom{0};  // 0: none fail
 std::atomic<int> written{0};
 std::atomic<bool> noExchange{false};
+std::atomic<const std::vector<std::string>*> failingRenames{nullptr};
+
+// One spelling of a path, so that "a//b/" and "a/b" are the one folder.
+std::string normal(const std::string& path) {
+    std::filesystem::path normalised = std::filesystem::path(path).lexically_normal();
+    return (normalised.has_filename() ? normalised : normalised.parent_path()).string();
+}
 
 }  // namespace
 
@@ -41,6 +50,15 @@ NoExchange::NoExchange() {
 
 NoExchange::~NoExchange() {
     noExchange = false;
+}
+
+FailingRenames::FailingRenames(const std::vector<std::string>& from) {
+    for (const std::string& path : from) m_from.push_back(normal(path));
+    failingRenames = &m_from;
+}
+
+FailingRenames::~FailingRenames() {
+    failingRenames = nullptr;
 }
 
 int FullDisk::writes() const {
@@ -66,6 +84,13 @@ int failEachWrite(const std::function<void()>& write, const std::function<void(i
     }
     ADD_FAILURE() << "The writes did not end after " << kMostWrites;
     return kMostWrites;
+}
+
+bool renameFails(const char* from) {
+    const auto* paths = failingRenames.load();
+    if (!paths || std::find(paths->begin(), paths->end(), normal(from)) == paths->end()) return false;
+    errno = EIO;
+    return true;
 }
 
 // Whether the disk is full for the next write.
@@ -204,6 +229,7 @@ int link(const char* from, const char* to) {
 
 int rename(const char* from, const char* to) {
     static auto* real = next<int(const char*, const char*)>("rename");
+    if (test::renameFails(from)) return -1;
     REFUSE_WHEN(true, -1);
     return real(from, to);
 }

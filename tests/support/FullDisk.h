@@ -2,18 +2,20 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/Scoped.h"
 
 namespace test {
 
 /// While it lives, the process's writes to files fail from the nth on as they do on a full disk, with ENOSPC. Each
 /// file or folder made or opened to be written, each write of bytes, sync, truncation, link and rename counts as one;
 /// what goes to the standard streams does not. Nothing else may change the writes meanwhile: one at a time.
-class FullDisk {
+class FullDisk : Scoped {
 public:
     explicit FullDisk(int nth);
     ~FullDisk();
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
 
     /// The writes asked for so far, those that failed among them.
     int writes() const;
@@ -25,12 +27,21 @@ private:
 
 /// While it lives, renames that exchange two paths fail as on a file system that cannot exchange them, with EINVAL,
 /// and count as no write.
-class NoExchange {
+class NoExchange : Scoped {
 public:
     NoExchange();
     ~NoExchange();
-    NoExchange(const NoExchange&) = delete;
-    NoExchange& operator=(const NoExchange&) = delete;
+};
+
+/// While it lives, renames of each of these paths to anywhere fail as on a failing disk, with EIO, and count as no
+/// write; other renames go on.
+class FailingRenames : Scoped {
+public:
+    explicit FailingRenames(const std::vector<std::string>& from);
+    ~FailingRenames();
+
+private:
+    std::vector<std::string> m_from;
 };
 
 /// Runs `write` once with each of its writes failing in turn, the first, then the second and the rest with it, and

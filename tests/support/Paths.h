@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tests/support/Scoped.h"
+
 namespace test {
 
 /// The build folder, which holds bin/ and res/. No trailing slash.
@@ -11,12 +13,10 @@ std::string buildFolder();
 std::string sourceFolder();
 
 /// A new, empty folder that is removed with this object.
-class TempFolder {
+class TempFolder : Scoped {
 public:
     TempFolder();
     ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return m_path; }
 

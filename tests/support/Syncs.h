@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Scoped.h"
+
 namespace test {
 
 /// While it lives, the path of every file and folder that the process syncs is noted, in order.
-class Syncs {
+class Syncs : Scoped {
 public:
     Syncs();
     ~Syncs();
-    Syncs(const Syncs&) = delete;
-    Syncs& operator=(const Syncs&) = delete;
 
     std::vector<std::string> paths() const;
     bool synced(const std::string& path) const;

@@ -17,6 +17,7 @@
 #include "features/home/model/ActivityScripts.h"
 #include "features/shop/model/SavedTrade.h"
 #include "resources/ResourceManager.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Warnings.h"
 #include "tools/drive/Screen.h"
@@ -51,15 +52,7 @@ class Restarts : public testing::Test {
 protected:
     // Warnings of reading the settings are expected when `damaged`.
     drive::Session start(bool damaged = false, bool veteran = false) {
-        {
-            const test::TempFolder elsewhere;
-            engine::files::setWritablePath(elsewhere.path());
-            engine::Settings::instance();
-            const test::Warnings warnings;
-            engine::files::setWritablePath(data.path());
-            engine::Settings::instance();
-            EXPECT_EQ(warnings.mention(settingsPath()), damaged);
-        }
+        readSettings(damaged);
         // A new process looks for files where the login puts them, and nowhere else yet.
         engine::files::setSearchPaths({});
         ResourceManager::getInstance()->setTablesLoaded(false);
@@ -67,6 +60,31 @@ protected:
     }
 
     std::string settingsPath() const { return data.path() + "/settings.json"; }
+
+    // Version 20001, which names the hero "First", downloaded and installed at a start of its own.
+    void installFirstUpdate() {
+        drive::Session game = start();
+        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+        game.wait("selectedServer");
+        game.finish();
+    }
+
+    static void waitForTheCreateFileError(drive::Session& game) {
+        const std::string createError = LocalizedStringByKey("loadConfigCreateError");
+        game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
+                       "the create-file error");
+    }
+
+    // As a new process reads them.
+    void readSettings(bool damaged) const {
+        const test::TempFolder elsewhere;
+        engine::files::setWritablePath(elsewhere.path());
+        engine::Settings::instance();
+        const test::Warnings warnings;
+        engine::files::setWritablePath(data.path());
+        engine::Settings::instance();
+        EXPECT_EQ(warnings.mention(settingsPath()), damaged);
+    }
 
     const test::TempFolder data;
 };
@@ -130,14 +148,38 @@ TEST_F(Restarts, APaidOrderIsTakenBackWithItsOwnPackFromOneDamagedCopy) {
     EXPECT_TRUE(warnings.mention("is taken back from the damaged settings"));
 }
 
+// An order taken back from damaged settings and then reported, or given up, is still in the copy: settings damaged
+// again, cut before any order, or removed, take back only what is left to report.
+TEST_F(Restarts, AnOrderDoneWithIsNotTakenBackFromAnOlderDamagedCopy) {
+    std::ofstream(settingsPath()) << R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                                  << R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    readSettings(true);
+    const test::Warnings warnings;
+    ASSERT_EQ(SavedTrade::load().orderId, "7-3-a");
+    SavedTrade::forget("7-3-a");
+
+    const auto damageAgain = [&] {
+        std::ofstream(settingsPath(), std::ios::trunc) << R"({"music": "o)";
+        readSettings(true);
+    };
+    damageAgain();
+    const SavedTrade earlier = SavedTrade::load();
+    EXPECT_EQ(earlier.orderId, "7-1-a");
+    EXPECT_EQ(earlier.packId, 1);
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), "[]\n");
+    SavedTrade::forget("7-1-a");
+
+    damageAgain();
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    fs::remove(settingsPath());
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().packId, SavedTrade::kNoPack);
+    EXPECT_TRUE(fs::exists(settingsPath() + ".damaged"));
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
-    {
-        drive::Session game = start();
-        offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
-        game.wait("selectedServer");
-        game.finish();
-    }
+    installFirstUpdate();
     drive::Session game = start();
     offerUpdate(game, "20002",
                 json::object({{"Config/HeroConfig.json", heroesNaming("Second")},
@@ -150,9 +192,7 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     rlimit limited = previous;
     limited.rlim_cur = 200'000;
     setrlimit(RLIMIT_FSIZE, &limited);
-    const std::string createError = LocalizedStringByKey("loadConfigCreateError");
-    game.waitUntil([&] { return drive::findNode("netCheck") && game.text("netCheck") == createError; },
-                   "the create-file error");
+    waitForTheCreateFileError(game);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -167,6 +207,31 @@ TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     game.tap("reconnectBtn");
     game.wait("selectedServer");
     EXPECT_EQ(heroName(), "Second");
+}
+
+// On a file system that cannot exchange two folders, the installed version steps aside and neither the new one nor
+// it can then take its place. The retry puts it back before it looks for an update, and with nothing newer on the
+// server the game plays it.
+TEST_F(Restarts, AVersionSteppedAsideIsBackBeforeTheUpdateIsAskedForAgain) {
+    installFirstUpdate();
+    drive::Session game = start();
+    const std::string installed = Login::getWriteableSavePath();
+    game.allowWarning("Cannot");
+    {
+        const test::NoExchange without;
+        const test::FailingRenames failing({installed + ".new", installed + ".old"});
+        offerUpdate(game, "20002", json::object({{"Config/HeroConfig.json", heroesNaming("Second")}}));
+        waitForTheCreateFileError(game);
+    }
+    ASSERT_FALSE(fs::exists(installed));
+    ASSERT_TRUE(fs::exists(installed + ".old"));
+
+    offerUpdate(game, "20001", json::object({{"Config/HeroConfig.json", heroesNaming("First")}}));
+    game.tap("reconnectBtn");
+    game.wait("selectedServer");
+    EXPECT_EQ(heroName(), "First");
+    EXPECT_EQ(engine::UpdateManager::recordedVersion(installed), "20001");
+    EXPECT_FALSE(fs::exists(installed + ".old"));
 }
 
 // A download is thrown away only when its own record says that it is no newer than the package; one of an earlier game,

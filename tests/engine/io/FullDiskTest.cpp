@@ -145,5 +145,28 @@ TEST(FullDisk, AVersionSteppedAsideComesBackOnlyWhereNoneIsInPlace) {
     }
 }
 
+// The new version has taken its place, but the old one cannot be moved out of the way: it is removed rather than left
+// to come back over a download that is later removed for a sound reason.
+TEST(FullDisk, AnEarlierVersionThatCannotBeMovedAwayIsNotLeftBeside) {
+    const test::TempFolder folder;
+    const std::string installed = folder.path() + "/installed";
+    const Contents second{{"Config/a.json", "2"}, {"version-code", "2\n"}};
+    ASSERT_EQ(zip::unpack(archiveOf(folder, {{"Config/a.json", "1"}}), installed, {{"version-code", "1\n"}}),
+              zip::Result::Done);
+
+    const test::Warnings warnings;
+    {
+        const test::NoExchange without;
+        const test::FailingRenames failing({installed + ".old"});
+        EXPECT_EQ(zip::unpack(archiveOf(folder, {{"Config/a.json", "2"}}), installed, {{"version-code", "2\n"}}),
+                  zip::Result::Done);
+    }
+    EXPECT_EQ(filesIn(installed), second);
+    EXPECT_TRUE(warnings.mention(installed + ".old"));
+    fs::remove_all(installed);
+    zip::takeBack(installed);
+    EXPECT_FALSE(fs::exists(installed));
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,35 @@
 namespace engine {
 namespace {
 
+// A handler that runs `function` after `code` has made it, as a node would add it.
+int handlerOf(ScriptEngine& scripts, const char* code, const char* function) {
+    scripts.executeString(code);
+    lua_getglobal(scripts.state(), function);
+    const int handler = scripts.addHandler(scripts.state(), -1);
+    lua_pop(scripts.state(), 1);
+    return handler;
+}
+
+// A counting handler, and the stack filled to its end, as a script deep in calls leaves it.
+class ScriptEngineFullStack : public testing::Test {
+protected:
+    ScriptEngineFullStack() {
+        while (lua_checkstack(state, 1)) lua_pushnil(state);
+        full = lua_gettop(state);
+    }
+
+    // What the stack held is left as it was; then it is emptied for what follows.
+    void expectStackUntouched() {
+        EXPECT_EQ(lua_gettop(state), full);
+        lua_settop(state, 0);
+    }
+
+    ScriptEngine& scripts = ScriptEngine::install();
+    lua_State* state = scripts.state();
+    const int handler = handlerOf(scripts, "calls = 0; function count() calls = calls + 1 end", "count");
+    int full = 0;
+};
+
 TEST(ScriptEngine, ModulesComeFromTheFirstSearchPathThatHasThem) {
     const test::TempFolder folder;
     folder.write("new/shop/price.lua", "return 2");
@@ -70,10 +99,7 @@ TEST(ScriptEngine, ScriptsHaveOnlyTheLibrariesThatTheyUse) {
 TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
     auto& scripts = ScriptEngine::install();
     lua_State* state = scripts.state();
-    scripts.executeString("total = 0; function add(n) total = total + n end");
-    lua_getglobal(state, "add");
-    const int handler = scripts.addHandler(state, -1);
-    lua_pop(state, 1);
+    const int handler = handlerOf(scripts, "total = 0; function add(n) total = total + n end", "add");
 
     lua_pushinteger(state, 5);
     EXPECT_TRUE(scripts.executeHandler(handler, 1));
@@ -87,16 +113,7 @@ TEST(ScriptEngine, AHandlerRunsUntilItIsRemovedAndLeavesTheStackClean) {
 }
 
 // A script at the end of its stack cannot be handed anything more: the hand-over is dropped, and said so.
-TEST(ScriptEngine, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
-    auto& scripts = ScriptEngine::install();
-    lua_State* state = scripts.state();
-    scripts.executeString("calls = 0; function count() calls = calls + 1 end");
-    lua_getglobal(state, "count");
-    const int handler = scripts.addHandler(state, -1);
-    lua_pop(state, 1);
-
-    while (lua_checkstack(state, 1)) lua_pushnil(state);
-    const int full = lua_gettop(state);
+TEST_F(ScriptEngineFullStack, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
     {
         const test::Warnings warnings;
         EXPECT_FALSE(scripts.executeHandler(handler));
@@ -104,8 +121,7 @@ TEST(ScriptEngine, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
         EXPECT_EQ(warnings.count(), 2u);
         EXPECT_TRUE(warnings.mention("stack is full"));
     }
-    EXPECT_EQ(lua_gettop(state), full);
-    lua_settop(state, 0);
+    expectStackUntouched();
 
     EXPECT_TRUE(scripts.executeHandler(handler));
     EXPECT_EQ(scripts.executeString("assert(calls == 1)"), 0);
@@ -114,23 +130,13 @@ TEST(ScriptEngine, AHandOverThatFindsTheStackFullIsLoggedAndDropped) {
 
 // A node that dies while a script is at the end of its stack removes its handler all the same, without a push for
 // which there is no room: the function is let go once there is.
-TEST(ScriptEngine, AHandlerRemovedWhenTheStackIsFullNeverRunsAgain) {
-    auto& scripts = ScriptEngine::install();
-    lua_State* state = scripts.state();
-    scripts.executeString("calls = 0; function count() calls = calls + 1 end");
-    lua_getglobal(state, "count");
-    const int handler = scripts.addHandler(state, -1);
-    lua_pop(state, 1);
-
-    while (lua_checkstack(state, 1)) lua_pushnil(state);
-    const int full = lua_gettop(state);
+TEST_F(ScriptEngineFullStack, AHandlerRemovedWhenTheStackIsFullNeverRunsAgain) {
     {
         const test::Warnings warnings;
         scripts.removeHandler(handler);
         EXPECT_TRUE(warnings.mention("stack is full"));
     }
-    EXPECT_EQ(lua_gettop(state), full);
-    lua_settop(state, 0);
+    expectStackUntouched();
 
     const test::Warnings warnings;
     EXPECT_FALSE(scripts.executeHandler(handler));

@@ -2,10 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "base/Json.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 
 namespace {
@@ -27,21 +30,74 @@ void makeCurrent(const SavedTrade& trade) {
     settings().setInt(kPackKey, trade.packId);
 }
 
+// The orders done with (reported, or given up by the player) while damaged copies of the settings are kept, one a
+// line. Those copies still hold them, and settings damaged or removed again would otherwise take them back. A file of
+// its own, since the settings may be the next to be lost.
+std::string finishedOrdersPath() {
+    return engine::files::writablePath() + "finished-orders";
+}
+
+std::string finishedOrdersText() {
+    const std::string path = finishedOrdersPath();
+    return engine::files::exists(path) ? engine::files::read(path).value_or("") : "";
+}
+
+std::set<std::string> finishedOrders() {
+    std::set<std::string> orders;
+    std::istringstream lines(finishedOrdersText());
+    for (std::string order; std::getline(lines, order);) orders.insert(order);
+    return orders;
+}
+
+void noteFinished(const std::string& order) {
+    if (order.empty() || settings().damagedCopies().empty()) return;
+    std::string text = finishedOrdersText();
+    if (!text.empty() && !text.ends_with('\n')) text += '\n';
+    if (!engine::files::writeAtomically(finishedOrdersPath(), text + order + '\n', engine::files::Access::OwnerOnly)) {
+        engine::log::warn("Cannot note in {} that the order \"{}\" is done with: damaged settings may offer it again",
+                          finishedOrdersPath(), order);
+    }
+}
+
 // A paid order kept in settings that could not be read, and were set aside, is still to be reported: it is taken back
 // from what is left of them, once, as the settings then hold it. The order, its pack and the earlier trades come
-// together from the latest copy that holds the order, as an order goes only with its own pack.
+// together from the latest copy that holds the order, as an order goes only with its own pack; those done with since
+// are passed over, and the first earlier one left takes the place of a current one done with.
 void takeBackFromDamagedSettings() {
     if (settings().has(kOrderKey) || settings().has(kPackKey)) return;
     const auto copy = settings().damagedCopyHolding(kOrderKey);
     if (!copy) return;
-    const std::string order = engine::Settings::valueIn(*copy, kOrderKey).value_or("");
-    const std::string pack = engine::Settings::valueIn(*copy, kPackKey).value_or(std::to_string(SavedTrade::kNoPack));
-    if (order.empty() && pack == std::to_string(SavedTrade::kNoPack)) return;
+    const std::string noPack = std::to_string(SavedTrade::kNoPack);
+    std::string order = engine::Settings::valueIn(*copy, kOrderKey).value_or("");
+    std::string pack = engine::Settings::valueIn(*copy, kPackKey).value_or(noPack);
+    if (order.empty() && pack == noPack) return;
+    auto earlier = engine::Settings::valueIn(*copy, kEarlierTradesKey);
+
+    if (const auto finished = finishedOrders(); !finished.empty()) {
+        bool passedOver = finished.contains(order);
+        if (passedOver) {
+            order.clear();
+            pack = noPack;
+        }
+        const json::Value trades = json::parse(earlier.value_or("")).value_or(json::Value());
+        json::Value left(Json::arrayValue);
+        for (const json::Value& trade : json::elements(trades)) {
+            const std::string earlierOrder = json::getString(trade, "order");
+            if (finished.contains(earlierOrder)) {
+                passedOver = true;
+            } else if (order.empty() && pack == noPack) {
+                order = earlierOrder;
+                pack = std::to_string(json::getInt(trade, "pack", SavedTrade::kNoPack));
+            } else {
+                left.append(trade);
+            }
+        }
+        if (order.empty() && pack == noPack) return;
+        if (earlier && passedOver) earlier = json::write(left);
+    }
     settings().setString(kOrderKey, order);
     settings().setString(kPackKey, pack);
-    if (const auto earlier = engine::Settings::valueIn(*copy, kEarlierTradesKey)) {
-        settings().setString(kEarlierTradesKey, *earlier);
-    }
+    if (earlier) settings().setString(kEarlierTradesKey, *earlier);
     engine::log::warn(
         "The paid order \"{}\" of pack {}, which waits to be reported, is taken back from the damaged "
         "settings in {}",
@@ -67,6 +123,7 @@ void SavedTrade::save() const {
 
 void SavedTrade::forget(const std::string& orderId) {
     if (load().orderId != orderId) return;
+    noteFinished(orderId);
 
     json::Value waiting = earlierTrades();
     json::Value next;
