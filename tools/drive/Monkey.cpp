@@ -312,9 +312,10 @@ void Monkey::awaitBarrage() {
                 stillness = 0;
                 working += Session::kFrame;
                 if (working > patience) {
-                    throw Failure(fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
-                                              "more while the game stood still between its tries",
-                                              patience, stillInAll));
+                    throw Failure(
+                        fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
+                                    "more while the game stood still between its tries",
+                                    patience, stillInAll));
                 }
             }
             m_session.frame();
