@@ -66,6 +66,7 @@ void Net::end() {
     m_requestQueue->stopPump();
     m_keyPair.reset();
     m_failedExchanges = 0;
+    m_gaveUp = false;
     bShowingAlert = false;
     TarvelNotificationQueue::sharedNotificationQueue()->forgetNotifications();
 }
@@ -101,6 +102,10 @@ bool Net::isAwaitingAnswer() const {
 
 bool Net::isIdle() const {
     return !isAwaitingAnswer() && TarvelNotificationQueue::sharedNotificationQueue()->isEmpty();
+}
+
+bool Net::hasGivenUp() const {
+    return m_gaveUp && !bShowingAlert && isIdle();
 }
 
 std::vector<int> Net::queuedCommands() const {

@@ -99,6 +99,10 @@ public:
     // does, until the layer is idle: nothing in flight, nothing about to be written, nothing left to hand over.
     bool isAwaitingAnswer() const;
     bool isIdle() const;
+    // Idle after giving up on the server, with no attempt to connect since: the game connects again only when the
+    // player logs in, and holds whatever was queued meanwhile until then. Not while a retry or a key exchange's pause
+    // is still to come, nor behind the alert, which tries again at a tap.
+    bool hasGivenUp() const;
     std::vector<int> queuedCommands() const;
     // With their bodies, as they will be written.
     std::vector<std::pair<int, std::string>> queuedRequests() const;
@@ -165,6 +169,7 @@ private:
     bool bShowingAlert = false;
     std::atomic<bool> m_handlingFrame = false;
     std::atomic<bool> m_connectionLost = false;
+    bool m_gaveUp = false;  // since the last attempt to connect
     SendMonitor m_sendMonitor;
     const std::thread::id m_mainThread = std::this_thread::get_id();  // Net is made on the main thread
 };

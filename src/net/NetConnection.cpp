@@ -29,6 +29,7 @@ void Net::reportConnectionFailure() {
 
 void Net::start() {
     stop();
+    m_gaveUp = false;
     const auto address = getIP();
     if (!address) {
         // A name that does not resolve now will not a moment later, so the player is asked at once. It still counts
@@ -101,6 +102,7 @@ void Net::onConnected(bool connected) {
 }
 
 void Net::giveUp() {
+    m_gaveUp = true;
     m_requestQueue->abandon();
     stopNetRequest();
     netHooks().goToLoginScene();

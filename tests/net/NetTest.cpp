@@ -469,6 +469,7 @@ TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
         EXPECT_EQ(alerts.back(), "net_errorPackage");
         EXPECT_FALSE(scene.covered);
         EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+        EXPECT_FALSE(net.hasGivenUp()) << "the alert tries again at a tap";
         pressOk();
         settle();
     }
@@ -476,8 +477,10 @@ TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
     EXPECT_EQ(alerts.size(), 3U);
     EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
     EXPECT_THAT(net.queuedCommands(), IsEmpty());
+    EXPECT_TRUE(net.hasGivenUp());
 
     connect();
+    EXPECT_FALSE(net.hasGivenUp());
     send(kMail);
     serve(kMail);
 }
@@ -554,6 +557,7 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
             EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
             EXPECT_THAT(textsOf(kMail), IsEmpty());
             EXPECT_TRUE(scene.covered) << "a tap between the tries would queue one more request";
+            EXPECT_FALSE(net.hasGivenUp()) << "the next try is still to come";
             EXPECT_EQ(textsOf(Event::ErrorTip).size(), tips * failures);
             acceptNext();
         }

@@ -31,6 +31,10 @@ constexpr double kHostileShare = 0.25;
 // or three frames with room for the reconnections that its spoilt answers bring.
 constexpr float kBarragePatience = 60;
 constexpr float kSecondsPerQueuedRequest = 0.25f;
+// The game may also stand still with requests queued: between the tries of a key exchange that keeps failing it pauses
+// for up to 32 s, twice as long as the time before. That is its own time, not the barrage's, but a stillness longer
+// than the longest of those pauses is the game holding requests that it never sends.
+constexpr float kLongestStillness = 40;
 constexpr std::size_t kTrailLength = 25;
 // A barrage also pushes, on one step in this many, an answer that no request asked for.
 constexpr int kStepsBetweenUnaskedAnswers = 8;
@@ -285,22 +289,55 @@ void Monkey::spoilEveryCommand() {
 }
 
 // Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
-// asks the player, who is the monkey, to let the game try again; or until the login page holds the rest, still, for the
-// player to sign in: once it has given up on a server, which a spoilt server list can name, it connects again only when
-// the player taps to log in, and what was queued meanwhile waits for that.
+// asks the player, who is the monkey, to let the game try again; or until the game, on the login page, has given up on
+// the server (a spoilt server list can name one that is not there) and has not tried to connect since: then it
+// connects again only when the player taps to log in, and what is still queued waits for that. While a retry or the
+// pause before another key exchange is still to come, the game is only still, and the wait goes on: the time that it
+// stands still with requests queued is its own, and is not taken from what the requests are given, but no one stillness
+// may outlast the game's longest pause.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
     const float patience =
         kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
-    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.isIdle(); };
+    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.hasGivenUp(); };
     const auto answered = [&] {
         return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded() || heldForLogin();
     };
+    float working = 0;
+    float stillInAll = 0;
+    float longestStill = 0;
+    const auto waitUntil = [&](const std::function<bool()>& done) {
+        float stillness = 0;
+        while (!done()) {
+            if (net.isIdle()) {
+                stillness += Session::kFrame;
+                stillInAll += Session::kFrame;
+                longestStill = std::max(longestStill, stillness);
+                if (stillness > kLongestStillness) {
+                    throw Failure(fmt::format("The game held {} of the barrage's requests for {:.0f} s without sending",
+                                              net.queuedCommands().size(), stillness));
+                }
+            } else {
+                stillness = 0;
+                working += Session::kFrame;
+                if (working > patience) {
+                    throw Failure(
+                        fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
+                                    "more while the game stood still between its tries",
+                                    patience, stillInAll));
+                }
+            }
+            m_session.frame();
+            Session::yieldRealTime();
+        }
+    };
     // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
     // no answer spoilt lets it do: then the server spoils only its share again.
-    m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
+    waitUntil([&] { return answered() || net.isIdle(); });
     if (!answered()) setServerHostile(true);
-    m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
+    waitUntil(answered);
+    note(fmt::format("the barrage took {:.1f} s, and {:.1f} s more standing still, {:.1f} s at the longest", working,
+                     stillInAll, longestStill));
     if (heldForLogin() && !net.queuedCommands().empty()) {
         note(fmt::format("the login page holds {} requests until a login", net.queuedCommands().size()));
     }
