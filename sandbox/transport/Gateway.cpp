@@ -174,11 +174,15 @@ json::Value Gateway::control(const std::string& name, const json::Value& argumen
         m_faults.turnHostile(json::getDouble(arguments, "share"), json::getUInt64(arguments, "seed"));
         result["faults"] = m_faults.hostileCount();
     } else if (name == "commands") {
+        // Those that a role may send, and all that this server answers, the key exchange among them.
         std::vector<int> commands;
+        std::vector<int> served{static_cast<int>(Command::KeyExchange)};
         for (const auto& [command, route] : Rules::all().routes) {
             if (route.access == Rules::Access::Role) commands.push_back(static_cast<int>(command));
+            served.push_back(static_cast<int>(command));
         }
         result["commands"] = json::array(commands);
+        result["served"] = json::array(served);
     } else if (name == "kick") {
         kick(m_game.subjectOf(arguments));
     } else if (name == "expire") {

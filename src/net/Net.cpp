@@ -66,6 +66,7 @@ void Net::end() {
     m_requestQueue->stopPump();
     m_keyPair.reset();
     m_failedExchanges = 0;
+    m_gaveUp = false;
     bShowingAlert = false;
     TarvelNotificationQueue::sharedNotificationQueue()->forgetNotifications();
 }
@@ -103,8 +104,16 @@ bool Net::isIdle() const {
     return !isAwaitingAnswer() && TarvelNotificationQueue::sharedNotificationQueue()->isEmpty();
 }
 
+bool Net::hasGivenUp() const {
+    return m_gaveUp && !bShowingAlert && isIdle();
+}
+
 std::vector<int> Net::queuedCommands() const {
     return m_requestQueue->commands();
+}
+
+std::vector<std::pair<int, std::string>> Net::queuedRequests() const {
+    return m_requestQueue->requests();
 }
 
 void Net::answeredWithoutServer(Command command) {
@@ -131,11 +140,11 @@ void Net::CallbackstartNetRequest() {
     if (action == Action::Stop) {
         // Run empty, the cover drops a tick or two later, with what the last answer brought, unless a request sent
         // meanwhile raised it again. Stopped for want of a connection, it stays while a request that asked for it
-        // waits, since the connection is on its way: only the alert or the login page gives up on it. It drops now
-        // on the login page, where the player may pick another realm, and while a failed key exchange waits for its
-        // pause, which may last for ever: the player is not held under the cover between the tries.
-        const bool givesWay =
-            entry && (netHooks().homeInitModule() == ModuleName::SCENE_LOGIN || m_failedExchanges > 0);
+        // waits, since the connection is on its way, or a failed key exchange waits for its next try: a tap meanwhile
+        // would queue another purchase, paid for once the keys are made. Only the alert, which comes after a few
+        // tries, or the login page gives up on it. It drops now on the login page, where the player may pick another
+        // realm while the keys wait to be made again.
+        const bool givesWay = entry && netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
         postToMainThread(givesWay ? Event::HideCover : Event::CoverMayDrop);
         postToMainThread(Event::RequestQueueDrained);
         return;
@@ -231,18 +240,35 @@ void Net::storeEncryptKey(engine::Object* payload) {
 
 // An exchange that was refused, damaged or gave a key that cannot be opened leaves the two sides without a key they
 // share: the server may even hold one that this side never learnt. Nothing queued can be sent until the exchange
-// succeeds, so it goes first again, on a fresh connection and after a pause that grows while it keeps failing.
+// succeeds, so it goes first again, on a fresh connection and after a pause that grows while it keeps failing. Off the
+// login page the player waits under the cover meanwhile, so it is tried as a connection that cannot be made: five
+// times, then three more behind the alert, and then the game gives up and goes back to the login page. There the
+// player may pick another realm between the tries, and it is tried until one works.
 void Net::exchangeKeysAgain() {
-    const float pause =
-        std::min(kLongestExchangePause, kFirstExchangePause * static_cast<float>(1 << std::min(m_failedExchanges, 6)));
-    ++m_failedExchanges;
-    engine::log::info("The key exchange failed; trying again in {} s", pause);
+    const int earlierFailures = m_failedExchanges++;
+    const bool onLoginPage = netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
+    if (!onLoginPage && earlierFailures > kLastAskedRetry) {
+        engine::log::info("The key exchange failed {} times in a row; giving up", m_failedExchanges);
+        m_failedExchanges = 0;
+        stop();
+        giveUp();
+        return;
+    }
 
     stop();
     SMessagStruct exchange{SMessagStruct::Kind::Request, static_cast<int>(Command::KeyExchange),
                            json::write(json::object({{"pub_key", {}}})), true, true};
     // Without a connection the pump stops at it, and everything behind it waits.
     if (m_requestQueue->push(std::move(exchange), RequestQueue::Place::Front)) postToMainThread(Event::SendNextRequest);
+    if (!onLoginPage && earlierFailures > kLastSilentRetry) {
+        // OK connects again, and the exchange goes first.
+        engine::log::info("The key exchange failed {} times in a row; asking the player", m_failedExchanges);
+        reportConnectionFailure();
+        return;
+    }
+    const float pause =
+        std::min(kLongestExchangePause, kFirstExchangePause * static_cast<float>(1 << std::min(earlierFailures, 6)));
+    engine::log::info("The key exchange failed; trying again in {} s", pause);
     engine::Scheduler::instance().scheduleOnce(this, kExchangeAgainKey, pause, [this] {
         if (!m_socket_driver) startConnect();
     });

@@ -99,7 +99,13 @@ public:
     // does, until the layer is idle: nothing in flight, nothing about to be written, nothing left to hand over.
     bool isAwaitingAnswer() const;
     bool isIdle() const;
+    // Idle after giving up on the server, with no attempt to connect since: the game connects again only when the
+    // player logs in, and holds whatever was queued meanwhile until then. Not while a retry or a key exchange's pause
+    // is still to come, nor behind the alert, which tries again at a tap.
+    bool hasGivenUp() const;
     std::vector<int> queuedCommands() const;
+    // With their bodies, as they will be written.
+    std::vector<std::pair<int, std::string>> queuedRequests() const;
     // For tests that answer in the server's place, with no connection: the first request for the server queued under
     // this command counts as answered, and the pump moves on as after its answer, so that the cover drops unless
     // another covered request waits. Nothing happens when none is queued.
@@ -116,6 +122,10 @@ public:
 private:
     // Stands in for an answer that could not be read. It is not valid JSON, so that observers see the parse fail.
     static constexpr const char* kUnreadableAnswer = "{ret:1}";
+    // A connection that cannot be made, and a key exchange that keeps failing off the login page, by the number of
+    // failures in a row before this one: tried again without a word, then behind the alert, then given up.
+    static constexpr int kLastSilentRetry = 3;
+    static constexpr int kLastAskedRetry = 6;
 
     // Net.cpp: the pump.
     void enqueue(NotificationId id, std::string text, bool toServer, bool showLoading);
@@ -132,6 +142,8 @@ private:
     // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
     void CallbackreStart() { start(); }
     void onConnected(bool connected);
+    // Any thread. Asks for the alert, whose OK connects again, and drops the cover so that OK stays within reach.
+    static void reportConnectionFailure();
     // Empties the queue and goes back to the login scene.
     void giveUp();
     int detectPacketSize(const char* data, unsigned length);
@@ -157,6 +169,7 @@ private:
     bool bShowingAlert = false;
     std::atomic<bool> m_handlingFrame = false;
     std::atomic<bool> m_connectionLost = false;
+    bool m_gaveUp = false;  // since the last attempt to connect
     SendMonitor m_sendMonitor;
     const std::thread::id m_mainThread = std::this_thread::get_id();  // Net is made on the main thread
 };

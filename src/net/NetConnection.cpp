@@ -14,24 +14,22 @@
 namespace {
 
 constexpr int kConnectTimeoutMilliseconds = 5000;
-// By the number of failures before this one: retry without a word, then ask the player, then give up.
-constexpr int kLastSilentRetry = 3;
-constexpr int kLastAskedRetry = 6;
 
 constexpr std::size_t kRuntFrameSize = 20;
 constexpr std::uint32_t kCommandLimit = 1000;
 // From here up the numbers are the client's own events, which a server must not be able to post.
 constexpr std::uint32_t kFirstEventNumber = 10000;
 
-void reportConnectionFailure() {
+}  // namespace
+
+void Net::reportConnectionFailure() {
     postToMainThread(Event::ConnectionFailed);
     postToMainThread(Event::HideCover);
 }
 
-}  // namespace
-
 void Net::start() {
     stop();
+    m_gaveUp = false;
     const auto address = getIP();
     if (!address) {
         // A name that does not resolve now will not a moment later, so the player is asked at once. It still counts
@@ -104,6 +102,7 @@ void Net::onConnected(bool connected) {
 }
 
 void Net::giveUp() {
+    m_gaveUp = true;
     m_requestQueue->abandon();
     stopNetRequest();
     netHooks().goToLoginScene();

@@ -146,6 +146,13 @@ std::vector<int> RequestQueue::commands() const {
     return commands;
 }
 
+std::vector<std::pair<int, std::string>> RequestQueue::requests() const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::pair<int, std::string>> requests;
+    for (const auto& entry : m_entries) requests.emplace_back(entry.command, entry.body);
+    return requests;
+}
+
 std::deque<SMessagStruct>::iterator RequestQueue::find(std::uint64_t serial) {
     return std::ranges::find(m_entries, serial, &SMessagStruct::serial);
 }

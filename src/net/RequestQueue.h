@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Command.h"
@@ -77,6 +78,8 @@ public:
     void setSessionKey(std::string key);
 
     std::vector<int> commands() const;
+    // The command and body of each, in order.
+    std::vector<std::pair<int, std::string>> requests() const;
 
 private:
     enum class Pump { Idle, Starting, Running };

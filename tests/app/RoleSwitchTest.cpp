@@ -18,6 +18,7 @@
 #include "data/DataHooks.h"
 #include "data/player/TipsModule.h"
 #include "data/player/UserInfo.h"
+#include "engine/scene/Scene.h"
 #include "features/battle/sim/BattleJson.h"
 #include "features/battle/sim/BattleModule.h"
 #include "features/campaign/model/WorldMapModule.h"
@@ -298,6 +299,70 @@ TEST_F(RoleSwitch, AnotherRoleFindsEachModelAsTheFirstStartDid) {
         ASSERT_TRUE(model.kept()) << model.what << " took nothing to keep";
         anotherRoleLogsIn();
         EXPECT_FALSE(model.kept()) << "another role found " << model.what;
+    }
+}
+
+// A role plays what fills the models, through their own requests and the answers to them, and another role logs in
+// straight after: what it then sends, and the seats that it is shown, are what a fresh start of the game gives it.
+TEST_F(RoleSwitch, AnotherRoleSendsAndIsShownWhatAFreshStartGives) {
+    auto& fishing = *FishModule::getInstance();
+    auto& moles = *WhacAmoleModule::getInstance();
+    const auto seat = [](const std::string& holder) {
+        return holder.empty() ? json::object({{"empty", true}})
+                              : json::object({{"empty", false}, {"user_id", holder}, {"avatar", json::object()}});
+    };
+    const std::string me = std::to_string(user().getUserId());
+
+    const struct {
+        const char* what;
+        std::function<void()> play;
+    } plays[] = {
+        {"one of a mission's two slots picked up",
+         [&] {
+             answer(Command::StageLayout,
+                    {{"stage_slot", list({json::object({{"id", 5}}), json::object({{"id", 6}})})}});
+             campaign().pickUpItems(101, 0, 2, 5);
+         }},
+        {"a mole game begun",
+         [&] {
+             moles.sendMesBeginGame();
+             answer(Command::BeginMoleGame, {{"token", "round-1"}});
+         }},
+        {"a seat fought for and won",
+         [&] {
+             answer(Command::FisheryState, {{"fishing_seat", list({seat("77")})}});
+             fishing.grabFishingSeat(0);
+             answer(Command::FishingBattleResult, {{"fishing_seat", seat(me)}});
+         }},
+    };
+
+    // Picks up a mission's last slot, reports a mole score, and comes back from a battle for a seat.
+    const auto playsOn = [&] {
+        campaign().pickUpItems(102, 1, 0, 7);
+        moles.sendMesGetScore(300, 1);
+        answer(Command::FisheryState, {{"fishing_seat", list({seat(""), seat("88")})}});
+        fishing.sendBattleOver(true, 4);
+        director().pushScene(engine::Scene::create());
+        fishing.showBattleOverCall();
+
+        std::string seen;
+        for (const auto& [command, body] : Net::getInstance()->queuedRequests()) {
+            seen += std::to_string(command) + " " + body + "\n";
+        }
+        for (const auto& each : fishing.seats())
+            seen += each->m_isEmpty ? "free\n" : std::to_string(each->m_userId) + "\n";
+        Net::getInstance()->end();
+        return seen;
+    };
+
+    const std::string fresh = playsOn();
+    anotherRoleLogsIn();
+    for (const auto& [what, play] : plays) {
+        play();
+        Net::getInstance()->end();
+        anotherRoleLogsIn();
+        EXPECT_EQ(playsOn(), fresh) << "after " << what;
+        anotherRoleLogsIn();
     }
 }
 

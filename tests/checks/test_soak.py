@@ -3,6 +3,7 @@
 import importlib.util
 import tempfile
 import unittest
+from types import SimpleNamespace
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -78,3 +79,17 @@ class LastLine(unittest.TestCase):
         self.assertEqual(totals.damage["harmless"], 2)
         self.assertEqual(soak.comparisons_summary(totals),
                          "20 totals compared, 3 of them put off (a request is open 1, the net's alert is up 2)")
+
+    def test_a_run_whose_last_line_counts_no_comparisons_fails(self):
+        for last, failed in (("800 steps, 0 spoiled answers, 20 modules entered, 9 totals compared, 0 of them put off",
+                              []),
+                             ("800 steps, 0 spoiled answers, 20 modules entered",
+                              ["passed without counting its comparisons of the totals"])):
+            with self.subTest(last=last), tempfile.TemporaryDirectory() as folder:
+                log = Path(folder) / "asan-sound-1.log"
+                log.write_text(f"a line before\n{last}\n")
+                run = soak.Run("asan", "sound", ["--seed", "1"], process=SimpleNamespace(returncode=0), log=log)
+                totals = soak.Totals()
+                soak.finish(run, totals, overdue=False)
+                self.assertEqual([why for _, why in totals.failures], failed)
+                self.assertEqual(totals.compared, 0 if failed else 9)

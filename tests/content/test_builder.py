@@ -90,6 +90,31 @@ class Declarations(BuilderTest):
         self.assertEqual(json.loads(files["res/Config/T.json"].encode()), {"1": {"a": 1, "b": 2}, "2": {}})
         self.assertEqual(json.loads(files["server/list.json"].encode()), [1, 2])
 
+    def test_a_merged_value_is_kept_as_json_reads_it_back(self):
+        class Words(str):
+            pass
+
+        def shape(value):
+            """The value with the type of every member and key, so that 1 and "1", or a str and a kind of str, differ."""
+            if isinstance(value, dict):
+                return dict, [(type(name), name, shape(item)) for name, item in value.items()]
+            if isinstance(value, (list, tuple)):
+                return type(value), [shape(item) for item in value]
+            return type(value), repr(value)
+
+        for value in [{1: (1, 2.5), "a": [True, None, {2: "b"}]}, {1: "one", "1": "last"}, [Words("w"), -0.0, 10**30],
+                      {1.5: 1, None: 2, False: 3}, {"inner": {(1, 2): 3}}, {"x": {1, 2}}, [float("nan"), float("inf")]]:
+            with self.subTest(value=value):
+                CATALOG.clear()
+                try:
+                    expected = shape(json.loads(json.dumps(value)))
+                except TypeError as error:
+                    with self.assertRaisesRegex(TypeError, re.escape(str(error))):
+                        table("T.json", {"v": value})
+                    continue
+                table("T.json", {"v": value})
+                self.assertEqual(shape(CATALOG.table("T.json")["v"]), expected)
+
     def test_the_tall_twin_follows_the_anchors(self):
         files = self.build(lambda: layout(LAYOUT, panel(
             "window", image("corner", DOT, right=5, top=5), image("raw", DOT, at=(1, 2), tall=dict(at=(3, 4))),

@@ -469,6 +469,7 @@ TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
         EXPECT_EQ(alerts.back(), "net_errorPackage");
         EXPECT_FALSE(scene.covered);
         EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+        EXPECT_FALSE(net.hasGivenUp()) << "the alert tries again at a tap";
         pressOk();
         settle();
     }
@@ -476,8 +477,10 @@ TEST_F(NetTest, GivesUpOnTheEighthFailureAndWorksOnceTheServerIsBack) {
     EXPECT_EQ(alerts.size(), 3U);
     EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
     EXPECT_THAT(net.queuedCommands(), IsEmpty());
+    EXPECT_TRUE(net.hasGivenUp());
 
     connect();
+    EXPECT_FALSE(net.hasGivenUp());
     send(kMail);
     serve(kMail);
 }
@@ -553,7 +556,8 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
             EXPECT_FALSE(peer.hasCaller());
             EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
             EXPECT_THAT(textsOf(kMail), IsEmpty());
-            EXPECT_FALSE(scene.covered) << "between the tries of a failed exchange the player is not held under it";
+            EXPECT_TRUE(scene.covered) << "a tap between the tries would queue one more request";
+            EXPECT_FALSE(net.hasGivenUp()) << "the next try is still to come";
             EXPECT_EQ(textsOf(Event::ErrorTip).size(), tips * failures);
             acceptNext();
         }
@@ -562,6 +566,52 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
         awaitIdle();
         EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
     }
+}
+
+// Off the login page the player waits under the cover while the keys are made again, so it is not for ever: as for a
+// connection that cannot be made, five tries, then three behind the alert, and then the login page, with nothing of
+// what waited sent. On the login page the cover drops between the tries, and they go on.
+TEST_F(NetTest, AnExchangeThatKeepsFailingShowsTheAlertAndThenGivesUp) {
+    const auto refuse = [this](int times) {
+        for (int time = 0; time < times; ++time) {
+            const auto answered = textsOf(Command::KeyExchange).size();
+            acceptNext();
+            EXPECT_EQ(nextRequest().command, Command::KeyExchange);
+            peer.write({Command::KeyExchange, RetCode::OK, {}, R"({"ret":260})"});
+            runUntil([&] { return textsOf(Command::KeyExchange).size() > answered; });
+            settle();
+        }
+    };
+    peer.listen();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    send(kMail);
+    refuse(5);
+    ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+    EXPECT_FALSE(scene.covered) << "over the alert";
+    EXPECT_FALSE(peer.hasCaller()) << "only OK tries again";
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
+    for (std::size_t alert = 2; alert <= 3; ++alert) {
+        pressOk();
+        refuse(1);
+        ASSERT_EQ(alerts.size(), alert);
+        EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+    }
+    pressOk();
+    refuse(1);
+    EXPECT_EQ(alerts.size(), 3U);
+    EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
+    EXPECT_THAT(net.queuedCommands(), IsEmpty());
+    EXPECT_FALSE(scene.covered);
+    EXPECT_THAT(textsOf(kMail), IsEmpty());
+
+    // The login page's own exchange starts the count afresh, and is tried again without an alert.
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    refuse(6);
+    EXPECT_EQ(alerts.size(), 3U);
+    EXPECT_FALSE(scene.covered) << "on the login page, between the tries";
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange)));
 }
 
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {

@@ -87,8 +87,7 @@ PUT_OFF = re.compile(r"(.*?) (\d+)(?:, |$)")
 
 
 def count_comparisons(last, totals):
-    if not (found := COMPARED.search(last)):
-        return
+    found = COMPARED.search(last)
     totals.compared += int(found.group(1))
     for why, times in PUT_OFF.findall(found.group(3) or ""):
         totals.put_off[why] = totals.put_off.get(why, 0) + int(times)
@@ -172,7 +171,9 @@ def finish(run, totals, overdue):
     text = run.log.read_text(errors="replace")
     last = text.rstrip().rsplit("\n", 1)[-1]
     found = SUMMARY.match(last)
-    if run.process.returncode == 0 and found and not overdue:
+    # A run that no longer says how often it compared the totals has stopped checking them, as far as the soak knows.
+    counted = COMPARED.search(last)
+    if run.process.returncode == 0 and found and counted and not overdue:
         steps, spoilt, kills, checked, restarts = (int(number or 0) for number in found.groups())
         count_damage(last, totals)
         totals.steps += steps
@@ -188,6 +189,8 @@ def finish(run, totals, overdue):
         why = f"still playing after {LONGEST_RUN[run.build] // 60} minutes"
     elif run.process.returncode < 0:
         why = f"ended by {signal.Signals(-run.process.returncode).name}"
+    elif run.process.returncode == 0 and found:
+        why = "passed without counting its comparisons of the totals"
     else:
         why = f"exited {run.process.returncode}"
     totals.failures.append((run, why))

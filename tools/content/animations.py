@@ -1,7 +1,7 @@
 """Turns movements made of keyed parts into the engine's skeleton files."""
 
 import math
-from dataclasses import dataclass, replace
+from dataclasses import dataclass
 from pathlib import PurePosixPath
 
 from .catalog import CATALOG
@@ -34,6 +34,10 @@ class Part:
     parent: str
     style: dict
 
+    def with_keys(self, keys):
+        """The same part with other keys (as `dataclasses.replace` would make it, far quicker: effects make thousands)."""
+        return Part(self.pictures, keys, self.name, self.parent, self.style)
+
 
 class Effect(tuple):
     """Parts that play together. Effects are joined with +, and each method gives a changed copy."""
@@ -43,7 +47,7 @@ class Effect(tuple):
 
     def _moved(self, change):
         """Changes the keys of the parts that have no parent; the others follow theirs."""
-        return Effect(part if part.parent else replace(part, keys=tuple(pose | change(pose) for pose in part.keys))
+        return Effect(part if part.parent else part.with_keys(tuple(pose | change(pose) for pose in part.keys))
                       for part in self)
 
     def at(self, x, y):
@@ -68,14 +72,14 @@ class Effect(tuple):
             after = [keys[-1] | {"t": end, "d": -1}] if end < 1 else []
             return (*before, *(pose | {"t": start + pose["t"] * (end - start)} for pose in keys), *after)
 
-        return Effect(replace(part, keys=squeeze(part.keys)) for part in self)
+        return Effect(part.with_keys(squeeze(part.keys)) for part in self)
 
     def fading(self):
         """Fades in and out, for a looping recipe that is played once."""
         return self._moved(lambda pose: {"a": pose["a"] * min(1, pose["t"] / 0.15, (1 - pose["t"]) / 0.3)})
 
     def repeated(self, times):
-        return Effect(replace(part, keys=tuple(pose | {"t": (i + pose["t"]) / times} for i in range(times) for pose in part.keys))
+        return Effect(part.with_keys(tuple(pose | {"t": (i + pose["t"]) / times} for i in range(times) for pose in part.keys))
                       for part in self)
 
 

@@ -69,8 +69,8 @@ def build(folder, problems):
     stamp.unlink(missing_ok=True)
     cache = output.Cache()
     reader = pipeline.read_sources(problems, cache.folder / "sources")
-    exports = pipeline.Exports(cache.folder / "exports")
-    files = None if problems else pipeline.assemble(problems, workers=4, keep=exports)
+    exports, packs = pipeline.Exports(cache.folder / "exports"), pipeline.Packs(cache.folder / "sheets")
+    files = None if problems else pipeline.assemble(problems, workers=4, keep=exports, packs=packs)
     if not problems:
         written = output.write_files(folder, files, cache)
         # Only now is what this build declared and exported worth replaying: a build that failed or was stopped
@@ -78,6 +78,7 @@ def build(folder, problems):
         try:
             reader.save()
             exports.save()
+            packs.save()
         except OSError:
             pass  # a cache that cannot be written only costs time
         stamp.write_text(fingerprint)

@@ -22,6 +22,19 @@ class Sheet:
     frames: dict = field(default_factory=dict)
 
 
+def _private_copy(value):
+    """The value as JSON would read it back once written, with text keys: the plain shapes are copied here, which is
+    far quicker than writing and reading, and anything else goes through JSON itself."""
+    kind = type(value)
+    if kind is str or kind is int or kind is float or kind is bool or value is None:
+        return value
+    if kind is list or kind is tuple:
+        return [_private_copy(item) for item in value]
+    if kind is dict and all(type(name) is str or type(name) is int for name in value):
+        return {name if type(name) is str else str(name): _private_copy(item) for name, item in value.items()}
+    return json.loads(json.dumps(value))
+
+
 @dataclass
 class Document:
     """A JSON file that several sources may add to. `origins` remembers who set each member."""
@@ -31,7 +44,7 @@ class Document:
     origins: dict = field(default_factory=dict)
 
     def merge(self, value, where, key=None):
-        value = json.loads(json.dumps(value))  # a private copy, with text keys
+        value = _private_copy(value)
         if type(value) is not type(self.value):
             raise ContentError(f"this table has another shape in {self.origin}", where)
         if isinstance(value, dict):

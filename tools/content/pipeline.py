@@ -65,15 +65,17 @@ def _run_check(function, where, problems):
 
 
 _WORK = []  # what the forked processes of `_in_parallel` work on, by index
+_FEWEST_FOR_PROCESSES = 16  # fewer items are made sooner here than by forking processes and gathering what they made
 
 
 def _in_parallel(function, items, workers):
     """Starts function(index) for each item, in forked processes that see the catalogue as it is now.
 
-    Returns what waits for the results; each is None when there was nothing to gain from other processes.
+    Returns what waits for the results; each is None when there was nothing to gain from other processes, as when
+    there are only a few items, which is what a build after a small edit has.
     """
     _WORK[:] = items
-    if workers <= 1 or len(items) < 2:
+    if workers <= 1 or len(items) < _FEWEST_FOR_PROCESSES:
         return lambda: [None] * len(items)
     pool = multiprocessing.get_context("fork").Pool(workers)
     pending = pool.map_async(function, range(len(items)), chunksize=max(1, len(items) // (4 * workers)))
@@ -133,6 +135,40 @@ class Exports:
             output.write_whole(self.folder / name, pickle.dumps(made, pickle.HIGHEST_PROTOCOL))
 
 
+class Packs:
+    """Packed sheets, kept in `folder` under a key made of the sheet's path, its frames and the packer's code.
+
+    A sheet whose frames are as they were is not packed again. Like the rendered files, a pack is only ever looked
+    up by what it was made from, but it is written by `save` with what the build keeps.
+    """
+
+    def __init__(self, folder=None):
+        self.folder, self.made = folder, {}
+        self._code = None
+
+    def _key(self, path):
+        if self._code is None:
+            self._code = digest(b"".join(Path(module.__file__).read_bytes() for module in (sheets, picture)))
+        return digest(repr([self._code, path, CATALOG.look("frames of", path)]))
+
+    def recall(self, path):
+        if not self.folder:
+            return None
+        key = self._key(path)
+        try:
+            return pickle.loads((self.folder / key[:2] / key).read_bytes())
+        except (OSError, pickle.UnpicklingError, EOFError, ValueError, AttributeError, ImportError):
+            return None
+
+    def note(self, path, files):
+        if files is not None and self.folder:
+            self.made[self._key(path)] = files
+
+    def save(self):
+        for key, files in self.made.items():
+            output.write_whole(self.folder / key[:2] / key, pickle.dumps(files, pickle.HIGHEST_PROTOCOL))
+
+
 def _encode(files):
     return {path: json.dumps(value, ensure_ascii=False).encode() for path, value in files.items()}
 
@@ -150,16 +186,17 @@ def _replay(log, defined):
     return True
 
 
-def assemble(problems, workers=1, keep=None):
+def assemble(problems, workers=1, keep=None, packs=None):
     """Every file to build, as {path: source}.
 
     Layouts, animations and sheets are made by `workers` processes at once. What they declare (the art drawn inline
     goes into sheets) is played back here in their order, so the result is as if each was made in turn; whatever
     failed is made again here, to report it as it would be. The export of a layout or an animation that was
     replayed (see sources.py) is noted in `keep` with what it read of the catalogue, and used again for as long as
-    the catalogue reads the same.
+    the catalogue reads the same. A sheet found in `packs` is not packed again, and one that is packed is noted
+    there.
     """
-    keep = keep or Exports()
+    keep, packs = keep or Exports(), packs or Packs()
     for function in CATALOG.late:
         problems.attempt(function, CATALOG)
     items = [*CATALOG.layouts.values(), *CATALOG.animations.values()]
@@ -183,8 +220,14 @@ def assemble(problems, workers=1, keep=None):
     for path, (table, origin) in tables.items():
         problems.attempt(CATALOG.add_file, path, table, origin)
     packing = list(CATALOG.sheets.items())
-    for (path, sheet), made in zip(packing, _in_parallel(_pack, packing, workers)()):
-        for packed_path, source in ((problems.attempt(sheets.pack, path, sheet) or {}) if made is None else made).items():
+    packed = [packs.recall(path) for path, _ in packing]
+    results = iter(_in_parallel(_pack, [entry for entry, made in zip(packing, packed) if made is None], workers)())
+    for (path, sheet), made in zip(packing, packed):
+        if made is None:
+            if (made := next(results)) is None:
+                made = problems.attempt(sheets.pack, path, sheet)
+            packs.note(path, made)
+        for packed_path, source in (made or {}).items():
             problems.attempt(CATALOG.add_file, packed_path, source, sheet.origin)
     _WORK.clear()
     for function, where in CATALOG.checks:

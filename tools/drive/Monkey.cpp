@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "net/Net.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/SampleAnswers.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Totals.h"
@@ -30,6 +31,10 @@ constexpr double kHostileShare = 0.25;
 // or three frames with room for the reconnections that its spoilt answers bring.
 constexpr float kBarragePatience = 60;
 constexpr float kSecondsPerQueuedRequest = 0.25f;
+// The game may also stand still with requests queued: between the tries of a key exchange that keeps failing it pauses
+// for up to 32 s, twice as long as the time before. That is its own time, not the barrage's, but a stillness longer
+// than the longest of those pauses is the game holding requests that it never sends.
+constexpr float kLongestStillness = 40;
 constexpr std::size_t kTrailLength = 25;
 // A barrage also pushes, on one step in this many, an answer that no request asked for.
 constexpr int kStepsBetweenUnaskedAnswers = 8;
@@ -125,6 +130,8 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
     m_stepsToPlay = steps;
     if (!loginAfterDamage(damages)) return false;
     compareTotals("After the login");
+    // Against a sound server still: once it spoils answers, no comparison can be made until the next start.
+    if (m_hostile) payBefore("the server spoils its answers");
     if (m_hostile) m_session.allowWarning("");
     if (m_progress.lostTheWayHome) findWayHome();
     setServerHostile(true);
@@ -140,15 +147,20 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         if (m_hostile && spoiltAnswers > 0 && m_progress.steps % kStepsBetweenBarrages == 0 && !hasEnded()) {
             spoilEveryCommand();
         }
-        if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) return false;
+        if ((m_progress.steps % kStepsBetweenWaysHome == 0 || isDone()) && !findWayHome()) {
+            payBefore("the game is started again");
+            return false;
+        }
         if (m_progress.kills < kills && m_progress.steps % std::max(1, steps / (kills + 1)) == 0 && !hasEnded()) {
+            payBefore("the server is killed");
             killAtRandom();
             return false;
         }
-        if (!m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(false);
+        if (!m_owed.empty() && !hasEnded()) payWhatIsOwed();
         if (isDue(m_progress.lost, m_answersToLose)) loseAnAnswer();
         if (isDue(m_progress.skips, m_timesToSkip)) {
             skipAtRandom();
+            payBefore("the game is started again");
             return false;
         }
         if (isDueToDamage(steps, damages)) {
@@ -157,7 +169,7 @@ bool Monkey::play(int steps, int spoiltAnswers, int kills, int damages) {
         }
     }
     setServerHostile(false);
-    if (isDone() && !m_progress.owed.empty() && !hasEnded()) payWhatIsOwed(true);
+    payBefore(hasEnded() ? "the game ended" : "the end");
     return isDone();
 }
 
@@ -254,6 +266,7 @@ void Monkey::setServerHostile(bool hostile) {
     if (!m_hostile) return;
     const auto state =
         m_session.control("hostile", json::object({{"share", hostile ? kHostileShare : 0}, {"seed", below(1 << 30)}}));
+    m_spoilt = m_spoilt || hostile;
     m_progress.faults = m_earlierFaults + json::getInt(state, "faults");
 }
 
@@ -276,38 +289,70 @@ void Monkey::spoilEveryCommand() {
 }
 
 // Until every request queued has been written and answered, in a time sized to how many there are; or until an alert
-// asks the player, who is the monkey, to let the game try again; or until the login page holds the rest, still, for the
-// player to sign in: once it has given up on a server, which a spoilt server list can name, it connects again only when
-// the player taps to log in, and what was queued meanwhile waits for that.
+// asks the player, who is the monkey, to let the game try again; or until the game, on the login page, has given up on
+// the server (a spoilt server list can name one that is not there) and has not tried to connect since: then it
+// connects again only when the player taps to log in, and what is still queued waits for that. While a retry or the
+// pause before another key exchange is still to come, the game is only still, and the wait goes on: the time that it
+// stands still with requests queued is its own, and is not taken from what the requests are given, but no one stillness
+// may outlast the game's longest pause.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
     const float patience =
         kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
-    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.isIdle(); };
+    const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.hasGivenUp(); };
     const auto answered = [&] {
         return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded() || heldForLogin();
     };
+    float working = 0;
+    float stillInAll = 0;
+    float longestStill = 0;
+    const auto waitUntil = [&](const std::function<bool()>& done) {
+        float stillness = 0;
+        while (!done()) {
+            if (net.isIdle()) {
+                stillness += Session::kFrame;
+                stillInAll += Session::kFrame;
+                longestStill = std::max(longestStill, stillness);
+                if (stillness > kLongestStillness) {
+                    throw Failure(fmt::format("The game held {} of the barrage's requests for {:.0f} s without sending",
+                                              net.queuedCommands().size(), stillness));
+                }
+            } else {
+                stillness = 0;
+                working += Session::kFrame;
+                if (working > patience) {
+                    throw Failure(
+                        fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
+                                    "more while the game stood still between its tries",
+                                    patience, stillInAll));
+                }
+            }
+            m_session.frame();
+            Session::yieldRealTime();
+        }
+    };
     // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
     // no answer spoilt lets it do: then the server spoils only its share again.
-    m_session.waitUntil([&] { return answered() || net.isIdle(); }, "the barrage's requests to be answered", patience);
+    waitUntil([&] { return answered() || net.isIdle(); });
     if (!answered()) setServerHostile(true);
-    m_session.waitUntil(answered, "the barrage's requests to be answered", patience);
+    waitUntil(answered);
+    note(fmt::format("the barrage took {:.1f} s, and {:.1f} s more standing still, {:.1f} s at the longest", working,
+                     stillInAll, longestStill));
     if (heldForLogin() && !net.queuedCommands().empty()) {
         note(fmt::format("the login page holds {} requests until a login", net.queuedCommands().size()));
     }
     if (!hasEnded()) m_session.settle();
 }
 
-// An answer of any command that nothing asked for, or one of the server's own pushes: what the game last heard under
-// it, whole or with fields spoilt. Whatever screen is up must take it in its stride.
-// Any command that the game names, not only those that the local server serves: the game hears them all.
+// An answer of any command that nothing asked for, or one of the server's own pushes, whole or with fields spoilt: what
+// the game last heard under it, or for a command that the local server never answers, a sample of what a server would.
+// Whatever screen is up must take it in its stride. Any command that the game names: the game hears them all.
 void Monkey::pushUnasked() {
     const bool ownAccord = m_pushRandom() % 4 == 0;
     const auto commands = everyCommand();
     const int number = ownAccord ? kPushes[m_pushRandom() % std::size(kPushes)]
                                  : static_cast<int>(commands[m_pushRandom() % commands.size()]);
-    json::Value body = m_session.answer(static_cast<Command>(number));
-    if (!body.isObject()) body = json::object({{"ret", 0}});
+    json::Value body = wholeAnswer(m_session, static_cast<Command>(number));
     const bool whole = m_pushRandom() % 2 == 0;
     if (!whole) spoilFields(body, m_pushRandom);
     note(fmt::format("push an answer {} that nothing asked for, {}", number, whole ? "whole" : "spoilt"));
@@ -342,6 +387,7 @@ void Monkey::killAtRandom() {
 void Monkey::damageAFile() {
     note("end the server and the game, and damage a stored file");
     if (!findWayHome()) throw Failure("There is no way back to the home page");
+    payBefore("a stored file is damaged");
     m_session.settle();
     m_damage.damageOne(m_session, totals::told(), [this](int count) { return below(count); });
     m_progress.damage = m_damage.carried();

@@ -40,11 +40,6 @@ public:
         int lost = 0;            // answers that the server dropped or held back while the connection closed
         int skips = 0;           // times that the clocks jumped and the game was started again
         totals::Tally compared;  // comparisons of the totals with the server's
-        // A comparison that could not be made when it was due, after a login, a lost answer or a skip: when it was
-        // due, at which step, and why it could not be made.
-        std::string owed;
-        int owedSince = 0;
-        std::string owedWhy;
     };
 
     /// `hostile`: the server spoils a share of its answers, and warnings are expected.
@@ -66,9 +61,12 @@ public:
     /// totals must agree with the server's, and what the server gave or took for it must not have been done twice.
     /// With `forgetful`, the server keeps no answers and does a repeat again, as one that cannot tell it: the run
     /// must then fail once a purchase or an award is lost.
-    void loseAnswers(int count, bool forgetful = false) {
+    /// With `stopAfterwards`, the server stops after each lost answer and stays stopped until the game is started
+    /// again, so that the comparison owed for it can never be made: the run must then fail.
+    void loseAnswers(int count, bool forgetful = false, bool stopAfterwards = false) {
         m_answersToLose = count;
         m_forgetful = forgetful;
+        m_stopAfterLost = stopAfterwards;
     }
     /// That many times, spread over the steps, the clocks jump by seconds to days, forward or back, and play()
     /// returns so that the game can be started again on the moved clock; the totals, meters among them, must agree
@@ -102,9 +100,11 @@ private:
     void skipAtRandom();
     std::string headerDifferences() const;
     // A comparison that cannot be made at once is owed, and made at the first quiet moment within a number of steps;
-    // the run fails when it is still owed after them, or at its end.
+    // the run fails when it is still owed after them. Nor does it outlive the game that held the figures: it is made
+    // before the game is ended or started again, or the run fails.
     void compareTotals(const std::string& when);
-    void payWhatIsOwed(bool atTheEnd);
+    void payWhatIsOwed();
+    void payBefore(const std::string& what);
 
     engine::ui::Widget* chooseWidget(bool towardsHome);
     engine::Vec2 anyPoint();
@@ -120,6 +120,13 @@ private:
     int m_earlierFaults;
     int m_answersToLose = 0;
     bool m_forgetful = false;
+    bool m_stopAfterLost = false;
+    // Once the server has spoilt answers, the game believes what it never said until the next start.
+    bool m_spoilt = false;
+    // What is owed: when it was due, at which step, and why it could not be made.
+    std::string m_owed;
+    int m_owedSince = 0;
+    std::string m_owedWhy;
     int m_timesToSkip = 0;
     int m_stepsToPlay = 0;
     std::vector<int> m_commands;

@@ -113,40 +113,79 @@ void Monkey::compareTotals(const std::string& when) {
     if (engine::Director::instance().hasEnded()) return;
     m_session.settle();
     const std::string why = totals::expectSame(m_session, when);
+    // A game with no role has nothing to compare, and counts for neither.
+    if (why == totals::kNoRole) return;
     if (!why.empty()) {
-        // Counted once, when it was due, and made later; but not against a hostile server, whose spoilt answers leave
-        // the game believing what the server never said.
-        if (m_hostile) {
+        // Counted once, when it was due, and made later; but not against a server that has spoilt answers, which
+        // leave the game believing what the server never said.
+        if (m_spoilt) {
             ++m_progress.compared.missed[why];
             return;
         }
-        if (m_progress.owed.empty()) {
+        if (m_owed.empty()) {
             ++m_progress.compared.missed[why];
-            m_progress.owed = when;
-            m_progress.owedSince = m_progress.steps;
+            m_owed = when;
+            m_owedSince = m_progress.steps;
         }
-        m_progress.owedWhy = why;
+        m_owedWhy = why;
         return;
     }
-    if (m_progress.owed != when) m_progress.compared.count("");
-    m_progress.owed.clear();
+    m_progress.compared.count("");
+    m_owed.clear();
     // In a run that moves the clocks, the header too, after the jump and after the start on the moved clock.
     if (m_timesToSkip == 0) return;
     if (const std::string lines = headerDifferences(); !lines.empty()) throw Failure(when + ":" + lines);
 }
 
-void Monkey::payWhatIsOwed(bool atTheEnd) {
-    const std::string owed = m_progress.owed;
-    if (atTheEnd || totals::whyNotNow(m_session).empty()) compareTotals(owed);
-    if (m_progress.owed.empty()) {
-        m_progress.compared.count("");
-        return;
+void Monkey::payWhatIsOwed() {
+    const std::string owed = m_owed;
+    if (totals::whyNotNow(m_session).empty()) compareTotals(owed);
+    if (!m_owed.empty() && m_progress.steps - m_owedSince > kStepsToPayWhatIsOwed) {
+        throw Failure(fmt::format("{}, the totals were never compared with the server's in {} steps: {}", owed,
+                                  kStepsToPayWhatIsOwed, m_owedWhy));
     }
-    if (atTheEnd || m_progress.steps - m_progress.owedSince > kStepsToPayWhatIsOwed) {
-        throw Failure(fmt::format("{}, the totals were never compared with the server's{}: {}", owed,
-                                  atTheEnd ? " before the end" : fmt::format(" in {} steps", kStepsToPayWhatIsOwed),
-                                  m_progress.owedWhy));
+}
+
+// A start reads everything from the server again, so a comparison made after it says nothing of what the game held
+// before: what is owed is made first, the player letting the game try again as often as it asks. A game that has
+// ended plays no more frames, and what it held is compared as it stands.
+void Monkey::payBefore(const std::string& what) {
+    constexpr int kTriesToPay = 120;
+    if (m_owed.empty()) return;
+    const std::string owed = m_owed;
+    const Net& net = *Net::getInstance();
+    if (engine::Director::instance().hasEnded()) {
+        const std::string why = !m_session.server().isRunning() ? "the server is stopped"
+                                : !net.isIdle()                 ? "a request is open"
+                                : net.isShowingAlert()          ? "the net's alert is up"
+                                                                : "";
+        if (why.empty()) {
+            const json::Value game = totals::ofGame();
+            const std::string lines =
+                totals::differences(game, totals::ofServer(m_session, game["user_id"]), m_session.serverClock());
+            if (!lines.empty()) throw Failure(owed + ", the totals that the game held as it ended differ:" + lines);
+            m_progress.compared.count("");
+            m_owed.clear();
+            return;
+        }
+        m_owedWhy = why;
     }
+    for (int tries = 0; tries < kTriesToPay && !m_owed.empty() && !engine::Director::instance().hasEnded(); ++tries) {
+        const std::string why = totals::whyNotNow(m_session);
+        if (why.empty()) {
+            compareTotals(owed);
+            continue;
+        }
+        m_owedWhy = why;
+        if (net.isShowingAlert() && m_session.canTap(":VNAlertView/okButton")) {
+            note("let the game try again, to compare the totals");
+            m_session.tap(":VNAlertView/okButton");
+        }
+        wait(0.5f);
+    }
+    if (m_owed.empty()) return;
+    throw Failure(
+        fmt::format("{}, the totals were never compared with the server's before {}: {}", owed, what, m_owedWhy));
 }
 
 // The next request that the game sends, whatever it is, loses its answer once the server has handled it. The
@@ -224,6 +263,10 @@ void Monkey::loseAnAnswer() {
                         static_cast<int>(victim), describeTwice(first, before)));
     }
     ++m_progress.lost;
+    if (m_stopAfterLost) {
+        note("stop the server");
+        m_session.server().kill();
+    }
     compareTotals(fmt::format("After the answer to {} was lost", static_cast<int>(victim)));
 }
 

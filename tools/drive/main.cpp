@@ -51,6 +51,7 @@ struct Arguments {
     int lost = 0;
     int skips = 0;
     bool forgetful = false;
+    bool stopAfterLost = false;
     int damages = 0;
     int run = 1;
     std::string monkeyProgress;
@@ -75,6 +76,10 @@ void describeLossesAndSkips(CLI::App& app, Arguments& arguments, CLI::Option* mo
     app.add_flag("--forgetful-server", arguments.forgetful,
                  "With --lost, the server keeps no answers and does a repeat again, as one that cannot tell it: the "
                  "run must then fail once a purchase or an award is lost")
+        ->needs(lost);
+    app.add_flag("--stop-after-lost", arguments.stopAfterLost,
+                 "With --lost, the server stops after each lost answer and stays stopped until the game is started "
+                 "again: the comparison owed for it can never be made, and the run must fail")
         ->needs(lost);
     addCount(app, "--skips", arguments.skips,
              "Move the clocks this many times at random moments, by seconds to days, forward or back, start the game "
@@ -163,6 +168,7 @@ std::string repeatLine(const Arguments& arguments) {
         if (arguments.kills > 0) what += fmt::format(" --kills {}", arguments.kills);
         if (arguments.lost > 0) what += fmt::format(" --lost {}", arguments.lost);
         if (arguments.forgetful) what += " --forgetful-server";
+        if (arguments.stopAfterLost) what += " --stop-after-lost";
         if (arguments.skips > 0) what += fmt::format(" --skips {}", arguments.skips);
         if (arguments.damages > 0) what += fmt::format(" --damage {}", arguments.damages);
     }
@@ -197,11 +203,8 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                           damage,
                           json::getInt(earlier, "lost"),
                           json::getInt(earlier, "skips"),
-                          drive::totals::Tally::fromJson(json::member(earlier, "compared")),
-                          json::getString(earlier, "owed"),
-                          json::getInt(earlier, "owedSince"),
-                          json::getString(earlier, "owedWhy")});
-    monkey.loseAnswers(arguments.lost, arguments.forgetful);
+                          drive::totals::Tally::fromJson(json::member(earlier, "compared"))});
+    monkey.loseAnswers(arguments.lost, arguments.forgetful, arguments.stopAfterLost);
     monkey.skipTimes(arguments.skips);
     const drive::Monkey::Progress& progress = monkey.progress();
     try {
@@ -217,10 +220,7 @@ bool playMonkey(const Arguments& arguments, std::vector<std::string> commandLine
                                              {"damage", progress.damage},
                                              {"lost", progress.lost},
                                              {"skips", progress.skips},
-                                             {"compared", progress.compared.toJson()},
-                                             {"owed", progress.owed},
-                                             {"owedSince", progress.owedSince},
-                                             {"owedWhy", progress.owedWhy}});
+                                             {"compared", progress.compared.toJson()}});
             commandLine.insert(commandLine.end(), {"--progress", json::write(soFar)});
             restart(session, arguments, commandLine);
         }

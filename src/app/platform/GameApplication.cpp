@@ -7,6 +7,7 @@
 #include "base/Deployment.h"
 #include "base/TarvelTime.h"
 #include "base/VNAnalyze.h"
+#include "data/player/UserInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -76,5 +77,7 @@ void GameApplication::applicationWillEnterForeground() {
     VNAnalyze::applicationWillEnterForeground();
     engine::Director::instance().startAnimation();
     engine::audio::resumeMusic();
-    if (m_launched) Net::getInstance()->checkReconnect();
+    if (!m_launched) return;
+    UserInfo::getInstance()->creditWhatIsDue();
+    Net::getInstance()->checkReconnect();
 }

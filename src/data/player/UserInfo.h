@@ -88,6 +88,9 @@ public:
     void setTotalEnergy(int value) { m_energy.limit = value; }
     std::int64_t getLastCalcEnergyTime() const { return m_energy.lastCredit.value_or(0); }
     void setLastCalcEnergyTime(std::int64_t value) { m_energy.lastCredit = value; }
+    // Credits at once what the next tick would: for a game that comes back to the foreground, whose clock has run on
+    // while nothing ticked, so that the header shows what the server holds in the first frame.
+    void creditWhatIsDue() { regenerate(); }
 
     // Account and session
     std::int64_t getUserId() const { return m_userId; }

@@ -1,7 +1,8 @@
 -- The header shows the stamina and energy that the server holds, and the home page the online reward's countdown as
 -- the server counts it, when the clock jumps, as after a phone slept three days, and when the game starts again on
--- the moved clock; when the phone's clock is set back an hour, as when it is set right, for the server's never goes
--- back; and after a login at a server time past 2106, when times no longer fit in 32 bits, signed or not.
+-- the moved clock, or comes back from the background; when the phone's clock is set back an hour, as when it is set
+-- right, for the server's never goes back; and after a login at a server time past 2106, when times no longer fit in
+-- 32 bits, signed or not.
 -- account: veteran
 local BIT_31, BIT_32 = 2147483648, 4294967296
 local ONLINE_STATUS = 163
@@ -95,6 +96,12 @@ if run() == 4 then
     advance(1)
     expect_header "started again with the phone's clock set back an hour"
     expect_countdown "started again with the phone's clock set back an hour"
+
+    -- In the background nothing ticks: the first frame back shows what came meanwhile.
+    pause()
+    skip_time(HOUR)
+    resume()
+    expect_header "back from an hour in the background"
 
     -- After the jump, which fills both meters.
     server("clock", {advance = BIT_32 + 1000 - server("clock", {advance = 0}).now})

@@ -1,11 +1,14 @@
 -- A role that another role played before it, in the same run of the game, finds every screen as a fresh start of the
--- game shows them to it: the same nodes, texts and states, and the same requests sent on the way in. Nothing here
+-- game shows them to it: the same nodes, places, texts and states, and the same requests, bodies and all, sent on the
+-- way in. The first role feeds, fights a mission, claims an award and leaves a mole game running first. Nothing here
 -- names what a model keeps: whatever one keeps of the first role and shows or sends differs from the fresh start.
 -- account: veteran
+local battle = require "battle"
+local campaign = require "campaign"
 local home = require "home"
-local ROYAL_CAKE, FEED, FEEDING = 400043, 113, 31
+local ROYAL_CAKE, FEED, FEEDING, BEGIN_MOLES = 400043, 113, 31, 192
 
--- Every screen that a module opens, but the home page's, the login's and the missions', which need a dungeon.
+-- Every screen that a module opens, but the home page's, the login's and the missions', which is reached from the map.
 local SCREENS = {2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34,
                  35, 37}
 
@@ -16,15 +19,51 @@ local function on_realm(name)
     login()
 end
 
--- What a screen shows, without what moves with the clock: where a node stands (the walkers, the floating stones) and
--- the time left on a countdown. The first role is played for longer than the fresh start, so these differ anyway.
+-- Nodes that move with the clock and not with a role's data (the walkers, the floating stone): their place, and their
+-- descendants', is left out, and so is a countdown's, which is centred on its text.
+local MOVING = {[":AvatarBoy"] = true, [":AvatarGirl"] = true, stoneImage = true}
+-- The world chat's lines, which the server's players say as the clock goes, whoever is logged in, are left out whole.
+local LEFT_OUT = {[":ChatMsgCell"] = true}
+
+-- What a screen shows, without what moves with the clock: where the moving nodes stand, the time left on a countdown
+-- and the world chat. The first role is played for longer than the fresh start, so these differ anyway.
 local function shown()
-    local lines = {}
+    local lines, moving_at, left_out_at = {}, nil, nil
     for line in tree():gmatch "[^\n]+" do
-        line = line:gsub(" %(%-?%d+, %-?%d+%)", ""):gsub("%d+'%d+\"", "#'#\""):gsub("%d+:%d%d:%d%d", "#:#:#")
-        lines[#lines + 1] = line
+        local depth, name, class = #line:match "^ *", line:match "^ *([^%s%(]*)", line:match "(:[%w_]+) %("
+        if moving_at and depth <= moving_at then moving_at = nil end
+        if left_out_at and depth <= left_out_at then left_out_at = nil end
+        if not moving_at and (MOVING[name] or MOVING[class]) then moving_at = depth end
+        if not left_out_at and LEFT_OUT[class] then left_out_at = depth end
+        local minutes, hours
+        line, minutes = line:gsub("%d+'%d+\"", "#'#\"")
+        line, hours = line:gsub("%d+:%d%d:%d%d", "#:#:#")
+        if moving_at or minutes + hours > 0 then line = line:gsub(" %(%-?%d+, %-?%d+%)", "") end
+        if not left_out_at then lines[#lines + 1] = line end
     end
     return lines
+end
+
+-- A body as text, its keys in order. The role's own id, which the game puts in every request, is left out.
+local function written(value, top)
+    if type(value) ~= "table" then return tostring(value) end
+    local keys = {}
+    for key in pairs(value) do
+        if not (top and key == "user_id") then keys[#keys + 1] = key end
+    end
+    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+    local parts = {}
+    for _, key in ipairs(keys) do parts[#parts + 1] = tostring(key) .. "=" .. written(value[key]) end
+    return "{" .. table.concat(parts, ", ") .. "}"
+end
+
+-- The requests sent since `before`, each with the last body sent under its command.
+local function sent_since(before)
+    local requests = {}
+    for _, command in ipairs {unpack(sent(), before + 1)} do
+        requests[#requests + 1] = command .. " " .. written(request(command), true)
+    end
+    return requests
 end
 
 -- The home page's windows that no module opens, and how each closes.
@@ -45,7 +84,7 @@ local function tour()
         wait(CLOSE[window][1])
         settle()
         advance(1)
-        seen[window] = {shown = shown(), sent = {unpack(sent(), before + 1)}}
+        seen[window] = {shown = shown(), sent = sent_since(before)}
         CLOSE[window][2]()
         wait_gone(CLOSE[window][1])
     end
@@ -54,9 +93,26 @@ local function tour()
         open(screen)
         settle()
         advance(1)
-        seen[tostring(screen)] = {shown = shown(), sent = {unpack(sent(), before + 1)}}
+        seen[tostring(screen)] = {shown = shown(), sent = sent_since(before)}
         home.back()
     end
+    -- The missions page, of the first dungeon in view that is open.
+    local before = #sent()
+    home.open "adventure"
+    advance(0.2)
+    for index = 1, count ":InstanceItem" do
+        local tile = (":InstanceItem[%d]"):format(index)
+        if can_tap(tile) then
+            tap(tile)
+            break
+        end
+    end
+    wait ":MissionSelectUI"
+    if visible ":StoryLayerUI" then campaign.read_story() end
+    settle()
+    advance(1)
+    seen.missions = {shown = shown(), sent = sent_since(before)}
+    home.back()
     return seen
 end
 
@@ -98,16 +154,47 @@ else
     expect(answer(FEED).crit_prob > 0, true, "the first role's crit chance")
     home.back()
 
+    -- It fights a mission, claims a level award and begins a mole game, which it leaves for the other role.
+    campaign.enter(12)
+    if visible ":StoryLayerUI" then campaign.read_story() end
+    tap "mission1"
+    tap "btn1"
+    battle.finish()
+    battle.leave()
+    home.back()
+    home.reward "dengjiBtn"
+    advance(0.6)
+    tap "award4/recieveBtn"
+    home.close_award()
+    tap_at(320, 40)
+    wait_gone ":ActivitieRewardUI"
+    tap_at(320, 520)  -- folds the reward row
+    advance(0.3)
+    home.open "adventure"
+    advance(0.5)
+    if can_tap "activityInstance" then tap "activityInstance" end
+    tap ":ActivityInstancePage/#3"
+    tap "beginBtn"
+    advance(1)
+    expect(answer(BEGIN_MOLES).token ~= nil, true, "the first role's mole game")
+    home.back()
+
     post(10026)
     on_realm "Emberfall"
     local fresh, after = recall "fresh", tour()
-    local looked = {"home", unpack(WINDOWS)}
+    local looked = {"home", "missions", unpack(WINDOWS)}
     for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
+    local differences = {}
     for _, screen in ipairs(looked) do
         local was, is = fresh[screen], after[screen]
-        expect(is.sent, was.sent, "what screen " .. screen .. " sends")
+        if table.concat(is.sent, "\n") ~= table.concat(was.sent, "\n") then
+            differences[#differences + 1] = "screen " .. screen .. " sends what the first role left:\n" ..
+                                            difference(was.sent, is.sent)
+        end
         if table.concat(is.shown, "\n") ~= table.concat(was.shown, "\n") then
-            error("screen " .. screen .. " shows the first role:\n" .. difference(was.shown, is.shown))
+            differences[#differences + 1] = "screen " .. screen .. " shows the first role:\n" ..
+                                            difference(was.shown, is.shown)
         end
     end
+    if #differences > 0 then error(table.concat(differences, "\n")) end
 end

@@ -14,12 +14,12 @@ local DONATE, TAKE_ROD, OPEN_SOUL_BOX, MONTH_CARD = 137, 83, 247, 182
 local ASK_TO_BUY_STAMINA, HOME_PAGE = 12210, 33
 local REED_ROD = 400020
 
-local function close_award()
-    wait ":AwardPopUI"
-    while visible ":AwardPopUI" do
-        advance(1)
-        tap_at(320, 200)
-        advance(0.5)
+-- Opens the reward page behind this button on the home page, which gives so many diamonds.
+local function reward_page(button, diamonds)
+    return function()
+        home.reward(button)
+        advance(0.6)
+        return {diamond = diamonds}
     end
 end
 
@@ -118,13 +118,9 @@ local buttons = {
          return {}
      end},
     {what = "a level reward", command = LEVEL_AWARD, button = "award4/recieveBtn",
-     reach = function()
-         home.reward "dengjiBtn"
-         advance(0.6)
-         return {diamond = 120}
-     end,
+     reach = reward_page("dengjiBtn", 120),
      after = function()
-         close_award()
+         home.close_award()
          tap_at(320, 40)
          tap_at(320, 520)  -- folds the reward row
          advance(0.3)
@@ -182,16 +178,12 @@ local buttons = {
          return {diamond = -tonumber(text "priceLabel")}
      end,
      after = function()
-         close_award()
+         home.close_award()
          tap "closeButton"
      end},
     {what = "the month card's diamonds, in a pop-up", command = MONTH_CARD, button = "receiveBtn",
-     reach = function()
-         home.reward "yueka"
-         advance(0.6)
-         return {diamond = 100}
-     end,
-     after = close_award},
+     reach = reward_page("yueka", 100),
+     after = home.close_award},
 }
 
 login()

@@ -57,7 +57,8 @@ void reportDungeonEvent(const std::string& event, int dungeonNumber) {
 }  // namespace
 
 void WorldMapModule::observeSlotFlow() {
-    observe(Command::StageLayout, [this](auto* payload) { onStageLayout(payload); });
+    // A layout brings the stamina that entering the stage spent: only the game's own entry spends it.
+    observeOwnAnswers(*this, Command::StageLayout, [this](auto* payload) { onStageLayout(payload); });
     observeOwnAnswers(*this, Command::ChallengeStageSlot, [this](auto* payload) { onSlotFought(payload); });
     observeOwnAnswers(*this, Command::StageSlotItem, [this](auto* payload) { onSlotTaken(payload); });
     observe(Command::ActivityDungeons, [this](auto* payload) { onActivityDungeons(payload); });

@@ -1,0 +1,111 @@
+#include "tools/drive/SampleAnswers.h"
+
+#include <string>
+
+#include "tools/drive/Session.h"
+
+namespace drive {
+namespace {
+
+// One hero against one monster, both of the game's own tables, and the record of the hero's win. An answer that says
+// "duel" carries the two, with any fields of its own added to them.
+constexpr const char* kDuel = R"json({
+"battle_info": {"ret": 0, "random_factor": 3000000003,
+  "att_player_attri": [{"pos": 0, "id": 9100001, "human": true, "level": 10, "ev_level": 0, "battle_index": 100,
+    "base_attri": {"hp": 500, "ad": 150, "def": 1000, "def_pen": 0, "skill_speed": 10000, "dod_prob": 0,
+      "crit_prob": 2500, "crit_prop": 5000, "suck_prob": 0, "suck_prop": 0, "stun_res_prob": 0, "blind_res_prob": 0,
+      "curse_res_prob": 0, "silent_res_prob": 0, "all_res_prob": 0, "dec_physi_prob": 0, "dec_physi_prop": 0,
+      "dec_physi_dam": 0, "hit_rate": 0, "tenacity": 0},
+    "skill_item": [],
+    "skill_attri": [{"skill_id": 110001, "spec_skill_type": 0, "active_type": 1, "skill_type": 1, "skill_prob": 0,
+      "skill_time": 0, "spec_arg": 0, "target": 1, "num_targets": 1, "level": 1, "max_buff_overlap": 0,
+      "show_limit_times": 0, "hit_effect": 0, "resistance": 0, "base_attri": {"ad_prop_ex": 10000}}]}],
+  "def_player_attri": [{"pos": 3, "id": 1141, "human": false, "level": 10, "ev_level": 0, "battle_index": 100,
+    "base_attri": {"hp": 450, "ad": 120, "def": 2000, "def_pen": 0, "skill_speed": 8000, "dod_prob": 0,
+      "crit_prob": 0, "crit_prop": 0, "suck_prob": 0, "suck_prop": 0, "stun_res_prob": 0, "blind_res_prob": 0,
+      "curse_res_prob": 0, "silent_res_prob": 0, "all_res_prob": 0, "dec_physi_prob": 0, "dec_physi_prop": 0,
+      "dec_physi_dam": 0, "hit_rate": 0, "tenacity": 0},
+    "skill_item": [],
+    "skill_attri": [{"skill_id": 110001, "spec_skill_type": 0, "active_type": 1, "skill_type": 1, "skill_prob": 0,
+      "skill_time": 0, "spec_arg": 0, "target": 1, "num_targets": 1, "level": 1, "max_buff_overlap": 0,
+      "show_limit_times": 0, "hit_effect": 0, "resistance": 0, "base_attri": {"ad_prop_ex": 10000}}]}]},
+"battle_record": {"winner": 0, "timeout": false, "attack_record": [
+  {"attacker_id": 0, "skill_id": 110001, "dam_result": [
+    {"normal_dam": 450, "player_id": 3, "cur_hp": 0, "status": 0, "buff_effect": 0}]}]}
+})json";
+
+// By command number: each with the fields that the game reads of it, filled as a server would fill them.
+constexpr const char* kAnswers = R"json({
+"25": {"ret": 0, "msg_type": 1, "data": "well met", "user_id": "4001", "nick_name": "Wren"},
+"77": {"ret": 0, "remain_stamina": 40, "last_calc_stamina_time": 1781085600, "stage_slot": [
+  {"id": 1, "monster_id": 1141, "quality": 1, "done": false},
+  {"id": 2, "quality": 2, "gold": 300, "done": false},
+  {"id": 3, "quality": 1, "item": {"pos": 0, "id": 1000001, "overlap_count": 1}, "done": false}]},
+"78": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": 20}, "unexpected_award": {"diamond": "5"},
+  "remain_stamina": 34, "last_calc_stamina_time": 1781085600, "campaign_award_step": true,
+  "stage_slot": [{"id": 1, "monster_id": 1141, "quality": 1, "done": true}],
+  "finish_award": {"gold": "1000"}},
+"79": {"ret": 0, "award": {"gold": "300"}, "main_progress": 3, "campaign_award_step": false,
+  "finish_award": {"gold": "1000"}},
+"80": {"ret": 0},
+"102": {"ret": 0, "todo_pub_tasks": 1, "todo_campaigns": 2, "unread_mails": 3, "has_fishing_award": true,
+  "unconfirmed_buddies": 1},
+"103": {"ret": 0, "campaign_dungeon": [
+  {"dungeon_id": 101, "enter_level_limit": 1, "remain_times": 3, "enable": true, "enable_remain_time": 3600,
+   "disable_remain_time": 0, "stamina_cost": 6}]},
+"124": {"ret": 0, "award": {"pos": 0, "id": 1000001, "overlap_count": 1},
+  "item": [{"pos": 0, "id": 1000001, "overlap_count": 1}]},
+"151": {"ret": 0, "award": {"gold": "300", "diamond": "5"}, "main_progress": 3, "total_stars": 9},
+"154": {"ret": 0, "duel": true, "user_id": "4001", "battle_info": {"player_info": [{"cur_avatar":
+  {"nick_name": "Wren", "sex": 1, "head_decoration": 0, "clothes": 0, "trousers": 0, "shoes": 0}}]}},
+"155": {"ret": 0, "updated_task": {"task_id": 1, "start_time": 1781085600, "remain_time": 3600, "finished": false,
+  "sub_task": [{"sub_task_id": 1, "cur_step": 1, "total_steps": 3, "finished": false}], "seq_id": "1"}},
+"160": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": 20}, "unexpected_award": {"diamond": "5"},
+  "main_progress": 3, "stage_slot": [{"id": 2, "quality": 2, "gold": 300, "done": true}]},
+"172": {"ret": 0, "floor": 1, "brawl_state": 0, "avatar": [
+  {"user_id": "4001", "nick_name": "Wren", "level": 10, "vip_level": 0, "pub_con_win": 2, "sex": 1,
+   "head_decoration": 0, "clothes": 0, "trousers": 0, "shoes": 0}]},
+"198": {"ret": 0},
+"199": {"ret": 0, "award": {"gold": "300", "diamond": "5"}},
+"230": {"ret": 0, "heroes": [9100001, 9100002, 9100003], "price": 100, "seconds_left": 3600},
+"231": {"ret": 0, "award": {"gold": "300", "diamond": "5"}}
+})json";
+
+const json::Value& answers() {
+    static const json::Value table = [] {
+        json::Value read = json::parse(kAnswers).value();
+        const json::Value duel = json::parse(kDuel).value();
+        for (const std::string& number : json::keys(read)) {
+            json::Value& answer = read[number];
+            if (!json::getBool(answer, "duel")) continue;
+            answer.removeMember("duel");
+            for (const std::string& key : json::keys(duel)) {
+                json::Value part = duel[key];
+                for (const std::string& field : json::keys(answer[key])) part[field] = answer[key][field];
+                answer[key] = part;
+            }
+        }
+        return read;
+    }();
+    return table;
+}
+
+}  // namespace
+
+json::Value sampleAnswer(Command command) {
+    return json::member(answers(), std::to_string(static_cast<int>(command)));
+}
+
+std::vector<Command> sampledCommands() {
+    std::vector<Command> commands;
+    for (const std::string& number : json::keys(answers())) commands.push_back(static_cast<Command>(std::stoi(number)));
+    return commands;
+}
+
+json::Value wholeAnswer(const Session& session, Command command) {
+    if (json::Value sample = sampleAnswer(command); sample.isObject()) return sample;
+    json::Value heard = session.answer(command);
+    return heard.isObject() ? heard : json::object({{"ret", 0}});
+}
+
+}  // namespace drive
