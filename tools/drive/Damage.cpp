@@ -21,6 +21,7 @@
 #include "data/player/UserInfo.h"
 #include "engine/io/Files.h"
 #include "engine/io/UpdateManager.h"
+#include "features/shop/model/SavedTrade.h"
 #include "host/desktop/LocalChannel.h"
 #include "net/Net.h"
 #include "tools/drive/Session.h"
@@ -92,7 +93,7 @@ std::string nameOf(const std::string& path) {
     return fs::path(path).filename();
 }
 
-// The downloaded files: all that the game keeps in its folder beside its settings.
+// The downloaded files: all that the game keeps in its folder beside its settings and the shop's list of orders.
 std::vector<std::string> downloads(const std::string& dataDir) {
     std::vector<std::string> found;
     std::error_code ignored;
@@ -100,7 +101,8 @@ std::vector<std::string> downloads(const std::string& dataDir) {
          entry.increment(ignored)) {
         const std::string path = fs::relative(entry->path(), dataDir).string();
         if (entry->is_regular_file() && !isOthers(path) && !path.starts_with("server/") &&
-            !path.starts_with("settings.json") && !path.starts_with(desktop::LocalChannel::kAccountFile)) {
+            !path.starts_with("settings.json") && !path.starts_with(desktop::LocalChannel::kAccountFile) &&
+            !path.starts_with(SavedTrade::kFinishedOrdersFile)) {
             found.push_back(path);
         }
     }
@@ -300,6 +302,8 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
     if (holds("settings.json", 1)) candidates.emplace_back("settings.json", "settings");
     if (holds(desktop::LocalChannel::kAccountFile, 1))
         candidates.emplace_back(desktop::LocalChannel::kAccountFile, "account");
+    // Lines that are not orders match none: an order done with may be offered again, and the server refuses it.
+    if (holds(SavedTrade::kFinishedOrdersFile, 1)) candidates.emplace_back(SavedTrade::kFinishedOrdersFile, "orders");
     if (holds("server/world.db", 1)) candidates.emplace_back("server/world.db", "world");
     if (holds("server/world.db-wal", kWalHeader)) candidates.emplace_back("server/world.db-wal", "wal");
     // An update that lacks a file that was set aside is fetched whole at the next start, before it is read; and so is
@@ -458,6 +462,8 @@ void Damage::checkAfterLogin(Session& session) {
         outcome = "refused";
     } else if (kind == "account") {
         outcome = "refused";
+    } else if (kind == "orders") {
+        outcome = "harmless";
     } else if (kind == "table") {
         if (!warned(session, nameOf(file))) {
             throw Failure(what() + fmt::format(", and the game read on without a warning that names {}; it reads {}",

@@ -177,6 +177,25 @@ TEST_F(Restarts, AnOrderDoneWithIsNotTakenBackFromAnOlderDamagedCopy) {
     EXPECT_TRUE(fs::exists(settingsPath() + ".damaged"));
 }
 
+// The damaged copy mended and put back, as its warning says, still holds the order reported since.
+TEST_F(Restarts, AnOrderDoneWithIsNotOfferedAgainFromAMendedCopyPutBack) {
+    const std::string whole = R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                              R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a"})";
+    std::ofstream(settingsPath()) << whole.substr(0, whole.size() - 1);
+    readSettings(true);
+    const test::Warnings warnings;
+    ASSERT_EQ(SavedTrade::load().orderId, "7-3-a");
+    SavedTrade::forget("7-3-a");
+
+    std::ofstream(settingsPath(), std::ios::trunc) << whole;
+    fs::remove(settingsPath() + ".damaged");
+    readSettings(false);
+    const SavedTrade earlier = SavedTrade::load();
+    EXPECT_EQ(earlier.orderId, "7-1-a");
+    EXPECT_EQ(earlier.packId, 1);
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), "[]\n");
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     installFirstUpdate();

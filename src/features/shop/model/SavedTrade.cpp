@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,29 +35,63 @@ void makeCurrent(const SavedTrade& trade) {
 // line. Those copies still hold them, and settings damaged or removed again would otherwise take them back. A file of
 // its own, since the settings may be the next to be lost.
 std::string finishedOrdersPath() {
-    return engine::files::writablePath() + "finished-orders";
+    return engine::files::writablePath() + SavedTrade::kFinishedOrdersFile;
 }
 
-std::string finishedOrdersText() {
+// Nothing when the file is there but cannot be read: it is then left as found, never written over.
+std::optional<std::string> finishedOrdersText() {
     const std::string path = finishedOrdersPath();
-    return engine::files::exists(path) ? engine::files::read(path).value_or("") : "";
+    if (!engine::files::exists(path)) return "";
+    return engine::files::read(path);
 }
 
 std::set<std::string> finishedOrders() {
     std::set<std::string> orders;
-    std::istringstream lines(finishedOrdersText());
-    for (std::string order; std::getline(lines, order);) orders.insert(order);
+    std::istringstream lines(finishedOrdersText().value_or(""));
+    for (std::string order; std::getline(lines, order);) {
+        if (!order.empty()) orders.insert(order);
+    }
     return orders;
 }
 
 void noteFinished(const std::string& order) {
     if (order.empty() || settings().damagedCopies().empty()) return;
-    std::string text = finishedOrdersText();
-    if (!text.empty() && !text.ends_with('\n')) text += '\n';
-    if (!engine::files::writeAtomically(finishedOrdersPath(), text + order + '\n', engine::files::Access::OwnerOnly)) {
+    auto text = finishedOrdersText();
+    if (!text) {
+        engine::log::warn(
+            "Cannot note in {} that the order \"{}\" is done with: it cannot be read, and is left as it is",
+            finishedOrdersPath(), order);
+        return;
+    }
+    if (!text->empty() && !text->ends_with('\n')) *text += '\n';
+    if (!engine::files::writeAtomically(finishedOrdersPath(), *text + order + '\n', engine::files::Access::OwnerOnly)) {
         engine::log::warn("Cannot note in {} that the order \"{}\" is done with: damaged settings may offer it again",
                           finishedOrdersPath(), order);
     }
+}
+
+// Settings mended from a damaged copy and put back still hold the orders done with since: they are dropped as the
+// copy's are, and the first earlier one left takes the place of a current one done with.
+void dropFinished() {
+    const auto finished = finishedOrders();
+    if (finished.empty()) return;
+    const bool current = finished.contains(settings().getString(kOrderKey));
+    json::Value left(Json::arrayValue);
+    std::optional<json::Value> next;
+    const json::Value trades = earlierTrades();
+    for (const json::Value& trade : json::elements(trades)) {
+        if (finished.contains(json::getString(trade, "order"))) continue;
+        if (current && !next) {
+            next = trade;
+        } else {
+            left.append(trade);
+        }
+    }
+    if (!current && left.size() == trades.size()) return;
+    if (current)
+        makeCurrent(next ? SavedTrade{json::getString(*next, "order"), json::getInt(*next, "pack", SavedTrade::kNoPack)}
+                         : SavedTrade{});
+    if (settings().has(kEarlierTradesKey)) settings().setString(kEarlierTradesKey, json::write(left));
 }
 
 // A paid order kept in settings that could not be read, and were set aside, is still to be reported: it is taken back
@@ -108,6 +143,7 @@ void takeBackFromDamagedSettings() {
 
 SavedTrade SavedTrade::load() {
     takeBackFromDamagedSettings();
+    dropFinished();
     return {settings().getString(kOrderKey), settings().getInt(kPackKey, kNoPack)};
 }
 

@@ -6,6 +6,8 @@
 // If another is paid meanwhile, the earlier one waits behind it and is the saved trade again afterwards.
 struct SavedTrade {
     static constexpr int kNoPack = -1;
+    // In the data folder: the orders done with while damaged copies of the settings are kept, one a line.
+    static constexpr const char* kFinishedOrdersFile = "finished-orders";
 
     std::string orderId;
     int packId = kNoPack;
