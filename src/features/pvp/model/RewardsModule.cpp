@@ -62,7 +62,7 @@ void Reward::reset() {
 }
 
 std::uint64_t Reward::getRealRemainTime() const {
-    const std::int64_t left = remain_time + (RewardsModule::getInstance()->getBaseTime() - getNowTime());
+    const std::int64_t left = remain_time + (RewardsModule::getInstance()->getBaseTime() - monotonicNowTime());
     return static_cast<std::uint64_t>(std::max<std::int64_t>(left, 0));
 }
 
@@ -134,7 +134,7 @@ void RewardsModule::onList(engine::Object* payload) {
 
     setTheLatestStartingRewardNULL();
     m_loaded = true;
-    m_baseTime = getNowTime();
+    m_baseTime = monotonicNowTime();
     m_rewards.clear();
     if (json::member(*answer, "task").isArray()) {
         for (const auto& record : json::elements(*answer, "task")) m_rewards.emplace_back().initWithJson(record);
@@ -154,7 +154,7 @@ void RewardsModule::onStarted(engine::Object* payload) {
     Reward started;
     started.initWithJson(json::member(*answer, "task"));
     if (Reward* task = getRewardBySeqID(started.seq_id)) task->initWithJson(json::member(*answer, "task"));
-    m_baseTime = getNowTime();
+    m_baseTime = monotonicNowTime();
     post(Event::BountyStarted);
 }
 

@@ -111,12 +111,12 @@ void ActivitieRewardModule::receiveOnlineAward() {
 
 void ActivitieRewardModule::readOnlineStatus(const json::Value& answer) {
     m_onlineRemainTime = json::getUInt(answer, "next_recv_remain_time");
-    m_onlineStatusTime = getNowTime();
+    m_onlineStatusTime = monotonicNowTime();
     m_nextAwardSeq = json::getUInt(answer, "next_award_seq");
 }
 
 std::int64_t ActivitieRewardModule::getNowRemainTime() const {
-    const std::int64_t waited = getNowTime() - m_onlineStatusTime;
+    const std::int64_t waited = monotonicNowTime() - m_onlineStatusTime;
     return std::max<std::int64_t>(static_cast<std::int64_t>(m_onlineRemainTime) - waited, 0);
 }
 
