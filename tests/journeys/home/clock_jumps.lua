@@ -79,6 +79,8 @@ if run() == 2 then
     advance(1)
     expect_countdown "an hour later"
     if set_the_phone_back(HOUR) then
+        if can_tap "rewardsPanel" then tap "rewardsPanel" end  -- the reward row closes
+        advance(0.5)
         home.open "mail"
         advance(1)
         home.back()
