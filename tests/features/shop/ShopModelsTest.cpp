@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/player/UserInfo.h"
-#include "engine/core/Clock.h"
 #include "data/tables/ChargeTables.h"
+#include "engine/core/Clock.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "features/shop/model/ShopModule.h"
