@@ -18,9 +18,11 @@
 #include <tuple>
 #include <utility>
 
+#include "base/Guide.h"
 #include "data/player/UserInfo.h"
 #include "engine/io/Files.h"
 #include "engine/io/UpdateManager.h"
+#include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/model/SavedTrade.h"
 #include "host/desktop/LocalChannel.h"
 #include "net/Net.h"
@@ -315,8 +317,11 @@ void Damage::damageOne(Session& session, const json::Value& told, const Below& b
         if (path.ends_with(kTable)) {
             candidates.emplace_back(path, "table");
         } else if (path.ends_with(kScript)) {
-            // Only its button runs it.
-            if (session.canTap("soulBoxBtn")) candidates.emplace_back(path, "script");
+            // Only its button runs it, and after the start a player who has not drawn their free card is first
+            // offered the draw, in an alert that only goes to the shop.
+            if (session.canTap("soulBoxBtn") && !guides().isUnfinishedById(Guide::FreeDraw)) {
+                candidates.emplace_back(path, "script");
+            }
         } else if (!path.ends_with(".lua")) {
             candidates.emplace_back(path, "download");
         }

@@ -35,6 +35,20 @@ function campaign.enter(number)
     wait ":MissionSelectUI"
 end
 
+-- From the home page to the first dungeon in view that is open, on the page where the map opens.
+function campaign.enter_first_open()
+    home.open "adventure"
+    advance(0.2)
+    for index = 1, count ":InstanceItem" do
+        local tile = (":InstanceItem[%d]"):format(index)
+        if can_tap(tile) then
+            tap(tile)
+            break
+        end
+    end
+    wait ":MissionSelectUI"
+end
+
 function campaign.read_story()
     home.read_story()
     wait_gone ":StoryLayerUI"

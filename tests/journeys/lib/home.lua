@@ -96,6 +96,14 @@ function home.close_award()
     end
 end
 
+-- From the home page to an item of the normal shop, whose price it gives.
+function home.open_shop_item(place)
+    home.open "shop"
+    if can_tap "shop_normal" then tap "shop_normal" end
+    tap(place)
+    return tonumber(text "infoHeadView/costLabel")
+end
+
 -- Logs a new player in past the introduction: {level = 5, finish_guides = {...}} and the like are set first, or what
 -- a function makes of the saved form. The journey starts over for that, so this is its first step.
 function home.login_as_newcomer(state)

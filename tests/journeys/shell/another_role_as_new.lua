@@ -98,16 +98,7 @@ local function tour()
     end
     -- The missions page, of the first dungeon in view that is open.
     local before = #sent()
-    home.open "adventure"
-    advance(0.2)
-    for index = 1, count ":InstanceItem" do
-        local tile = (":InstanceItem[%d]"):format(index)
-        if can_tap(tile) then
-            tap(tile)
-            break
-        end
-    end
-    wait ":MissionSelectUI"
+    campaign.enter_first_open()
     if visible ":StoryLayerUI" then campaign.read_story() end
     settle()
     advance(1)

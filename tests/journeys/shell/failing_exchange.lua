@@ -13,13 +13,6 @@ local function gold_held()
     return tonumber(server("player").gold)
 end
 
-local function open_shop()
-    home.open "shop"
-    if can_tap "shop_normal" then tap "shop_normal" end
-    tap "place12"
-    return tonumber(text "infoHeadView/costLabel")
-end
-
 -- The resume's answer comes damaged, so the game signs in again, and its key exchange is refused this often.
 local function sign_in_again_refused(times)
     server("fault", {command = RESUME, damage = true})
@@ -40,7 +33,7 @@ login()
 home.dismiss_notices()
 
 -- The exchange fails three times, then works: the taps meanwhile buy nothing, and the player is still in the store.
-local price = open_shop()
+local price = home.open_shop_item "place12"
 local before = gold_held()
 local sent, logins = times_sent(BUY), times_sent(LOGIN)
 sign_in_again_refused(3)
@@ -65,7 +58,7 @@ home.back()
 
 -- The exchange keeps failing: the alert comes, nothing can be bought behind it, and once OK has been tried the game
 -- gives up and goes back to the login page.
-open_shop()
+home.open_shop_item "place12"
 before = gold_held()
 sent = times_sent(BUY)
 -- Five tries, then three behind the alert, as for a connection that cannot be made.

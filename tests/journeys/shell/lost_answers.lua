@@ -125,16 +125,7 @@ local CASES = {
         what = "a won mission",
         command = 203,
         open = function()
-            home.open "adventure"
-            advance(0.2)
-            for index = 1, count ":InstanceItem" do
-                local tile = (":InstanceItem[%d]"):format(index)
-                if can_tap(tile) then
-                    tap(tile)
-                    break
-                end
-            end
-            wait ":MissionSelectUI"
+            campaign.enter_first_open()
             tap "mission1"
             return {}
         end,

@@ -7,13 +7,6 @@
 local home = require "home"
 local BUY = 16
 
-local function open_shop()
-    home.open "shop"
-    if can_tap "shop_normal" then tap "shop_normal" end
-    tap "place0"
-    return tonumber(text "infoHeadView/costLabel")
-end
-
 local function gold_held()
     return tonumber(server("player").gold)
 end
@@ -31,7 +24,7 @@ end
 login()
 home.dismiss_notices()
 
-local price = open_shop()
+local price = home.open_shop_item "place0"
 local before = gold_held()
 local sent = times_sent(BUY)
 buy_held_back()
@@ -47,7 +40,7 @@ expect(gold_held(), before - price, "in the background: gold taken once")
 expect(player().gold, gold_held(), "in the background: gold shown")
 home.back()
 
-price = open_shop()
+price = home.open_shop_item "place0"
 before = gold_held()
 sent = times_sent(BUY)
 buy_held_back()
