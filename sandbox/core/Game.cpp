@@ -103,10 +103,53 @@ json::Value Game::handle(Command command, PlayerId from, const json::Value& body
     return answer;
 }
 
+json::Value Game::tryOut(const std::vector<std::pair<Command, json::Value>>& requests, PlayerId from) {
+    for (const auto& [command, body] : requests) {
+        const auto route = Rules::all().routes.find(command);
+        if (route == Rules::all().routes.end()) return withResult({}, RetCode::E_FAIL);
+        if (route->second.access == Rules::Access::Role && !m_world.find(from)) {
+            return withResult({}, RetCode::E_INVALID_PLAYER);
+        }
+    }
+    // Thrown once the answer is made, so that the transaction is undone as a refusal's would be.
+    struct Undo {};
+    json::Value answer;
+    try {
+        m_world.transact([&] {
+            for (const auto& [command, asked] : requests) {
+                json::Value body = asked;
+                if (!json::has(body, "random_factor") && json::has(answer, "random_factor")) {
+                    body["random_factor"] = answer["random_factor"];
+                }
+                Request request(m_world, from == 0 ? nullptr : &m_world.edit(from), body);
+                Rules::all().routes.at(command).handler(request);
+                answer = withResult(std::move(request.answer), request.result);
+                if (request.result != RetCode::OK) break;
+            }
+            throw Undo{};
+        });
+    } catch (const Undo&) {
+    } catch (const Refusal& refusal) {
+        answer = withResult(refusal.fields, refusal.code);
+    } catch (const std::exception& error) {
+        engine::log::error("a handler failed on trial: {}", error.what());
+        answer = withResult({}, RetCode::E_SYSERR);
+    }
+    return answer;
+}
+
 json::Value Game::control(const std::string& name, const json::Value& arguments) {
-    if (name == "ask") {
+    if (name == "ask" || name == "try") {
         const Command command{json::getInt(arguments, "command")};
-        return handle(command, needsSession(command) ? subjectOf(arguments) : 0, json::member(arguments, "body"));
+        const PlayerId from = needsSession(command) ? subjectOf(arguments) : 0;
+        const json::Value body = json::member(arguments, "body");
+        if (name == "ask") return handle(command, from, body);
+        std::vector<std::pair<Command, json::Value>> requests;
+        if (const json::Value& first = json::member(arguments, "first"); first.isObject()) {
+            requests.emplace_back(Command{json::getInt(first, "command")}, json::member(first, "body"));
+        }
+        requests.emplace_back(command, body);
+        return tryOut(requests, from);
     }
     if (name == "done") {
         auto counts = json::object();

@@ -30,7 +30,12 @@ public:
     // (base/ValueCommands.h) sent again under the same sequence number gets the answer of its first sending, and
     // changes nothing.
     json::Value handle(Command command, PlayerId from, const json::Value& body, std::optional<Sending> sending = {});
-    // Throws std::runtime_error when the control is unknown or refuses. "done" tells how often each command of the
+    // The answer that handle() would give now to the last of these requests, made one after the other, with nothing
+    // that they changed kept: no player, no shared state and no push. Counts as nothing done. A request without a
+    // "random_factor" of its own takes the one of the answer before, as a battle's result names its battle's seed.
+    json::Value tryOut(const std::vector<std::pair<Command, json::Value>>& requests, PlayerId from);
+    // Throws std::runtime_error when the control is unknown or refuses. "try" gives tryOut()'s answer of "command" to
+    // "body", after "first" ({command, body}) when it is given. "done" tells how often each command of the
     // list in base/ValueCommands.h was done, since the server started: a repeat answered as before is not counted.
     json::Value control(const std::string& name, const json::Value& arguments);
     // The player that a control with these arguments is about; 0 when nobody has logged in.

@@ -1,17 +1,12 @@
-// The soul box and the star-watch activity. Only their scripts and this file know their commands, which lie beyond the
-// game's own.
+// The soul box and the star-watch activity, whose commands only their scripts send (base/ScriptCommands.h).
 
+#include "base/ScriptCommands.h"
 #include "data/tables/PlayerTables.h"
 #include "sandbox/Handlers.h"
 #include "sandbox/core/Tables.h"
 
 namespace sandbox {
 namespace {
-
-constexpr Command soulBoxState{246};
-constexpr Command openSoulBox{247};
-constexpr Command starWatchState{248};
-constexpr Command claimStarWatch{249};
 
 struct StarWatch {
     Seconds startedAt = 0;
@@ -73,10 +68,10 @@ void claim(Request& request) {
 }
 
 const Registration registration("soulBox", [](Rules& rules) {
-    rules.on(soulBoxState, sendSoulBox);
-    rules.on(openSoulBox, open);
-    rules.on(starWatchState, sendStarWatch);
-    rules.on(claimStarWatch, claim);
+    rules.on(scripted::kSoulBoxState, sendSoulBox);
+    rules.on(scripted::kOpenSoulBox, open);
+    rules.on(scripted::kStarWatchState, sendStarWatch);
+    rules.on(scripted::kClaimStarWatch, claim);
 });
 
 }  // namespace

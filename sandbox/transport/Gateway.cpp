@@ -24,6 +24,11 @@ Command commandOf(const tarvel::TarvelPacket& packet) {
     return static_cast<Command>(packet.cmd());
 }
 
+// A chat line and a bounty's progress come with no result of their own; every other push carries "ret".
+bool carriesNoResult(Command command) {
+    return command == Command::ChatPush || command == Command::BountyPush;
+}
+
 bool carriesPreLoginCode(Command command) {
     return command == Command::GuestAccount || command == Command::AccountLogin || command == Command::Register ||
            command == Command::ServerList;
@@ -154,7 +159,7 @@ void Gateway::send(Peer& peer, Answer answer, const std::string& key, const Faul
 
 void Gateway::deliverPushes() {
     for (auto& [to, command, body] : m_game.world().takePushes()) {
-        if (!json::has(body, "ret")) body["ret"] = static_cast<int>(RetCode::OK);
+        if (!json::has(body, "ret") && !carriesNoResult(command)) body["ret"] = static_cast<int>(RetCode::OK);
         for (auto& [code, session] : m_sessions) {
             if (session.player == to && session.peer) send(*session.peer, {command, body}, session.key, {}, true);
         }

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ScriptCommands.h"
+
 namespace {
 
 using namespace holding;
 using enum Command;
 
 constexpr std::uint32_t kGoods = Heroes | Items | Fragments;
-// The soul box's and the star watch's scripts send numbers of their own.
-constexpr Command kOpenSoulBoxByScript{247};
-constexpr Command kClaimStarWatchByScript{249};
 
 constexpr std::array kValueCommands{
     // Purchases, draws and payments
@@ -55,8 +54,8 @@ constexpr std::array kValueCommands{
     ValueCommand{ExchangeChargeAward, kGoods | Rewards},
     ValueCommand{ClaimScriptActivity, kGoods | Rewards},
     ValueCommand{OpenSoulBox, kGoods},
-    ValueCommand{kOpenSoulBoxByScript, kGoods},
-    ValueCommand{kClaimStarWatchByScript, kGoods},
+    ValueCommand{scripted::kOpenSoulBox, kGoods},
+    ValueCommand{scripted::kClaimStarWatch, kGoods},
     ValueCommand{RedeemGiftCode, kGoods | Skills | Avatars},
     ValueCommand{ClaimStaminaGift, 0},
     ValueCommand{SendStaminaGift, 0},

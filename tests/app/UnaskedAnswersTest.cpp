@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <fmt/ranges.h>
+
 #include "base/Json.h"
 #include "data/player/UserInfo.h"
 #include "engine/scene/Director.h"
@@ -87,24 +89,62 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     }
 }
 
-// Each command is pushed whole with what the server answers, or, where it answers nothing, with its sample: every one
-// has the one or the other, and a sample goes once the server answers its command.
-TEST(UnaskedAnswers, EveryCommandHasAWholeAnswerFromTheServerOrASample) {
-    drive::Session game{{}};
-    std::set<int> served;
-    for (const int command : json::getInts(game.control("commands"), "served")) served.insert(command);
-    std::vector<int> neither;
-    std::vector<int> both;
+// The commands whose answer is a result and nothing more, and those that the game names but neither sends nor hears.
+constexpr int kOnlyAResult[] = {
+    80,  // the slot map's refresh, whose answer is ignored
+    // Named, but sent by nothing: the scripts send their own numbers.
+    198,
+    199,
+    230,
+    231,
+};
+// Still pushed bare: the local server refuses them without a request made from what the role holds (an item's place,
+// a hero, a guild, an opponent, a seat), and they have neither a request of their own in the tools nor a sample yet.
+// One that gains a whole answer leaves this list.
+constexpr int kNotYetWhole[] = {
+    2,   5,   7,   9,   10,  11,  12,  13,  15,  17,  18,  19,  24,  35,  37,  40,  45,  46,  53,  56,  57,  58,
+    61,  62,  64,  65,  81,  82,  83,  84,  85,  87,  91,  92,  94,  97,  101, 107, 108, 110, 112, 113, 115, 116,
+    117, 122, 123, 130, 131, 134, 137, 140, 141, 142, 143, 144, 145, 146, 147, 148, 153, 156, 158, 159, 161, 164,
+    168, 171, 175, 178, 190, 193, 200, 201, 205, 206, 209, 210, 211, 212, 213, 216, 220, 221, 222, 238, 241, 249,
+};
+
+// Each command is pushed whole: with its sample where the server would answer no more than a result, else with the
+// server's own answer of the moment, which it then forgets. Only the answers that are a bare result go bare.
+TEST(UnaskedAnswers, EveryCommandIsPushedWithAWholeAnswer) {
+    drive::Session game{{.veteran = true}};
+    game.login();
+    game.settle();
+    // The role as the server holds it, with its bag, heroes and today's counts.
+    const json::Value held = game.control("player");
+    std::vector<int> bare;
     for (const Command command : drive::everyCommand()) {
-        const bool sampled = drive::sampleAnswer(command).isObject();
-        if (!sampled && !served.contains(static_cast<int>(command))) neither.push_back(static_cast<int>(command));
+        const int number = static_cast<int>(command);
+        const json::Value body = drive::wholeAnswer(game, command);
+        ASSERT_TRUE(body.isObject()) << number;
+        // A push of a chat line or a bounty carries none.
+        EXPECT_EQ(json::getInt(body, "ret", 0), 0) << number;
+        if (std::ranges::all_of(json::keys(body), [](const std::string& key) { return key == "ret"; })) {
+            bare.push_back(number);
+        }
     }
-    for (const Command command : drive::sampledCommands()) {
-        if (served.contains(static_cast<int>(command))) both.push_back(static_cast<int>(command));
-        EXPECT_EQ(json::getInt(drive::sampleAnswer(command), "ret", -1), 0) << static_cast<int>(command);
+    std::vector<int> expected(std::begin(kOnlyAResult), std::end(kOnlyAResult));
+    expected.insert(expected.end(), std::begin(kNotYetWhole), std::end(kNotYetWhole));
+    std::ranges::sort(bare);
+    std::ranges::sort(expected);
+    EXPECT_EQ(fmt::format("{}", fmt::join(bare, ", ")), fmt::format("{}", fmt::join(expected, ", ")));
+    EXPECT_EQ(game.control("player"), held) << "the server kept what it made for the answers";
+}
+
+// Whatever the server answers is pushed too: the commands that only the scripts send among them.
+TEST(UnaskedAnswers, EveryCommandThatTheServerServesIsPushed) {
+    drive::Session game{{}};
+    std::set<int> pushed;
+    for (const Command command : drive::everyCommand()) pushed.insert(static_cast<int>(command));
+    std::vector<int> missing;
+    for (const int command : json::getInts(game.control("commands"), "served")) {
+        if (!pushed.contains(command)) missing.push_back(command);
     }
-    EXPECT_THAT(neither, testing::IsEmpty());
-    EXPECT_THAT(both, testing::IsEmpty());
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ TEST_F(ServerTest, PushesFollowUnderTheirOwnKey) {
     const auto push = client.receive().value();
     EXPECT_EQ(push.command, Command::ChatPush);
     EXPECT_EQ(push.textKey, 102);
-    EXPECT_EQ(push.body, R"({"data": "hello", "ret": 0})"_json);
+    EXPECT_EQ(push.body, R"({"data": "hello"})"_json) << "a chat line carries no result";
+
+    server.control("push", R"({"command": 102, "body": {"unread_mails": 1}})"_json);
+    EXPECT_EQ(client.receive().value().body, R"({"unread_mails": 1, "ret": 0})"_json);
 }
 
 TEST_F(ServerTest, AChatLinePastItsBoundIsRefusedAndHeardByNobody) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ScriptCommands.h"
 #include "data/player/UserInfo.h"
 #include "features/home/model/ActivityScripts.h"
 #include "tools/drive/Screen.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr Command kOpenSoulBox{247};
+using scripted::kOpenSoulBox;
 
 TEST(SoulBox, WithTooFewDiamondsItOpensTheRechargeScreenAndSendsNothing) {
     drive::Session game({.veteran = true});

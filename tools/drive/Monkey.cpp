@@ -344,9 +344,10 @@ void Monkey::awaitBarrage() {
     if (!hasEnded()) m_session.settle();
 }
 
-// An answer of any command that nothing asked for, or one of the server's own pushes, whole or with fields spoilt: what
-// the game last heard under it, or for a command that the local server never answers, a sample of what a server would.
-// Whatever screen is up must take it in its stride. Any command that the game names: the game hears them all.
+// An answer of any command that nothing asked for, or one of the server's own pushes, whole or with fields spoilt: the
+// server's own answer of the moment, which it does not keep, or for a command that the local server never answers
+// whole, a sample of what a server would. Whatever screen is up must take it in its stride. Any command that the game
+// names, and those of its scripts: the game hears them all.
 void Monkey::pushUnasked() {
     const bool ownAccord = m_pushRandom() % 4 == 0;
     const auto commands = everyCommand();

@@ -34,14 +34,18 @@ constexpr const char* kDuel = R"json({
     {"normal_dam": 450, "player_id": 3, "cur_hp": 0, "status": 0, "buff_effect": 0}]}]}
 })json";
 
-// By command number: each with the fields that the game reads of it, filled as a server would fill them.
+// By command number: each with the fields that the game reads of it, filled and typed as a server would fill them.
+// The pushes of chat lines and bounties carry no "ret".
 constexpr const char* kAnswers = R"json({
-"25": {"ret": 0, "msg_type": 1, "data": "well met", "user_id": "4001", "nick_name": "Wren"},
+"16": {"ret": 0, "store_type": 1, "del_pos": 0, "latest_price": 100, "next_buy_vip_level": 0, "currency_type": 2,
+  "cur_val": "4900", "award": {"item": [{"pos": 0, "id": 1000001, "overlap_count": 1}]}},
+"25": {"msg_type": 1, "data": "well met", "user_id": "4001", "nick_name": "Wren"},
+"76": {"ret": 0, "encrypt_key": "bm90IGEga2V5IHRoYXQgb3BlbnM="},
 "77": {"ret": 0, "remain_stamina": 40, "last_calc_stamina_time": 1781085600, "stage_slot": [
   {"id": 1, "monster_id": 1141, "quality": 1, "done": false},
   {"id": 2, "quality": 2, "gold": 300, "done": false},
   {"id": 3, "quality": 1, "item": {"pos": 0, "id": 1000001, "overlap_count": 1}, "done": false}]},
-"78": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": 20}, "unexpected_award": {"diamond": "5"},
+"78": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": "20"}, "unexpected_award": {"diamond": 5},
   "remain_stamina": 34, "last_calc_stamina_time": 1781085600, "campaign_award_step": true,
   "stage_slot": [{"id": 1, "monster_id": 1141, "quality": 1, "done": true}],
   "finish_award": {"gold": "1000"}},
@@ -55,21 +59,32 @@ constexpr const char* kAnswers = R"json({
    "disable_remain_time": 0, "stamina_cost": 6}]},
 "124": {"ret": 0, "award": {"pos": 0, "id": 1000001, "overlap_count": 1},
   "item": [{"pos": 0, "id": 1000001, "overlap_count": 1}]},
-"151": {"ret": 0, "award": {"gold": "300", "diamond": "5"}, "main_progress": 3, "total_stars": 9},
+"151": {"ret": 0, "award": {"gold": "300", "diamond": 5}, "main_progress": 3, "total_stars": 9},
 "154": {"ret": 0, "duel": true, "user_id": "4001", "battle_info": {"player_info": [{"cur_avatar":
   {"nick_name": "Wren", "sex": 1, "head_decoration": 0, "clothes": 0, "trousers": 0, "shoes": 0}}]}},
-"155": {"ret": 0, "updated_task": {"task_id": 1, "start_time": 1781085600, "remain_time": 3600, "finished": false,
+"155": {"updated_task": {"task_id": 1, "start_time": 1781085600, "remain_time": 3600, "finished": false,
   "sub_task": [{"sub_task_id": 1, "cur_step": 1, "total_steps": 3, "finished": false}], "seq_id": "1"}},
-"160": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": 20}, "unexpected_award": {"diamond": "5"},
+"157": {"ret": 0, "cur_diamond": 4900},
+"160": {"ret": 0, "duel": true, "award": {"gold": "300", "exp": "20"}, "unexpected_award": {"diamond": 5},
   "main_progress": 3, "stage_slot": [{"id": 2, "quality": 2, "gold": 300, "done": true}]},
 "172": {"ret": 0, "floor": 1, "brawl_state": 0, "avatar": [
   {"user_id": "4001", "nick_name": "Wren", "level": 10, "vip_level": 0, "pub_con_win": 2, "sex": 1,
-   "head_decoration": 0, "clothes": 0, "trousers": 0, "shoes": 0}]},
-"198": {"ret": 0},
-"199": {"ret": 0, "award": {"gold": "300", "diamond": "5"}},
-"230": {"ret": 0, "heroes": [9100001, 9100002, 9100003], "price": 100, "seconds_left": 3600},
-"231": {"ret": 0, "award": {"gold": "300", "diamond": "5"}}
+   "head_decoration": 0, "clothes": 0, "trousers": 0, "shoes": 0}]}
 })json";
+
+// By command number: a request that the local server answers whole, for a command whose empty request it refuses and
+// that the game may not have sent yet; "after" names the command whose own request goes first, as a battle goes before
+// its result. The server's answer is pushed, and what they changed is not kept.
+constexpr const char* kAsks = R"json({
+"14": {"body": {"store_type": 1}},
+"202": {"body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1}},
+"203": {"after": 202, "body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "win": true, "drop_treasure": true}}
+})json";
+
+const json::Value& asks() {
+    static const json::Value table = json::parse(kAsks).value();
+    return table;
+}
 
 const json::Value& answers() {
     static const json::Value table = [] {
@@ -96,16 +111,33 @@ json::Value sampleAnswer(Command command) {
     return json::member(answers(), std::to_string(static_cast<int>(command)));
 }
 
-std::vector<Command> sampledCommands() {
-    std::vector<Command> commands;
-    for (const std::string& number : json::keys(answers())) commands.push_back(static_cast<Command>(std::stoi(number)));
-    return commands;
-}
-
-json::Value wholeAnswer(const Session& session, Command command) {
+json::Value wholeAnswer(Session& session, Command command) {
     if (json::Value sample = sampleAnswer(command); sample.isObject()) return sample;
+    const auto isWhole = [](const json::Value& answer) {
+        return answer.isObject() && json::getInt(answer, "ret", -1) == 0 && answer.size() > 1;
+    };
+    // The server's own answer, made now and undone: to what the game last asked under the command, to a request that
+    // it answers whole, or to a request with nothing in it.
+    const auto askOf = [](int number) { return json::member(asks(), std::to_string(number)); };
+    const json::Value& ask = askOf(static_cast<int>(command));
+    json::Value tries(Json::arrayValue);
+    tries.append(json::object({{"body", session.request(command)}}));
+    if (ask.isObject()) {
+        json::Value tried = json::object({{"body", ask["body"]}});
+        if (const int first = json::getInt(ask, "after")) {
+            tried["first"] = json::object({{"command", first}, {"body", askOf(first)["body"]}});
+        }
+        tries.append(tried);
+    }
+    tries.append(json::object({{"body", json::object()}}));
+    for (json::Value& tried : tries) {
+        if (!tried["body"].isObject()) continue;
+        tried["command"] = static_cast<int>(command);
+        json::Value answer = session.control("try", tried);
+        if (isWhole(answer)) return answer;
+    }
     json::Value heard = session.answer(command);
-    return heard.isObject() ? heard : json::object({{"ret", 0}});
+    return isWhole(heard) ? heard : json::object({{"ret", 0}});
 }
 
 }  // namespace drive

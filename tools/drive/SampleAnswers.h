@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Command.h"
 #include "base/Json.h"
 
@@ -9,15 +7,15 @@ namespace drive {
 
 class Session;
 
-/// A whole answer of the command, as the game's handler reads it, for a command that the local server never answers:
-/// the slot map's commands, the quick challenge, those that only scripts send, and the pushes that it makes only now
-/// and then. Null for any other.
+/// A whole answer of the command, as the game's handler reads it, for a command that the local server never answers
+/// with more than a result (the slot map's commands, the quick challenge, the key exchange, and the pushes that it
+/// makes only now and then), or answers whole only to a request that depends on what the role holds (a purchase, a
+/// victory's broadcast). Null for any other.
 json::Value sampleAnswer(Command command);
-/// The commands that have one.
-std::vector<Command> sampledCommands();
 
-/// What to push under the command, whole: its sample where it has one, else what the game last heard under it from the
-/// server, else a bare success.
-json::Value wholeAnswer(const Session& session, Command command);
+/// What to push under the command, whole: its sample where it has one, else the server's own answer of the moment, to
+/// the game's last request of it or to an empty one, with nothing that it changed kept; else what the game last heard
+/// under it, else a bare success.
+json::Value wholeAnswer(Session& session, Command command);
 
 }  // namespace drive
