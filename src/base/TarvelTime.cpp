@@ -33,6 +33,17 @@ std::int64_t getNowTime() {
     return engine::clock::seconds();
 }
 
+std::int64_t monotonicNowTime() {
+    static std::mutex mutex;
+    static std::int64_t lastRead = getNowTime();
+    static std::int64_t setBack = 0;  // how far the clock has been set back in all
+    const std::lock_guard lock(mutex);
+    const std::int64_t now = getNowTime();
+    if (now < lastRead) setBack += lastRead - now;
+    lastRead = now;
+    return now + setBack;
+}
+
 std::string getTimeString(std::uint64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
     std::tm local{};

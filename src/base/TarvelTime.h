@@ -29,5 +29,9 @@ private:
 std::int64_t serverTime();
 // Now on the local clock, in seconds.
 std::int64_t getNowTime();
+// The local clock in seconds as a measure of time passed, for what is left of a wait that the server gave: a jump
+// forward, as after the phone slept, counts at once, and a clock set back, as a phone's is when it is set right, counts
+// as no time at all, so that what is left never grows again. Any thread.
+std::int64_t monotonicNowTime();
 // "2024/03/09 17:05", in the local time zone.
 std::string getTimeString(std::uint64_t seconds);

@@ -19,7 +19,6 @@ constexpr int kWriteTimeoutMilliseconds = 5000;
 // row, up to the longest pause.
 constexpr float kFirstExchangePause = 1;
 constexpr float kLongestExchangePause = 32;
-constexpr const char* kExchangeAgainKey = "exchange keys again";
 
 bool carriesUserId(NotificationId id) {
     return id != Command::AccountLogin && id != Command::Register && id != Command::KeyExchange;
@@ -88,6 +87,9 @@ void Net::startConnect(const std::string& address) {
 }
 
 void Net::GetEncryptKey() {
+    // Asked for by the login page, a new login or a lost session: earlier failures say nothing of this one, and the
+    // login page's first retry comes after the first pause.
+    m_failedExchanges = 0;
     sendMessage(Command::KeyExchange, json::object({{"pub_key", {}}}), true, true);
 }
 
@@ -229,7 +231,7 @@ void Net::storeEncryptKey(engine::Object* payload) {
         m_requestQueue->setSessionKey(std::move(key));
         if (opened) {
             m_failedExchanges = 0;
-            engine::Scheduler::instance().unschedule(this, kExchangeAgainKey);
+            cancelExchangeRetry();
             return;
         }
     } else if (answer) {
@@ -245,11 +247,13 @@ void Net::storeEncryptKey(engine::Object* payload) {
 // times, then three more behind the alert, and then the game gives up and goes back to the login page. There the
 // player may pick another realm between the tries, and it is tried until one works.
 void Net::exchangeKeysAgain() {
+    // A retry still to come, as when a return from the background tried meanwhile, gives way to this failure's own:
+    // behind the alert only OK tries again, and once given up only a login.
+    cancelExchangeRetry();
     const int earlierFailures = m_failedExchanges++;
     const bool onLoginPage = netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
     if (!onLoginPage && earlierFailures > kLastAskedRetry) {
         engine::log::info("The key exchange failed {} times in a row; giving up", m_failedExchanges);
-        m_failedExchanges = 0;
         stop();
         giveUp();
         return;
@@ -272,4 +276,8 @@ void Net::exchangeKeysAgain() {
     engine::Scheduler::instance().scheduleOnce(this, kExchangeAgainKey, pause, [this] {
         if (!m_socket_driver) startConnect();
     });
+}
+
+void Net::cancelExchangeRetry() {
+    engine::Scheduler::instance().unschedule(this, kExchangeAgainKey);
 }

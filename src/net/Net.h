@@ -126,6 +126,7 @@ private:
     // failures in a row before this one: tried again without a word, then behind the alert, then given up.
     static constexpr int kLastSilentRetry = 3;
     static constexpr int kLastAskedRetry = 6;
+    static constexpr const char* kExchangeAgainKey = "exchange keys again";
 
     // Net.cpp: the pump.
     void enqueue(NotificationId id, std::string text, bool toServer, bool showLoading);
@@ -138,13 +139,15 @@ private:
     std::string getLocalKey();
     void storeEncryptKey(engine::Object* payload);
     void exchangeKeysAgain();
+    // Main thread. Drops the next try of a failed key exchange, if one is to come.
+    void cancelExchangeRetry();
 
     // NetConnection.cpp: connecting, and the transport's callbacks, which run on its receive thread.
     void CallbackreStart() { start(); }
     void onConnected(bool connected);
     // Any thread. Asks for the alert, whose OK connects again, and drops the cover so that OK stays within reach.
     static void reportConnectionFailure();
-    // Empties the queue and goes back to the login scene.
+    // Empties the queue, drops any retry still to come and goes back to the login scene.
     void giveUp();
     int detectPacketSize(const char* data, unsigned length);
     void onReceived(const char* frame, unsigned length);

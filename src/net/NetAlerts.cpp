@@ -32,6 +32,8 @@ void Net::KickDown() {
 }
 
 void Net::alertOnce(const char* textKey, void (Net::*onOk)()) {
+    // Behind an alert only its OK goes on: a failed key exchange's next try, due meanwhile, would connect without it.
+    cancelExchangeRetry();
     if (std::exchange(bShowingAlert, true)) return;
     netHooks().showAlert(netHooks().localizedText(textKey), [this, onOk] { (this->*onOk)(); });
 }

@@ -103,6 +103,9 @@ void Net::onConnected(bool connected) {
 
 void Net::giveUp() {
     m_gaveUp = true;
+    // Until the player logs in, when the login page asks for its own exchange.
+    cancelExchangeRetry();
+    m_failedExchanges = 0;
     m_requestQueue->abandon();
     stopNetRequest();
     netHooks().goToLoginScene();

@@ -158,6 +158,27 @@ protected:
 
     void send(Command command, bool cover = true) { net.sendMessage(command, {}, true, cover); }
 
+    // Refuses that many key exchanges in a row, each on its own connection, as they come.
+    void refuseExchanges(int times) {
+        for (int time = 0; time < times; ++time) {
+            const auto answered = textsOf(Command::KeyExchange).size();
+            acceptNext();
+            EXPECT_EQ(nextRequest().command, Command::KeyExchange);
+            peer.write({Command::KeyExchange, RetCode::OK, {}, R"({"ret":260})"});
+            runUntil([&] { return textsOf(Command::KeyExchange).size() > answered; });
+            settle();
+        }
+    }
+
+    // On the login page, where the game never gives up on the exchange, the first retry of a failed one waits the
+    // first pause of a second, whatever failed before the player got there.
+    void expectTheLoginPagesFirstRetryInASecond() {
+        ASSERT_EQ(module, ModuleName::SCENE_LOGIN);
+        refuseExchanges(1);
+        for (int ticks = 0; ticks < 30; ++ticks) tick();
+        EXPECT_TRUE(peer.hasCaller()) << "the first pause is a second";
+    }
+
     std::vector<std::optional<std::string>> textsOf(NotificationId id) const {
         std::vector<std::optional<std::string>> texts;
         for (const auto& entry : posted) {
@@ -572,33 +593,23 @@ TEST_F(NetTest, AFailedKeyExchangeIsMadeAgainBeforeAnythingElseGoes) {
 // connection that cannot be made, five tries, then three behind the alert, and then the login page, with nothing of
 // what waited sent. On the login page the cover drops between the tries, and they go on.
 TEST_F(NetTest, AnExchangeThatKeepsFailingShowsTheAlertAndThenGivesUp) {
-    const auto refuse = [this](int times) {
-        for (int time = 0; time < times; ++time) {
-            const auto answered = textsOf(Command::KeyExchange).size();
-            acceptNext();
-            EXPECT_EQ(nextRequest().command, Command::KeyExchange);
-            peer.write({Command::KeyExchange, RetCode::OK, {}, R"({"ret":260})"});
-            runUntil([&] { return textsOf(Command::KeyExchange).size() > answered; });
-            settle();
-        }
-    };
     peer.listen();
     net.startConnect(SERVER_HOST);
     net.GetEncryptKey();
     send(kMail);
-    refuse(5);
+    refuseExchanges(5);
     ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
     EXPECT_FALSE(scene.covered) << "over the alert";
     EXPECT_FALSE(peer.hasCaller()) << "only OK tries again";
     EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
     for (std::size_t alert = 2; alert <= 3; ++alert) {
         pressOk();
-        refuse(1);
+        refuseExchanges(1);
         ASSERT_EQ(alerts.size(), alert);
         EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
     }
     pressOk();
-    refuse(1);
+    refuseExchanges(1);
     EXPECT_EQ(alerts.size(), 3U);
     EXPECT_EQ(module, ModuleName::SCENE_LOGIN);
     EXPECT_THAT(net.queuedCommands(), IsEmpty());
@@ -608,10 +619,66 @@ TEST_F(NetTest, AnExchangeThatKeepsFailingShowsTheAlertAndThenGivesUp) {
     // The login page's own exchange starts the count afresh, and is tried again without an alert.
     net.startConnect(SERVER_HOST);
     net.GetEncryptKey();
-    refuse(6);
+    refuseExchanges(6);
     EXPECT_EQ(alerts.size(), 3U);
     EXPECT_FALSE(scene.covered) << "on the login page, between the tries";
     EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange)));
+}
+
+// A retry still to come when another try failed, as one after a return from the background during the pause, never
+// connects behind the alert, where only OK tries again.
+TEST_F(NetTest, AnExchangeRetryThatWasToComeWaitsBehindTheAlertForOk) {
+    peer.listen();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    send(kMail);
+    refuseExchanges(4);    // the next try in 8 s
+    net.checkReconnect();  // back from the background meanwhile
+    refuseExchanges(1);
+    ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+    for (int ticks = 0; ticks < 250; ++ticks) tick();  // 10 s
+    EXPECT_FALSE(peer.hasCaller()) << "only OK tries again";
+    EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
+
+    pressOk();
+    refuseExchanges(1);
+    EXPECT_EQ(alerts.size(), 2U);
+    EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
+}
+
+// The failures counted off the login page end with the player there, by whatever way: the session lost in answer to
+// an exchange, or the connection given up behind the alert.
+TEST_F(NetTest, TheLoginPageCountsFailedExchangesAfreshAfterALostSession) {
+    peer.listen();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    refuseExchanges(3);
+    acceptNext();
+    EXPECT_EQ(nextRequest().command, Command::KeyExchange);
+    peer.write({Command::KeyExchange, RetCode::E_INVALID_SESSION, {}, "{}"});
+    runUntil([this] { return !alerts.empty(); });
+    ASSERT_THAT(alerts, ElementsAre("service_unvalidesession"));
+    pressOk();
+    expectTheLoginPagesFirstRetryInASecond();
+}
+
+TEST_F(NetTest, TheLoginPageCountsFailedExchangesAfreshAfterTheConnectionGaveUp) {
+    peer.listen();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    refuseExchanges(5);
+    ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+    net.setConnectServer("no such host:1");  // and now no server can be reached
+    for (int presses = 0; presses < 10 && module != ModuleName::SCENE_LOGIN; ++presses) {
+        pressOk();
+        settle();
+    }
+    EXPECT_TRUE(net.hasGivenUp());
+
+    // As the login page connects.
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    expectTheLoginPagesFirstRetryInASecond();
 }
 
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {

@@ -82,7 +82,13 @@ TEST_F(BountyTest, TheClockCountsFromTheLastAnswer) {
     game.skipTime(5);
     EXPECT_EQ(started.getRealRemainTime(), 595u);
     EXPECT_FALSE(started.isFailed());
+    // A clock set back, as a phone's is when it is set right, gives no time back, neither while it runs nor once over.
+    game.moveGameClock(-3600);
+    EXPECT_EQ(started.getRealRemainTime(), 595u);
     game.skipTime(1000);
+    EXPECT_EQ(started.getRealRemainTime(), 0u);
+    EXPECT_TRUE(started.isFailed());
+    game.moveGameClock(-3600);
     EXPECT_EQ(started.getRealRemainTime(), 0u);
     EXPECT_TRUE(started.isFailed());
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "data/player/UserInfo.h"
 #include "data/tables/ChargeTables.h"
+#include "engine/core/Clock.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "features/shop/model/ShopModule.h"
@@ -125,6 +128,40 @@ TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {
         post(command, "not json");
         EXPECT_THAT(posted(), Not(Contains(failure)));
     }
+}
+
+// What is left of the wait for the next online award follows the clock at once when it jumps, as after the phone
+// slept; a clock set back, as a phone's is when it is set right, gives it no time back, even once it was over. The
+// game reads it while it runs, as the home page does each time it is built and when its countdown ends.
+TEST_F(ShopModels, TheOnlineAwardsWaitFollowsTheClockWhenItJumps) {
+    constexpr std::int64_t kWait = 600, kHour = 3600, kDay = 86400;
+    const struct {
+        const char* what;
+        std::vector<std::int64_t> moves;  // of the clock, in seconds, with a reading after each
+        std::int64_t left;
+    } cases[] = {
+        {"a second", {1}, kWait - 1},
+        {"a minute", {60}, kWait - 60},
+        {"past the wait", {kWait + 1}, 0},
+        {"a day", {kDay}, 0},
+        {"three days", {3 * kDay}, 0},
+        {"set back an hour", {-kHour}, kWait},
+        {"a minute, then set back an hour", {60, -kHour}, kWait - 60},
+        {"set back an hour, then a minute", {-kHour, 60}, kWait - 60},
+        {"an hour, then set back an hour", {kHour, -kHour}, 0},
+    };
+    engine::clock::freeze(1'781'000'000'000);
+    for (const auto& [what, moves, left] : cases) {
+        SCOPED_TRACE(what);
+        answer(Command::OnlineAwardStatus, {{"next_recv_remain_time", kWait}, {"next_award_seq", 2}});
+        for (const std::int64_t seconds : moves) {
+            engine::clock::advance(static_cast<double>(seconds));
+            activities().getNowRemainTime();
+        }
+        EXPECT_EQ(activities().getNowRemainTime(), left);
+        EXPECT_EQ(activities().onlineAwardPhase(), left > 0 ? OnlineAwardPhase::Waiting : OnlineAwardPhase::Claimable);
+    }
+    engine::clock::useSystemTime();
 }
 
 TEST_F(ShopModels, ARefusedListOfScriptsLeavesNone) {

@@ -4,6 +4,7 @@
 -- right, for the server's never goes back; and after a login at a server time past 2106, when times no longer fit in
 -- 32 bits, signed or not.
 -- account: veteran
+local home = require "home"
 local BIT_31, BIT_32 = 2147483648, 4294967296
 local ONLINE_STATUS = 163
 local MINUTE, HOUR, DAY = 60, 3600, 86400
@@ -70,6 +71,21 @@ if run() == 2 then
         advance(1)
         expect_header "the phone's clock set back an hour"
         expect_countdown "the phone's clock set back an hour"
+    end
+
+    -- An hour on the online reward's wait is over, and stays over when the phone's clock is then set back an hour and
+    -- the home page is built again.
+    skip_time(HOUR)
+    advance(1)
+    expect_countdown "an hour later"
+    if set_the_phone_back(HOUR) then
+        if can_tap "rewardsPanel" then tap "rewardsPanel" end  -- the reward row closes
+        advance(0.5)
+        home.open "mail"
+        advance(1)
+        home.back()
+        advance(1)
+        expect_countdown "an hour later, the phone's clock set back an hour and the home page built again"
     end
 
     skip_time(3 * DAY)

@@ -7,6 +7,7 @@
 #include "data/player/UserInfo.h"
 #include "data/player/userChangedInfo.h"
 #include "data/tables/RewardsConfigManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Values.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "net/Net.h"
@@ -62,11 +63,14 @@ void Reward::reset() {
 }
 
 std::uint64_t Reward::getRealRemainTime() const {
-    const std::int64_t left = remain_time + (RewardsModule::getInstance()->getBaseTime() - getNowTime());
+    const std::int64_t left = remain_time + (RewardsModule::getInstance()->getBaseTime() - monotonicNowTime());
     return static_cast<std::uint64_t>(std::max<std::int64_t>(left, 0));
 }
 
 RewardsModule::RewardsModule() {
+    // What is left is read when a screen asks, and a jump forward that nothing read before the clock was set back
+    // would be lost with it: meanwhile the clock is read every second.
+    engine::Scheduler::instance().schedule(this, "watch the clock", 1, [] { monotonicNowTime(); });
     observe(Command::BountyList, [this](auto* payload) { onList(payload); });
     observeOwnAnswers(*this, Command::StartBounty, [this](auto* payload) { onStarted(payload); });
     observeOwnAnswers(*this, Command::ClaimBounty, [this](auto* payload) { onClaimed(payload); });
@@ -134,7 +138,7 @@ void RewardsModule::onList(engine::Object* payload) {
 
     setTheLatestStartingRewardNULL();
     m_loaded = true;
-    m_baseTime = getNowTime();
+    m_baseTime = monotonicNowTime();
     m_rewards.clear();
     if (json::member(*answer, "task").isArray()) {
         for (const auto& record : json::elements(*answer, "task")) m_rewards.emplace_back().initWithJson(record);
@@ -154,7 +158,7 @@ void RewardsModule::onStarted(engine::Object* payload) {
     Reward started;
     started.initWithJson(json::member(*answer, "task"));
     if (Reward* task = getRewardBySeqID(started.seq_id)) task->initWithJson(json::member(*answer, "task"));
-    m_baseTime = getNowTime();
+    m_baseTime = monotonicNowTime();
     post(Event::BountyStarted);
 }
 

@@ -8,6 +8,7 @@
 #include "data/player/UserInfo.h"
 #include "data/tables/ActivitieRewardConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
+#include "engine/core/Scheduler.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "net/Net.h"
@@ -62,6 +63,9 @@ const ActivitieRewardConfig* recordOf(ActivitieRewardType kind, const AwardState
 }  // namespace
 
 ActivitieRewardModule::ActivitieRewardModule() {
+    // What is left is read when a screen asks, and a jump forward that nothing read before the clock was set back
+    // would be lost with it: meanwhile the clock is read every second.
+    engine::Scheduler::instance().schedule(this, "watch the clock", 1, [] { monotonicNowTime(); });
     observe(Command::OnlineAwardStatus, [this](auto* payload) {
         const auto answer = acceptOr(Command::OnlineAwardStatus, Event::OnlineAwardStatusFailed, payload);
         if (!answer) return;
@@ -111,12 +115,12 @@ void ActivitieRewardModule::receiveOnlineAward() {
 
 void ActivitieRewardModule::readOnlineStatus(const json::Value& answer) {
     m_onlineRemainTime = json::getUInt(answer, "next_recv_remain_time");
-    m_onlineStatusTime = getNowTime();
+    m_onlineStatusTime = monotonicNowTime();
     m_nextAwardSeq = json::getUInt(answer, "next_award_seq");
 }
 
 std::int64_t ActivitieRewardModule::getNowRemainTime() const {
-    const std::int64_t waited = getNowTime() - m_onlineStatusTime;
+    const std::int64_t waited = monotonicNowTime() - m_onlineStatusTime;
     return std::max<std::int64_t>(static_cast<std::int64_t>(m_onlineRemainTime) - waited, 0);
 }
 

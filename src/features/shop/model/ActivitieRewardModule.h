@@ -47,7 +47,7 @@ public:
     void getLuaActivities();
 
     std::uint64_t m_onlineRemainTime = 0;
-    std::int64_t m_onlineStatusTime = 0;  // on the local clock; 0 until a status has arrived
+    std::int64_t m_onlineStatusTime = 0;  // on monotonicNowTime(); 0 until a status has arrived
     unsigned m_nextAwardSeq = 0;          // 0 once every online award has been received
     AwardStates m_levelAwards;
     AwardStates m_signInAwards;
