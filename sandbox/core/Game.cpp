@@ -111,8 +111,10 @@ json::Value Game::tryOut(const std::vector<std::pair<Command, json::Value>>& req
             return withResult({}, RetCode::E_INVALID_PLAYER);
         }
     }
-    // Thrown once the answer is made, so that the transaction is undone as a refusal's would be.
+    // Thrown once the answer is made, so that the transaction is undone as a refusal's would be. The dice are not
+    // stored with the world, so they are put back by hand.
     struct Undo {};
+    const Random dice = m_world.random();
     json::Value answer;
     try {
         m_world.transact([&] {
@@ -135,6 +137,7 @@ json::Value Game::tryOut(const std::vector<std::pair<Command, json::Value>>& req
         engine::log::error("a handler failed on trial: {}", error.what());
         answer = withResult({}, RetCode::E_SYSERR);
     }
+    m_world.random() = dice;
     return answer;
 }
 

@@ -17,6 +17,14 @@ protected:
     int swords() { return static_cast<int>(me().balance(Balance::Sword)); }
 };
 
+// What a trial of every command draws is undone with the rest of what it did.
+TEST_F(Repeats, ATrialOfACommandLeavesTheDiceAsTheyWere) {
+    becomeVeteran();
+    Random dice = world().random();
+    for (const auto& route : Rules::all().routes) m_game->tryOut({{route.first, json::object()}}, m_me);
+    EXPECT_EQ(world().random().next(), dice.next());
+}
+
 TEST_F(Repeats, EveryCommandThatGivesOrTakesNeedsARole) {
     for (const auto& [command, holdings] : valueCommands()) {
         const auto route = Rules::all().routes.find(command);
