@@ -1,23 +1,19 @@
 -- A role that another role played before it, in the same run of the game, finds every screen as a fresh start of the
 -- game shows them to it: the same nodes, places, texts and states, and the same requests, bodies and all, sent on the
--- way in. The first role feeds, fights a mission, claims an award and leaves a mole game running first. Nothing here
--- names what a model keeps: whatever one keeps of the first role and shows or sends differs from the fresh start.
+-- way in, the login page's among them. The first role feeds, fights a mission, claims an award, draws a card, fishes a
+-- round at a fishery that the other has not chosen, and leaves a mole game running first. Nothing here names what a
+-- model keeps: whatever one keeps of the first role and shows or sends differs from the fresh start.
 -- account: veteran
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
 local ROYAL_CAKE, FEED, FEEDING, BEGIN_MOLES = 400043, 113, 31, 192
+local DRAW, FISHERY_STATE, TAKE_SEAT, STOP_FISHING, REED_ROD = 99, 81, 82, 85, 400020
 
 -- Every screen that a module opens, but the home page's, the login's and the missions', which is reached from the map.
+-- The login page is compared as it stands once the realm is chosen, and with it what the login sends.
 local SCREENS = {2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34,
                  35, 37}
-
-local function on_realm(name)
-    wait "selectedServer"
-    tap "selectedServer"
-    tap("list/~" .. name)
-    login()
-end
 
 -- Nodes that move with the clock and not with a role's data (the walkers, the floating stone): their place, and their
 -- descendants', is left out, and so is a countdown's, which is centred on its text.
@@ -25,16 +21,21 @@ local MOVING = {[":AvatarBoy"] = true, [":AvatarGirl"] = true, stoneImage = true
 -- The world chat's lines, which the server's players say as the clock goes, whoever is logged in, are left out whole.
 local LEFT_OUT = {[":ChatMsgCell"] = true}
 
+-- The tavern's company and the floor that a visit is given: the server's players wander the floors as the clock goes,
+-- and a visit goes to the least crowded, so both move with the clock. What the visit asks for is still compared.
+local TAVERN, TAVERN_LEFT_OUT = 13, {[":AvatarBoy"] = true, [":AvatarGirl"] = true, nowFloor = true}
+
 -- What a screen shows, without what moves with the clock: where the moving nodes stand, the time left on a countdown
 -- and the world chat. The first role is played for longer than the fresh start, so these differ anyway.
 local function shown()
     local lines, moving_at, left_out_at = {}, nil, nil
+    local left_out = module() == TAVERN and TAVERN_LEFT_OUT or {}
     for line in tree():gmatch "[^\n]+" do
         local depth, name, class = #line:match "^ *", line:match "^ *([^%s%(]*)", line:match "(:[%w_]+) %("
         if moving_at and depth <= moving_at then moving_at = nil end
         if left_out_at and depth <= left_out_at then left_out_at = nil end
         if not moving_at and (MOVING[name] or MOVING[class]) then moving_at = depth end
-        if not left_out_at and LEFT_OUT[class] then left_out_at = depth end
+        if not left_out_at and (LEFT_OUT[class] or left_out[name] or left_out[class]) then left_out_at = depth end
         local minutes, hours
         line, minutes = line:gsub("%d+'%d+\"", "#'#\"")
         line, hours = line:gsub("%d+:%d%d:%d%d", "#:#:#")
@@ -64,6 +65,19 @@ local function sent_since(before)
         requests[#requests + 1] = command .. " " .. written(request(command), true)
     end
     return requests
+end
+
+-- Logs in on a realm; gives what the login page showed once the realm was chosen, and what the login sent until the
+-- home page was in.
+local function on_realm(name)
+    wait "selectedServer"
+    tap "selectedServer"
+    tap("list/~" .. name)
+    advance(1)
+    local page, before = shown(), #sent()
+    login()
+    settle()
+    return {shown = page, sent = sent_since(before)}
 end
 
 -- The home page's windows that no module opens, and how each closes.
@@ -125,6 +139,7 @@ if run() == 1 then
     post(10026)
     on_realm "Dawnreach"
     server("grant", {items = {{id = ROYAL_CAKE, count = 1}}})
+    server("grant", {diamond = 6000})
     restart()
 elseif run() == 2 then
     -- Some screens have the server make something the first time they are opened, as the tavern's tasks: the second
@@ -133,8 +148,10 @@ elseif run() == 2 then
     tour()
     restart()
 elseif run() == 3 then
-    on_realm "Emberfall"
-    remember("fresh", tour())
+    local login_page = on_realm "Emberfall"
+    local seen = tour()
+    seen.login = login_page
+    remember("fresh", seen)
     restart()
 else
     on_realm "Dawnreach"
@@ -170,10 +187,59 @@ else
     expect(answer(BEGIN_MOLES).token ~= nil, true, "the first role's mole game")
     home.back()
 
+    -- It draws one card at the shop's altar, and watches the show to its end.
+    home.open "shop"
+    if can_tap "shop_summon" then tap "shop_summon" end
+    wait "gaojiBtn"
+    advance(0.5)
+    tap "gaojiBtn"
+    advance(1)
+    tap "callOneBtn"
+    expect(answer(DRAW).ret, 0, "the first role's draw")
+    for _ = 1, 200 do
+        advance(0.25)
+        if can_tap "closeHeroPanelBtn" then
+            advance(2.2)
+            tap "closeHeroPanelBtn"
+        elseif count "cardBg/:Label" == 1 then
+            advance(1)
+            if not can_tap "closeHeroPanelBtn" then break end
+        end
+    end
+    tap "closeCallAgainBtn"
+    advance(0.5)
+    home.back()
+
+    -- It fishes a round at the second fishery with a rod in hand, gets up and takes the bill.
+    server("fishing", {rod = REED_ROD, count = 1, duration = 60})
+    home.open "fishing"
+    tap "changeButton"
+    advance(1)
+    tap "fishery2"
+    expect(request(FISHERY_STATE).fg_idx, 2, "the first role's fishery")
+    local seat
+    for index, place in ipairs(answer(FISHERY_STATE).fishing_seat) do
+        if place.empty and index <= 3 and not seat then seat = "seat" .. (index - 1) end
+    end
+    expect(sent_by(function() tap(assert(seat, "one of the first seats is free")) end), {TAKE_SEAT})
+    tap ":VNAlertView/okButton"
+    advance(65)
+    tap_at(40, 470)  -- the shore left of the first seat
+    settle()
+    expect(sent_by(function() tap ":VNAlertView/okButton" end), {STOP_FISHING})
+    advance(1)
+    home.back "backButton"
+    home.open "fishing"
+    wait ":FishAwardUI"
+    advance(1)
+    tap "okButton"
+    home.back "backButton"
+
     post(10026)
-    on_realm "Emberfall"
+    local login_page = on_realm "Emberfall"
     local fresh, after = recall "fresh", tour()
-    local looked = {"home", "missions", unpack(WINDOWS)}
+    after.login = login_page
+    local looked = {"login", "home", "missions", unpack(WINDOWS)}
     for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
     local differences = {}
     for _, screen in ipairs(looked) do
