@@ -7,6 +7,7 @@
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
+local seen = require "seen"
 local ROYAL_CAKE, FEED, FEEDING, BEGIN_MOLES = 400043, 113, 31, 192
 local DRAW, FISHERY_STATE, TAKE_SEAT, STOP_FISHING, REED_ROD = 99, 81, 82, 85, 400020
 
@@ -15,58 +16,6 @@ local DRAW, FISHERY_STATE, TAKE_SEAT, STOP_FISHING, REED_ROD = 99, 81, 82, 85, 4
 local SCREENS = {2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34,
                  35, 37}
 
--- Nodes that move with the clock and not with a role's data (the walkers, the floating stone): their place, and their
--- descendants', is left out, and so is a countdown's, which is centred on its text.
-local MOVING = {[":AvatarBoy"] = true, [":AvatarGirl"] = true, stoneImage = true}
--- The world chat's lines, which the server's players say as the clock goes, whoever is logged in, are left out whole.
-local LEFT_OUT = {[":ChatMsgCell"] = true}
-
--- The tavern's company and the floor that a visit is given: the server's players wander the floors as the clock goes,
--- and a visit goes to the least crowded, so both move with the clock. What the visit asks for is still compared.
-local TAVERN, TAVERN_LEFT_OUT = 13, {[":AvatarBoy"] = true, [":AvatarGirl"] = true, nowFloor = true}
-
--- What a screen shows, without what moves with the clock: where the moving nodes stand, the time left on a countdown
--- and the world chat. The first role is played for longer than the fresh start, so these differ anyway.
-local function shown()
-    local lines, moving_at, left_out_at = {}, nil, nil
-    local left_out = module() == TAVERN and TAVERN_LEFT_OUT or {}
-    for line in tree():gmatch "[^\n]+" do
-        local depth, name, class = #line:match "^ *", line:match "^ *([^%s%(]*)", line:match "(:[%w_]+) %("
-        if moving_at and depth <= moving_at then moving_at = nil end
-        if left_out_at and depth <= left_out_at then left_out_at = nil end
-        if not moving_at and (MOVING[name] or MOVING[class]) then moving_at = depth end
-        if not left_out_at and (LEFT_OUT[class] or left_out[name] or left_out[class]) then left_out_at = depth end
-        local minutes, hours
-        line, minutes = line:gsub("%d+'%d+\"", "#'#\"")
-        line, hours = line:gsub("%d+:%d%d:%d%d", "#:#:#")
-        if moving_at or minutes + hours > 0 then line = line:gsub(" %(%-?%d+, %-?%d+%)", "") end
-        if not left_out_at then lines[#lines + 1] = line end
-    end
-    return lines
-end
-
--- A body as text, its keys in order. The role's own id, which the game puts in every request, is left out.
-local function written(value, top)
-    if type(value) ~= "table" then return tostring(value) end
-    local keys = {}
-    for key in pairs(value) do
-        if not (top and key == "user_id") then keys[#keys + 1] = key end
-    end
-    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
-    local parts = {}
-    for _, key in ipairs(keys) do parts[#parts + 1] = tostring(key) .. "=" .. written(value[key]) end
-    return "{" .. table.concat(parts, ", ") .. "}"
-end
-
--- The requests sent since `before`, each with the last body sent under its command.
-local function sent_since(before)
-    local requests = {}
-    for _, command in ipairs {unpack(sent(), before + 1)} do
-        requests[#requests + 1] = command .. " " .. written(request(command), true)
-    end
-    return requests
-end
-
 -- Logs in on a realm; gives what the login page showed once the realm was chosen, and what the login sent until the
 -- home page was in.
 local function on_realm(name)
@@ -74,10 +23,10 @@ local function on_realm(name)
     tap "selectedServer"
     tap("list/~" .. name)
     advance(1)
-    local page, before = shown(), #sent()
+    local page, before = seen.shown(), #sent()
     login()
     settle()
-    return {shown = page, sent = sent_since(before)}
+    return {shown = page, sent = seen.sent_since(before)}
 end
 
 -- The home page's windows that no module opens, and how each closes.
@@ -91,14 +40,14 @@ local CLOSE = {
 local function tour()
     settle()
     advance(1)
-    local seen = {home = {shown = shown(), sent = {}}}
+    local screens = {home = {shown = seen.shown(), sent = {}}}
     for _, window in ipairs(WINDOWS) do
         local before = #sent()
         home.open(window)
         wait(CLOSE[window][1])
         settle()
         advance(1)
-        seen[window] = {shown = shown(), sent = sent_since(before)}
+        screens[window] = {shown = seen.shown(), sent = seen.sent_since(before)}
         CLOSE[window][2]()
         wait_gone(CLOSE[window][1])
     end
@@ -107,7 +56,7 @@ local function tour()
         open(screen)
         settle()
         advance(1)
-        seen[tostring(screen)] = {shown = shown(), sent = sent_since(before)}
+        screens[tostring(screen)] = {shown = seen.shown(), sent = seen.sent_since(before)}
         home.back()
     end
     -- The missions page, of the first dungeon in view that is open.
@@ -116,20 +65,9 @@ local function tour()
     if visible ":StoryLayerUI" then campaign.read_story() end
     settle()
     advance(1)
-    seen.missions = {shown = shown(), sent = sent_since(before)}
+    screens.missions = {shown = seen.shown(), sent = seen.sent_since(before)}
     home.back()
-    return seen
-end
-
--- The lines where the two differ, a few of them, for the message.
-local function difference(fresh, after)
-    local lines = {}
-    for i = 1, math.max(#fresh, #after) do
-        if fresh[i] ~= after[i] and #lines < 8 then
-            lines[#lines + 1] = "  fresh start: " .. tostring(fresh[i]) .. "\n  after the other role: " .. tostring(after[i])
-        end
-    end
-    return table.concat(lines, "\n")
+    return screens
 end
 
 if run() == 1 then
@@ -149,9 +87,9 @@ elseif run() == 2 then
     restart()
 elseif run() == 3 then
     local login_page = on_realm "Emberfall"
-    local seen = tour()
-    seen.login = login_page
-    remember("fresh", seen)
+    local fresh = tour()
+    fresh.login = login_page
+    remember("fresh", fresh)
     restart()
 else
     on_realm "Dawnreach"
@@ -237,21 +175,9 @@ else
 
     post(10026)
     local login_page = on_realm "Emberfall"
-    local fresh, after = recall "fresh", tour()
+    local after = tour()
     after.login = login_page
     local looked = {"login", "home", "missions", unpack(WINDOWS)}
     for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
-    local differences = {}
-    for _, screen in ipairs(looked) do
-        local was, is = fresh[screen], after[screen]
-        if table.concat(is.sent, "\n") ~= table.concat(was.sent, "\n") then
-            differences[#differences + 1] = "screen " .. screen .. " sends what the first role left:\n" ..
-                                            difference(was.sent, is.sent)
-        end
-        if table.concat(is.shown, "\n") ~= table.concat(was.shown, "\n") then
-            differences[#differences + 1] = "screen " .. screen .. " shows the first role:\n" ..
-                                            difference(was.shown, is.shown)
-        end
-    end
-    if #differences > 0 then error(table.concat(differences, "\n")) end
+    seen.compare(recall "fresh", after, looked)
 end
