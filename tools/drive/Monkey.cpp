@@ -297,51 +297,58 @@ void Monkey::spoilEveryCommand() {
 // may outlast the game's longest pause.
 void Monkey::awaitBarrage() {
     const Net& net = *Net::getInstance();
-    const float patience =
-        kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size());
+    const BarrageBounds bounds{
+        .working = kBarragePatience + kSecondsPerQueuedRequest * static_cast<float>(net.queuedCommands().size()),
+        .longestStillness = kLongestStillness};
     const auto heldForLogin = [&] { return m_session.module() == ModuleName::MODULE_LOGIN && net.hasGivenUp(); };
     const auto answered = [&] {
         return net.queuedCommands().empty() || net.isShowingAlert() || hasEnded() || heldForLogin();
     };
-    float working = 0;
-    float stillInAll = 0;
-    float longestStill = 0;
-    const auto waitUntil = [&](const std::function<bool()>& done) {
-        float stillness = 0;
-        while (!done()) {
-            if (net.isIdle()) {
-                stillness += Session::kFrame;
-                stillInAll += Session::kFrame;
-                longestStill = std::max(longestStill, stillness);
-                if (stillness > kLongestStillness) {
-                    throw Failure(fmt::format("The game held {} of the barrage's requests for {:.0f} s without sending",
-                                              net.queuedCommands().size(), stillness));
-                }
-            } else {
-                stillness = 0;
-                working += Session::kFrame;
-                if (working > patience) {
-                    throw Failure(
-                        fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
-                                    "more while the game stood still between its tries",
-                                    patience, stillInAll));
-                }
-            }
-            m_session.frame();
-            Session::yieldRealTime();
-        }
+    const auto still = [&] { return net.isIdle(); };
+    const auto queued = [&] { return net.queuedCommands().size(); };
+    const auto frame = [&] {
+        m_session.frame();
+        Session::yieldRealTime();
     };
+    BarrageTime time;
     // A key exchange among them, its answer spoilt too, leaves the game still until it can exchange keys again, which
     // no answer spoilt lets it do: then the server spoils only its share again.
-    waitUntil([&] { return answered() || net.isIdle(); });
+    awaitRequests([&] { return answered() || net.isIdle(); }, still, queued, frame, bounds, time);
     if (!answered()) setServerHostile(true);
-    waitUntil(answered);
-    note(fmt::format("the barrage took {:.1f} s, and {:.1f} s more standing still, {:.1f} s at the longest", working,
-                     stillInAll, longestStill));
+    awaitRequests(answered, still, queued, frame, bounds, time);
+    note(fmt::format("the barrage took {:.1f} s, and {:.1f} s more standing still, {:.1f} s at the longest",
+                     time.working, time.stillInAll, time.longestStill));
     if (heldForLogin() && !net.queuedCommands().empty()) {
         note(fmt::format("the login page holds {} requests until a login", net.queuedCommands().size()));
     }
     if (!hasEnded()) m_session.settle();
+}
+
+void awaitRequests(const std::function<bool()>& done, const std::function<bool()>& still,
+                   const std::function<std::size_t()>& queued, const std::function<void()>& frame, BarrageBounds bounds,
+                   BarrageTime& time) {
+    float stillness = 0;
+    while (!done()) {
+        if (still()) {
+            stillness += Session::kFrame;
+            time.stillInAll += Session::kFrame;
+            time.longestStill = std::max(time.longestStill, stillness);
+            if (stillness > bounds.longestStillness) {
+                throw Failure(fmt::format("The game held {} of the barrage's requests for {:.0f} s without sending",
+                                          queued(), stillness));
+            }
+        } else {
+            stillness = 0;
+            time.working += Session::kFrame;
+            if (time.working > bounds.working) {
+                throw Failure(
+                    fmt::format("Waited {} s for the barrage's requests to be answered, and {:.0f} s "
+                                "more while the game stood still between its tries",
+                                bounds.working, time.stillInAll));
+            }
+        }
+        frame();
+    }
 }
 
 // An answer of any command that nothing asked for, or one of the server's own pushes, whole or with fields spoilt: the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -134,5 +135,27 @@ private:
     std::deque<std::string> m_trail;
     Damage m_damage;
 };
+
+/// Game time that a barrage's requests are given.
+struct BarrageBounds {
+    /// In all, the frames in which the game works at them: connects, writes or waits for their answers.
+    float working;
+    /// The frames in a row in which it stands still with them queued, as it does between the tries of a key exchange.
+    float longestStillness;
+};
+
+/// What the waits for one barrage have counted, in seconds of game time.
+struct BarrageTime {
+    float working = 0;
+    float stillInAll = 0;
+    float longestStill = 0;
+};
+
+/// Plays `frame` until `done`, counting each frame in `time` as one in which the game works or, when `still`, one in
+/// which it stands still: standing still takes nothing from the time for working. Throws Failure when the working
+/// frames outlast their bound, or when one stillness does: the game then holds the `queued` requests and never sends.
+void awaitRequests(const std::function<bool()>& done, const std::function<bool()>& still,
+                   const std::function<std::size_t()>& queued, const std::function<void()>& frame, BarrageBounds bounds,
+                   BarrageTime& time);
 
 }  // namespace drive

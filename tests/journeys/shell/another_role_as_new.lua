@@ -1,69 +1,32 @@
 -- A role that another role played before it, in the same run of the game, finds every screen as a fresh start of the
 -- game shows them to it: the same nodes, places, texts and states, and the same requests, bodies and all, sent on the
--- way in. The first role feeds, fights a mission, claims an award and leaves a mole game running first. Nothing here
--- names what a model keeps: whatever one keeps of the first role and shows or sends differs from the fresh start.
+-- way in, the login page's among them. The first role feeds, fights a mission, claims an award, draws a card, fishes a
+-- round at a fishery that the other has not chosen, and leaves a mole game running first. Nothing here names what a
+-- model keeps: whatever one keeps of the first role and shows or sends differs from the fresh start.
 -- account: veteran
 local battle = require "battle"
 local campaign = require "campaign"
 local home = require "home"
+local seen = require "seen"
 local ROYAL_CAKE, FEED, FEEDING, BEGIN_MOLES = 400043, 113, 31, 192
+local DRAW, FISHERY_STATE, TAKE_SEAT, STOP_FISHING, REED_ROD = 99, 81, 82, 85, 400020
 
 -- Every screen that a module opens, but the home page's, the login's and the missions', which is reached from the map.
+-- The login page is compared as it stands once the realm is chosen, and with it what the login sends.
 local SCREENS = {2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34,
                  35, 37}
 
+-- Logs in on a realm; gives what the login page showed once the realm was chosen, and what the login sent until the
+-- home page was in.
 local function on_realm(name)
     wait "selectedServer"
     tap "selectedServer"
     tap("list/~" .. name)
+    advance(1)
+    local page, before = seen.shown(), #sent()
     login()
-end
-
--- Nodes that move with the clock and not with a role's data (the walkers, the floating stone): their place, and their
--- descendants', is left out, and so is a countdown's, which is centred on its text.
-local MOVING = {[":AvatarBoy"] = true, [":AvatarGirl"] = true, stoneImage = true}
--- The world chat's lines, which the server's players say as the clock goes, whoever is logged in, are left out whole.
-local LEFT_OUT = {[":ChatMsgCell"] = true}
-
--- What a screen shows, without what moves with the clock: where the moving nodes stand, the time left on a countdown
--- and the world chat. The first role is played for longer than the fresh start, so these differ anyway.
-local function shown()
-    local lines, moving_at, left_out_at = {}, nil, nil
-    for line in tree():gmatch "[^\n]+" do
-        local depth, name, class = #line:match "^ *", line:match "^ *([^%s%(]*)", line:match "(:[%w_]+) %("
-        if moving_at and depth <= moving_at then moving_at = nil end
-        if left_out_at and depth <= left_out_at then left_out_at = nil end
-        if not moving_at and (MOVING[name] or MOVING[class]) then moving_at = depth end
-        if not left_out_at and LEFT_OUT[class] then left_out_at = depth end
-        local minutes, hours
-        line, minutes = line:gsub("%d+'%d+\"", "#'#\"")
-        line, hours = line:gsub("%d+:%d%d:%d%d", "#:#:#")
-        if moving_at or minutes + hours > 0 then line = line:gsub(" %(%-?%d+, %-?%d+%)", "") end
-        if not left_out_at then lines[#lines + 1] = line end
-    end
-    return lines
-end
-
--- A body as text, its keys in order. The role's own id, which the game puts in every request, is left out.
-local function written(value, top)
-    if type(value) ~= "table" then return tostring(value) end
-    local keys = {}
-    for key in pairs(value) do
-        if not (top and key == "user_id") then keys[#keys + 1] = key end
-    end
-    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
-    local parts = {}
-    for _, key in ipairs(keys) do parts[#parts + 1] = tostring(key) .. "=" .. written(value[key]) end
-    return "{" .. table.concat(parts, ", ") .. "}"
-end
-
--- The requests sent since `before`, each with the last body sent under its command.
-local function sent_since(before)
-    local requests = {}
-    for _, command in ipairs {unpack(sent(), before + 1)} do
-        requests[#requests + 1] = command .. " " .. written(request(command), true)
-    end
-    return requests
+    settle()
+    return {shown = page, sent = seen.sent_since(before)}
 end
 
 -- The home page's windows that no module opens, and how each closes.
@@ -77,14 +40,14 @@ local CLOSE = {
 local function tour()
     settle()
     advance(1)
-    local seen = {home = {shown = shown(), sent = {}}}
+    local screens = {home = {shown = seen.shown(), sent = {}}}
     for _, window in ipairs(WINDOWS) do
         local before = #sent()
         home.open(window)
         wait(CLOSE[window][1])
         settle()
         advance(1)
-        seen[window] = {shown = shown(), sent = sent_since(before)}
+        screens[window] = {shown = seen.shown(), sent = seen.sent_since(before)}
         CLOSE[window][2]()
         wait_gone(CLOSE[window][1])
     end
@@ -93,7 +56,7 @@ local function tour()
         open(screen)
         settle()
         advance(1)
-        seen[tostring(screen)] = {shown = shown(), sent = sent_since(before)}
+        screens[tostring(screen)] = {shown = seen.shown(), sent = seen.sent_since(before)}
         home.back()
     end
     -- The missions page, of the first dungeon in view that is open.
@@ -102,20 +65,9 @@ local function tour()
     if visible ":StoryLayerUI" then campaign.read_story() end
     settle()
     advance(1)
-    seen.missions = {shown = shown(), sent = sent_since(before)}
+    screens.missions = {shown = seen.shown(), sent = seen.sent_since(before)}
     home.back()
-    return seen
-end
-
--- The lines where the two differ, a few of them, for the message.
-local function difference(fresh, after)
-    local lines = {}
-    for i = 1, math.max(#fresh, #after) do
-        if fresh[i] ~= after[i] and #lines < 8 then
-            lines[#lines + 1] = "  fresh start: " .. tostring(fresh[i]) .. "\n  after the other role: " .. tostring(after[i])
-        end
-    end
-    return table.concat(lines, "\n")
+    return screens
 end
 
 if run() == 1 then
@@ -125,6 +77,7 @@ if run() == 1 then
     post(10026)
     on_realm "Dawnreach"
     server("grant", {items = {{id = ROYAL_CAKE, count = 1}}})
+    server("grant", {diamond = 6000})
     restart()
 elseif run() == 2 then
     -- Some screens have the server make something the first time they are opened, as the tavern's tasks: the second
@@ -133,8 +86,10 @@ elseif run() == 2 then
     tour()
     restart()
 elseif run() == 3 then
-    on_realm "Emberfall"
-    remember("fresh", tour())
+    local login_page = on_realm "Emberfall"
+    local fresh = tour()
+    fresh.login = login_page
+    remember("fresh", fresh)
     restart()
 else
     on_realm "Dawnreach"
@@ -170,22 +125,59 @@ else
     expect(answer(BEGIN_MOLES).token ~= nil, true, "the first role's mole game")
     home.back()
 
-    post(10026)
-    on_realm "Emberfall"
-    local fresh, after = recall "fresh", tour()
-    local looked = {"home", "missions", unpack(WINDOWS)}
-    for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
-    local differences = {}
-    for _, screen in ipairs(looked) do
-        local was, is = fresh[screen], after[screen]
-        if table.concat(is.sent, "\n") ~= table.concat(was.sent, "\n") then
-            differences[#differences + 1] = "screen " .. screen .. " sends what the first role left:\n" ..
-                                            difference(was.sent, is.sent)
-        end
-        if table.concat(is.shown, "\n") ~= table.concat(was.shown, "\n") then
-            differences[#differences + 1] = "screen " .. screen .. " shows the first role:\n" ..
-                                            difference(was.shown, is.shown)
+    -- It draws one card at the shop's altar, and watches the show to its end.
+    home.open "shop"
+    if can_tap "shop_summon" then tap "shop_summon" end
+    wait "gaojiBtn"
+    advance(0.5)
+    tap "gaojiBtn"
+    advance(1)
+    tap "callOneBtn"
+    expect(answer(DRAW).ret, 0, "the first role's draw")
+    for _ = 1, 200 do
+        advance(0.25)
+        if can_tap "closeHeroPanelBtn" then
+            advance(2.2)
+            tap "closeHeroPanelBtn"
+        elseif count "cardBg/:Label" == 1 then
+            advance(1)
+            if not can_tap "closeHeroPanelBtn" then break end
         end
     end
-    if #differences > 0 then error(table.concat(differences, "\n")) end
+    tap "closeCallAgainBtn"
+    advance(0.5)
+    home.back()
+
+    -- It fishes a round at the second fishery with a rod in hand, gets up and takes the bill.
+    server("fishing", {rod = REED_ROD, count = 1, duration = 60})
+    home.open "fishing"
+    tap "changeButton"
+    advance(1)
+    tap "fishery2"
+    expect(request(FISHERY_STATE).fg_idx, 2, "the first role's fishery")
+    local seat
+    for index, place in ipairs(answer(FISHERY_STATE).fishing_seat) do
+        if place.empty and index <= 3 and not seat then seat = "seat" .. (index - 1) end
+    end
+    expect(sent_by(function() tap(assert(seat, "one of the first seats is free")) end), {TAKE_SEAT})
+    tap ":VNAlertView/okButton"
+    advance(65)
+    tap_at(40, 470)  -- the shore left of the first seat
+    settle()
+    expect(sent_by(function() tap ":VNAlertView/okButton" end), {STOP_FISHING})
+    advance(1)
+    home.back "backButton"
+    home.open "fishing"
+    wait ":FishAwardUI"
+    advance(1)
+    tap "okButton"
+    home.back "backButton"
+
+    post(10026)
+    local login_page = on_realm "Emberfall"
+    local after = tour()
+    after.login = login_page
+    local looked = {"login", "home", "missions", unpack(WINDOWS)}
+    for _, screen in ipairs(SCREENS) do looked[#looked + 1] = tostring(screen) end
+    seen.compare(recall "fresh", after, looked)
 end
