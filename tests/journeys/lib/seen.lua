@@ -9,20 +9,35 @@ local MOVING = {[":AvatarBoy"] = true, [":AvatarGirl"] = true, stoneImage = true
 local LEFT_OUT = {[":ChatMsgCell"] = true}
 
 -- The tavern's company and the floor that a visit is given: the server's players wander the floors as the clock goes,
--- and a visit goes to the least crowded, so both move with the clock. What the visit asks for is still compared.
+-- and a visit goes to the least crowded, so both move with the clock. The role's own figure, the one that holds a
+-- button named by its id, is still compared, and so is what the visit asks for.
 local TAVERN, TAVERN_LEFT_OUT = 13, {[":AvatarBoy"] = true, [":AvatarGirl"] = true, nowFloor = true}
+
+-- Whether the node on line `at` of `lines` holds, at any depth, a node named `name`.
+local function holds(lines, at, name)
+    local depth = #lines[at]:match "^ *"
+    for i = at + 1, #lines do
+        if #lines[i]:match "^ *" <= depth then return false end
+        if lines[i]:match "^ *([^%s%(]*)" == name then return true end
+    end
+    return false
+end
 
 -- What a screen shows, without what moves with the clock: where the moving nodes stand, the time left on a countdown
 -- and the world chat. The first role is played for longer than the fresh start, so these differ anyway.
 function seen.shown()
     local lines, moving_at, left_out_at = {}, nil, nil
     local left_out = module() == TAVERN and TAVERN_LEFT_OUT or {}
-    for line in tree():gmatch "[^\n]+" do
+    local own = tostring(player().id)
+    local tree_lines = {}
+    for line in tree():gmatch "[^\n]+" do tree_lines[#tree_lines + 1] = line end
+    for at, line in ipairs(tree_lines) do
         local depth, name, class = #line:match "^ *", line:match "^ *([^%s%(]*)", line:match "(:[%w_]+) %("
         if moving_at and depth <= moving_at then moving_at = nil end
         if left_out_at and depth <= left_out_at then left_out_at = nil end
         if not moving_at and (MOVING[name] or MOVING[class]) then moving_at = depth end
-        if not left_out_at and (LEFT_OUT[class] or left_out[name] or left_out[class]) then left_out_at = depth end
+        local company = (left_out[name] or left_out[class]) and not holds(tree_lines, at, own)
+        if not left_out_at and (LEFT_OUT[class] or company) then left_out_at = depth end
         local minutes, hours
         line, minutes = line:gsub("%d+'%d+\"", "#'#\"")
         line, hours = line:gsub("%d+:%d%d:%d%d", "#:#:#")
