@@ -104,6 +104,16 @@ function home.open_shop_item(place)
     return tonumber(text "infoHeadView/costLabel")
 end
 
+-- From the home page to the shop's altar of the better summons, open on its draws.
+function home.open_altar()
+    home.open "shop"
+    if can_tap "shop_summon" then tap "shop_summon" end
+    wait "gaojiBtn"
+    advance(0.5)
+    tap "gaojiBtn"
+    advance(1)
+end
+
 -- Logs a new player in past the introduction: {level = 5, finish_guides = {...}} and the like are set first, or what
 -- a function makes of the saved form. The journey starts over for that, so this is its first step.
 function home.login_as_newcomer(state)

@@ -126,12 +126,7 @@ else
     home.back()
 
     -- It draws one card at the shop's altar, and watches the show to its end.
-    home.open "shop"
-    if can_tap "shop_summon" then tap "shop_summon" end
-    wait "gaojiBtn"
-    advance(0.5)
-    tap "gaojiBtn"
-    advance(1)
+    home.open_altar()
     tap "callOneBtn"
     expect(answer(DRAW).ret, 0, "the first role's draw")
     for _ = 1, 200 do

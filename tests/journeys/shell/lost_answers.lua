@@ -80,12 +80,7 @@ local CASES = {
         what = "a one-card draw",
         command = 99,
         open = function()
-            home.open "shop"
-            if can_tap "shop_summon" then tap "shop_summon" end
-            wait "gaojiBtn"
-            advance(0.5)
-            tap "gaojiBtn"
-            advance(1)
+            home.open_altar()
             return {heroes = 1}
         end,
         act = function()

@@ -53,12 +53,7 @@ local buttons = {
          -- Given behind the game's back, so that the draw can be paid for.
          allow_differ "diamond"
          server("grant", {diamond = 1000})
-         home.open "shop"
-         if can_tap "shop_summon" then tap "shop_summon" end
-         wait "gaojiBtn"
-         advance(0.5)
-         tap "gaojiBtn"
-         advance(1)
+         home.open_altar()
          return {heroes = 1}
      end},
     {what = "a mail's gold", command = MAIL_OP, button = "open_getItemsButton",
