@@ -196,6 +196,71 @@ TEST_F(Restarts, AnOrderDoneWithIsNotOfferedAgainFromAMendedCopyPutBack) {
     EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), "[]\n");
 }
 
+// Orders done with are noted only while some settings here mention them: an order that no copy holds goes at once, and
+// the note with the last copy. The settings in use count as they are on disk, since a change that could not be written
+// leaves them holding what was dropped.
+TEST_F(Restarts, AnOrderDoneWithIsNotedOnlyWhileSomeSettingsMentionIt) {
+    const std::string whole = R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                              R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a"})";
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << whole.substr(0, whole.size() - 1);
+    readSettings(true);
+    const test::Warnings warnings;
+    ASSERT_EQ(SavedTrade::load().orderId, "7-3-a");
+    SavedTrade::forget("7-3-a");
+    SavedTrade::forget("7-1-a");
+    // Paid and reported since the damage: no copy holds it.
+    SavedTrade{"7-4-a", 2}.save();
+    SavedTrade::forget("7-4-a");
+    ASSERT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n7-4-a\n");
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n");
+
+    // The copy mended and put back, on a disk too full to write the settings without its orders.
+    std::ofstream(settingsPath(), std::ios::trunc) << whole;
+    fs::remove(settingsPath() + ".damaged");
+    readSettings(false);
+    {
+        const test::FullDisk full(1);
+        EXPECT_EQ(SavedTrade::load().orderId, "");
+    }
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n");
+
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    EXPECT_FALSE(fs::exists(finished));
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPaySuccessTrageIDKey"), "");
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+}
+
+// A note of orders done with that cannot be read might name any order: none is taken back from damaged settings while
+// it cannot be read, and it is left as found, with a warning that names it. Once it can be read, what it does not name
+// is taken back.
+TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndOffersNothing) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                                  << R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    std::ofstream(finished) << "7-3-a\n";
+    readSettings(true);
+    const test::Warnings warnings;
+    {
+        const test::FailingReads unreadable({finished});
+        EXPECT_EQ(SavedTrade::load().orderId, "");
+    }
+    EXPECT_TRUE(warnings.mention(finished + " cannot be read"));
+
+    const SavedTrade earlier = SavedTrade::load();
+    EXPECT_EQ(earlier.orderId, "7-1-a");
+    EXPECT_EQ(earlier.packId, 1);
+    {
+        const test::FailingReads unreadable({finished});
+        SavedTrade::forget("7-1-a");
+    }
+    EXPECT_TRUE(warnings.mention("Cannot note in " + finished));
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n");
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     installFirstUpdate();
