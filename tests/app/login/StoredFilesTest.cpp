@@ -234,10 +234,10 @@ TEST_F(Restarts, AnOrderDoneWithIsNotedOnlyWhileSomeSettingsMentionIt) {
     EXPECT_EQ(SavedTrade::load().orderId, "");
 }
 
-// A note of orders done with that cannot be read might name any order: none is taken back from damaged settings while
-// it cannot be read, and it is left as found, with a warning that names it. Once it can be read, what it does not name
-// is taken back.
-TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndOffersNothing) {
+// A note of orders done with that cannot be read is taken as naming nothing, as when it is missing: the damaged copy's
+// order is taken back, since holding it would lose it once the settings hold another, and the server refuses a repeat.
+// The warning names the note, which is left as found; once it can be read, the orders it names are dropped.
+TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndTheOrderIsTakenBack) {
     const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
     std::ofstream(settingsPath()) << R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
                                   << R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
@@ -246,9 +246,10 @@ TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndOffersNothing) 
     const test::Warnings warnings;
     {
         const test::FailingReads unreadable({finished});
-        EXPECT_EQ(SavedTrade::load().orderId, "");
+        EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
     }
     EXPECT_TRUE(warnings.mention(finished + " cannot be read"));
+    EXPECT_TRUE(warnings.mention("may have been reported already"));
 
     const SavedTrade earlier = SavedTrade::load();
     EXPECT_EQ(earlier.orderId, "7-1-a");
@@ -259,6 +260,23 @@ TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndOffersNothing) 
     }
     EXPECT_TRUE(warnings.mention("Cannot note in " + finished));
     EXPECT_EQ(engine::files::read(finished), "7-3-a\n");
+}
+
+// Taken back while the note cannot be read, the order waits behind a purchase made since, rather than being lost to it.
+TEST_F(Restarts, AnOrderTakenBackWhileTheNoteCannotBeReadOutlastsANewPurchase) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    std::ofstream(finished) << "7-9-z\n";
+    readSettings(true);
+    const test::Warnings warnings;
+    {
+        const test::FailingReads unreadable({finished});
+        EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
+        SavedTrade{"8-1-a", 1}.save();
+        SavedTrade::forget("8-1-a");
+    }
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
 }
 
 // As when the disk fills half-way through the new version's files.

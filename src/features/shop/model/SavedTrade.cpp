@@ -164,13 +164,14 @@ void takeBackFromDamagedSettings() {
     if (order.empty() && pack == noPack) return;
     auto earlier = engine::Settings::valueIn(*copy, kEarlierTradesKey);
 
+    // A note that cannot be read is taken as naming nothing, as when it is missing: holding the order back would lose
+    // it for good once the settings hold another, while a repeat report is only refused by the server.
     const auto finishedText = finishedOrdersText();
     if (!finishedText) {
         engine::log::warn(
-            "The paid order \"{}\" in the damaged settings in {} is not taken back while {} cannot be read, since it "
-            "may say that the order was done with; it is left as it is",
-            order, fmt::join(settings().damagedCopies(), ", "), finishedOrdersPath());
-        return;
+            "{} cannot be read, so the paid order \"{}\" in the damaged settings is taken back as if nothing were done "
+            "with: it may have been reported already, and then the server refuses it again; the note is left as it is",
+            finishedOrdersPath(), order);
     }
     if (const auto finished = finishedOrders(finishedText); !finished.empty()) {
         bool passedOver = finished.contains(order);
