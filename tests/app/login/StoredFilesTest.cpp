@@ -279,6 +279,31 @@ TEST_F(Restarts, AnOrderTakenBackWhileTheNoteCannotBeReadOutlastsANewPurchase) {
     EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
 }
 
+// A note, or a damaged copy, that cannot even be looked at (here a link to itself) does not end the game: the note
+// counts as missing, and a copy as unreadable, so every line of the note stays.
+TEST_F(Restarts, ANoteOrACopyThatCannotBeLookedAtIsPassedOverSafely) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    fs::create_symlink(finished, finished);
+    readSettings(true);
+    const test::Warnings warnings;
+    std::string order;
+    EXPECT_NO_THROW(order = SavedTrade::load().orderId);
+    EXPECT_EQ(order, "7-3-a");
+    EXPECT_TRUE(fs::is_symlink(finished));
+
+    fs::remove(finished);
+    SavedTrade::forget("7-3-a");
+    ASSERT_EQ(engine::files::read(finished), "7-3-a\n");
+    // The only copy that mentions the order, now a loop: it cannot be read, so it might still mention it.
+    const std::string loop = settingsPath() + ".damaged";
+    fs::remove(loop);
+    fs::create_symlink(loop, loop);
+    EXPECT_NO_THROW(order = SavedTrade::load().orderId);
+    EXPECT_EQ(order, "");
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n");
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     installFirstUpdate();

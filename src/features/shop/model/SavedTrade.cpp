@@ -91,14 +91,17 @@ bool mentions(std::string_view text, const std::string& order) {
 // that none needs go, and the file with the last of them. A file that cannot be read might mention any, so all stay.
 void pruneFinished() {
     const std::string path = finishedOrdersPath();
-    if (!std::filesystem::exists(path)) return;
+    if (!engine::files::exists(path)) return;
     const auto text = finishedOrdersText();
     if (!text) return;
     std::vector<std::string> kept;
     auto copies = settings().damagedCopies();
     copies.push_back(settings().path());
     for (const std::string& copy : copies) {
-        if (!std::filesystem::exists(copy)) continue;
+        std::error_code unknown;
+        const bool there = std::filesystem::exists(copy, unknown);
+        if (unknown) return;
+        if (!there) continue;
         auto copyText = engine::files::read(copy);
         if (!copyText) return;
         kept.push_back(std::move(*copyText));
