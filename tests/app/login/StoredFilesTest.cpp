@@ -213,6 +213,12 @@ TEST_F(Restarts, AnOrderDoneWithIsNotedOnlyWhileSomeSettingsMentionIt) {
     SavedTrade{"7-4-a", 2}.save();
     SavedTrade::forget("7-4-a");
     ASSERT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n7-4-a\n");
+    {
+        // A copy that cannot be read might mention any of them: every line stays.
+        const test::FailingReads unreadable({settingsPath() + ".damaged"});
+        EXPECT_EQ(SavedTrade::load().orderId, "");
+    }
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n7-4-a\n");
     EXPECT_EQ(SavedTrade::load().orderId, "");
     EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n");
 
