@@ -29,6 +29,9 @@ public:
     void setBool(std::string_view key, bool value);
     void remove(std::string_view key);
 
+    /// The file that the store is kept in.
+    const std::string& path() const { return m_path; }
+
     /// The copies of the file that could not be read, set aside now or at an earlier start, and the file itself while
     /// it stays in place unread; the oldest first.
     std::vector<std::string> damagedCopies() const;

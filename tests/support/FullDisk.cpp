@@ -24,6 +24,7 @@ std::atomic<int> failingFrom{0};  // 0: none fail
 std::atomic<int> written{0};
 std::atomic<bool> noExchange{false};
 std::atomic<const std::vector<std::string>*> failingRenames{nullptr};
+std::atomic<const std::vector<std::string>*> failingReads{nullptr};
 
 // One spelling of a path, so that "a//b/" and "a/b" are the one folder.
 std::string normal(const std::string& path) {
@@ -61,6 +62,15 @@ FailingRenames::~FailingRenames() {
     failingRenames = nullptr;
 }
 
+FailingReads::FailingReads(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) m_paths.push_back(normal(path));
+    failingReads = &m_paths;
+}
+
+FailingReads::~FailingReads() {
+    failingReads = nullptr;
+}
+
 int FullDisk::writes() const {
     return written;
 }
@@ -93,6 +103,13 @@ bool renameFails(const char* from) {
     return true;
 }
 
+bool openFails(const char* path) {
+    const auto* paths = failingReads.load();
+    if (!paths || std::find(paths->begin(), paths->end(), normal(path)) == paths->end()) return false;
+    errno = EACCES;
+    return true;
+}
+
 // Whether the disk is full for the next write.
 bool refuses() {
     if (failingFrom == 0) return false;
@@ -104,7 +121,7 @@ bool refuses() {
 }  // namespace test
 
 // These stand in front of the C library's for every caller in the program, and hand the call on while the disk has
-// room. The standard streams and what is not a file are let through.
+// room and the file may be opened. The standard streams and what is not a file are let through.
 namespace {
 
 template <class Function>
@@ -154,12 +171,14 @@ size_t fwrite(const void* bytes, size_t size, size_t count, FILE* file) {
 
 FILE* fopen64(const char* path, const char* mode) {
     static auto* real = next<FILE*(const char*, const char*)>("fopen64");
+    if (test::openFails(path)) return nullptr;
     REFUSE_WHEN(writes(mode), nullptr);
     return real(path, mode);
 }
 
 FILE* fopen(const char* path, const char* mode) {
     static auto* real = next<FILE*(const char*, const char*)>("fopen");
+    if (test::openFails(path)) return nullptr;
     REFUSE_WHEN(writes(mode), nullptr);
     return real(path, mode);
 }
@@ -170,6 +189,7 @@ int open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
     va_end(rest);
+    if (test::openFails(path)) return -1;
     REFUSE_WHEN(flags & O_CREAT, -1);
     return real(path, flags, mode);
 }

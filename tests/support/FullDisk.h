@@ -44,6 +44,17 @@ private:
     std::vector<std::string> m_from;
 };
 
+/// While it lives, opening each of these paths fails as for a file that its owner may not read, with EACCES, and counts
+/// as no write; other files open as ever.
+class FailingReads : Scoped {
+public:
+    explicit FailingReads(const std::vector<std::string>& paths);
+    ~FailingReads();
+
+private:
+    std::vector<std::string> m_paths;
+};
+
 /// Runs `write` once with each of its writes failing in turn, the first, then the second and the rest with it, and
 /// then once with none failing; `check` looks at what each run left, with the disk no longer full. Returns the writes
 /// of that last run.

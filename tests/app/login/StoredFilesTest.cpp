@@ -196,6 +196,120 @@ TEST_F(Restarts, AnOrderDoneWithIsNotOfferedAgainFromAMendedCopyPutBack) {
     EXPECT_EQ(engine::Settings::instance().getString("SavedPayEarlierTradesKey"), "[]\n");
 }
 
+// Orders done with are noted only while some settings here mention them: an order that no copy holds goes at once, and
+// the note with the last copy. The settings in use count as they are on disk, since a change that could not be written
+// leaves them holding what was dropped.
+TEST_F(Restarts, AnOrderDoneWithIsNotedOnlyWhileSomeSettingsMentionIt) {
+    const std::string whole = R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                              R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a"})";
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << whole.substr(0, whole.size() - 1);
+    readSettings(true);
+    const test::Warnings warnings;
+    ASSERT_EQ(SavedTrade::load().orderId, "7-3-a");
+    SavedTrade::forget("7-3-a");
+    SavedTrade::forget("7-1-a");
+    // Paid and reported since the damage: no copy holds it.
+    SavedTrade{"7-4-a", 2}.save();
+    SavedTrade::forget("7-4-a");
+    ASSERT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n7-4-a\n");
+    {
+        // A copy that cannot be read might mention any of them: every line stays.
+        const test::FailingReads unreadable({settingsPath() + ".damaged"});
+        EXPECT_EQ(SavedTrade::load().orderId, "");
+    }
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n7-4-a\n");
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n");
+
+    // The copy mended and put back, on a disk too full to write the settings without its orders.
+    std::ofstream(settingsPath(), std::ios::trunc) << whole;
+    fs::remove(settingsPath() + ".damaged");
+    readSettings(false);
+    {
+        const test::FullDisk full(1);
+        EXPECT_EQ(SavedTrade::load().orderId, "");
+    }
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n7-1-a\n");
+
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+    EXPECT_FALSE(fs::exists(finished));
+    EXPECT_EQ(engine::Settings::instance().getString("SavedPaySuccessTrageIDKey"), "");
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "");
+}
+
+// A note of orders done with that cannot be read is taken as naming nothing, as when it is missing: the damaged copy's
+// order is taken back, since holding it would lose it once the settings hold another, and the server refuses a repeat.
+// The warning names the note, which is left as found; once it can be read, the orders it names are dropped.
+TEST_F(Restarts, AnUnreadableNoteOfOrdersDoneWithIsLeftAsFoundAndTheOrderIsTakenBack) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPayEarlierTradesKey": "[{\"order\": \"7-1-a\", \"pack\": 1}]", )"
+                                  << R"("SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    std::ofstream(finished) << "7-3-a\n";
+    readSettings(true);
+    const test::Warnings warnings;
+    {
+        const test::FailingReads unreadable({finished});
+        EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
+    }
+    EXPECT_TRUE(warnings.mention(finished + " cannot be read"));
+    EXPECT_TRUE(warnings.mention("may have been reported already"));
+
+    const SavedTrade earlier = SavedTrade::load();
+    EXPECT_EQ(earlier.orderId, "7-1-a");
+    EXPECT_EQ(earlier.packId, 1);
+    {
+        const test::FailingReads unreadable({finished});
+        SavedTrade::forget("7-1-a");
+    }
+    EXPECT_TRUE(warnings.mention("Cannot note in " + finished));
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n");
+}
+
+// Taken back while the note cannot be read, the order waits behind a purchase made since, rather than being lost to it.
+TEST_F(Restarts, AnOrderTakenBackWhileTheNoteCannotBeReadOutlastsANewPurchase) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    std::ofstream(finished) << "7-9-z\n";
+    readSettings(true);
+    const test::Warnings warnings;
+    {
+        const test::FailingReads unreadable({finished});
+        EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
+        SavedTrade{"8-1-a", 1}.save();
+        SavedTrade::forget("8-1-a");
+    }
+    readSettings(false);
+    EXPECT_EQ(SavedTrade::load().orderId, "7-3-a");
+}
+
+// A note, or a damaged copy, that cannot even be looked at (here a link to itself) does not end the game: the note
+// counts as missing, and a copy as unreadable, so every line of the note stays.
+TEST_F(Restarts, ANoteOrACopyThatCannotBeLookedAtIsPassedOverSafely) {
+    const std::string finished = data.path() + "/" + SavedTrade::kFinishedOrdersFile;
+    std::ofstream(settingsPath()) << R"({"SavedPaySuccessDiamondIDKey": "3", "SavedPaySuccessTrageIDKey": "7-3-a", "x)";
+    fs::create_symlink(finished, finished);
+    readSettings(true);
+    const test::Warnings warnings;
+    std::string order;
+    EXPECT_NO_THROW(order = SavedTrade::load().orderId);
+    EXPECT_EQ(order, "7-3-a");
+    EXPECT_TRUE(fs::is_symlink(finished));
+
+    fs::remove(finished);
+    SavedTrade::forget("7-3-a");
+    ASSERT_EQ(engine::files::read(finished), "7-3-a\n");
+    // The only copy that mentions the order, now a loop: it cannot be read, so it might still mention it.
+    const std::string loop = settingsPath() + ".damaged";
+    fs::remove(loop);
+    fs::create_symlink(loop, loop);
+    EXPECT_NO_THROW(order = SavedTrade::load().orderId);
+    EXPECT_EQ(order, "");
+    EXPECT_EQ(engine::files::read(finished), "7-3-a\n");
+}
+
 // As when the disk fills half-way through the new version's files.
 TEST_F(Restarts, AnUpdateThatDoesNotFitLeavesTheInstalledOneAndSaysSo) {
     installFirstUpdate();

@@ -2,10 +2,14 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/core/Log.h"
@@ -45,9 +49,9 @@ std::optional<std::string> finishedOrdersText() {
     return engine::files::read(path);
 }
 
-std::set<std::string> finishedOrders() {
+std::set<std::string> finishedOrders(const std::optional<std::string>& text = finishedOrdersText()) {
     std::set<std::string> orders;
-    std::istringstream lines(finishedOrdersText().value_or(""));
+    std::istringstream lines(text.value_or(""));
     for (std::string order; std::getline(lines, order);) {
         if (!order.empty()) orders.insert(order);
     }
@@ -67,6 +71,61 @@ void noteFinished(const std::string& order) {
     if (!engine::files::writeAtomically(finishedOrdersPath(), *text + order + '\n', engine::files::Access::OwnerOnly)) {
         engine::log::warn("Cannot note in {} that the order \"{}\" is done with: damaged settings may offer it again",
                           finishedOrdersPath(), order);
+    }
+}
+
+// Whether what is left of a settings file mentions the order, whole or cut, as the current one or an earlier trade:
+// mended and put back, it could offer it again.
+bool mentions(std::string_view text, const std::string& order) {
+    if (text.find(order) != std::string_view::npos || engine::Settings::valueIn(text, kOrderKey) == order) return true;
+    const json::Value earlier =
+        json::parse(engine::Settings::valueIn(text, kEarlierTradesKey).value_or("")).value_or(json::Value());
+    for (const json::Value& trade : json::elements(earlier)) {
+        if (json::getString(trade, "order") == order) return true;
+    }
+    return false;
+}
+
+// An order done with is noted only as long as a settings file here, damaged or in use, still mentions it: the
+// settings in use as they are on disk, since a change that could not be written leaves them holding it. The lines
+// that none needs go, and the file with the last of them. A file that cannot be read might mention any, so all stay.
+void pruneFinished() {
+    const std::string path = finishedOrdersPath();
+    if (!engine::files::exists(path)) return;
+    const auto text = finishedOrdersText();
+    if (!text) return;
+    std::vector<std::string> kept;
+    auto copies = settings().damagedCopies();
+    copies.push_back(settings().path());
+    for (const std::string& copy : copies) {
+        std::error_code unknown;
+        const bool there = std::filesystem::exists(copy, unknown);
+        if (unknown) return;
+        if (!there) continue;
+        auto copyText = engine::files::read(copy);
+        if (!copyText) return;
+        kept.push_back(std::move(*copyText));
+    }
+    std::string left;
+    bool dropped = false;
+    std::istringstream lines(*text);
+    for (std::string order; std::getline(lines, order);) {
+        if (!order.empty() &&
+            std::ranges::any_of(kept, [&](const std::string& copy) { return mentions(copy, order); })) {
+            left += order + '\n';
+        } else {
+            dropped = true;
+        }
+    }
+    if (!dropped && text->ends_with('\n')) return;
+    if (!left.empty()) {
+        engine::files::writeAtomically(path, left, engine::files::Access::OwnerOnly);
+        return;
+    }
+    std::error_code failed;
+    if (!std::filesystem::remove(path, failed) || !engine::files::syncFolder(engine::files::folderOf(path))) {
+        engine::log::warn("Cannot remove {}, which no settings need any more: {}", path,
+                          failed ? failed.message() : "the folder cannot be synced");
     }
 }
 
@@ -108,7 +167,16 @@ void takeBackFromDamagedSettings() {
     if (order.empty() && pack == noPack) return;
     auto earlier = engine::Settings::valueIn(*copy, kEarlierTradesKey);
 
-    if (const auto finished = finishedOrders(); !finished.empty()) {
+    // A note that cannot be read is taken as naming nothing, as when it is missing: holding the order back would lose
+    // it for good once the settings hold another, while a repeat report is only refused by the server.
+    const auto finishedText = finishedOrdersText();
+    if (!finishedText) {
+        engine::log::warn(
+            "{} cannot be read, so the paid order \"{}\" in the damaged settings is taken back as if nothing were done "
+            "with: it may have been reported already, and then the server refuses it again; the note is left as it is",
+            finishedOrdersPath(), order);
+    }
+    if (const auto finished = finishedOrders(finishedText); !finished.empty()) {
         bool passedOver = finished.contains(order);
         if (passedOver) {
             order.clear();
@@ -144,6 +212,7 @@ void takeBackFromDamagedSettings() {
 SavedTrade SavedTrade::load() {
     takeBackFromDamagedSettings();
     dropFinished();
+    pruneFinished();
     return {settings().getString(kOrderKey), settings().getInt(kPackKey, kNoPack)};
 }
 
