@@ -715,6 +715,39 @@ TEST_F(NetTest, TheLoginPageCountsFailedExchangesAfreshAfterTheConnectionGaveUp)
     expectTheLoginPagesFirstRetryInASecond();
 }
 
+// Returns from the background, with no server to reach, give up behind the alert that is left unanswered. The alert
+// goes with the scene, and the login page's failures are handled as if it had never been up.
+class NetGivenUpBehindTheAlertTest : public NetTest {
+protected:
+    void giveUpBehindTheAlert() {
+        post(Event::ConnectionFailed);
+        ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+        net.setConnectServer("no such host:1");
+        for (int returns = 0; returns < 10 && module != ModuleName::SCENE_LOGIN; ++returns) {
+            net.checkReconnect();
+            settle();
+        }
+        ASSERT_EQ(module, ModuleName::SCENE_LOGIN);
+        EXPECT_EQ(alerts.size(), 1U) << "only the first, never answered";
+        EXPECT_TRUE(net.hasGivenUp());
+    }
+};
+
+TEST_F(NetGivenUpBehindTheAlertTest, ARefusedExchangeOnTheLoginPageTriesAgainByItself) {
+    connect();
+    giveUpBehindTheAlert();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    expectTheLoginPagesFirstRetryInASecond();
+}
+
+TEST_F(NetGivenUpBehindTheAlertTest, AConnectionThatCannotBeMadeOnTheLoginPageShowsItsAlert) {
+    giveUpBehindTheAlert();
+    net.startConnect("no such host:1");
+    settle();
+    EXPECT_THAT(alerts, ElementsAre("net_errorPackage", "net_errorPackage"));
+}
+
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {
     connect();
     for (const auto& [result, text] : {std::pair{RetCode::E_GRAB_LOGIN, "service_kickdown"},
