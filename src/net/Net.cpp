@@ -119,6 +119,10 @@ std::vector<std::pair<int, std::string>> Net::queuedRequests() const {
 }
 
 void Net::answeredWithoutServer(Command command) {
+    withdrawUnsent(command);
+}
+
+void Net::withdrawUnsent(Command command) {
     if (m_requestQueue->takeUnsent(command)) postToMainThread(Event::SendNextRequest);
 }
 

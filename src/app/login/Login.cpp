@@ -132,10 +132,14 @@ void Login::enterGame() {
 
     const CServerInfo* server = m_serverChooser ? m_serverChooser->getSelected() : nullptr;
     // A second tap, in the same frame or while the first one's request waits, would send it again. A closed realm is
-    // still refused, which sends nothing.
-    if (m_awaited && !(server && server->getStatus() == SERVER_STATE_MAINTAIN)) return;
+    // still refused, which sends nothing. Another realm, picked while the login waits behind the keys, takes its place.
+    const bool otherRealm = server && m_awaitedRealm && *m_awaitedRealm != server->getIndex();
+    if (m_awaited && !(server && server->getStatus() == SERVER_STATE_MAINTAIN) && !otherRealm) return;
+    if (otherRealm && server->getStatus() != SERVER_STATE_MAINTAIN)
+        Net::getInstance()->withdrawUnsent(Command::GameLogin);
     if (!server) {
         m_awaited = Command::ServerList;
+        m_awaitedRealm.reset();
         return LoginModule::getInstance()->connectAndRequestServerList();
     }
 
@@ -150,6 +154,7 @@ void Login::enterGame() {
     player->setPasswd(storedAccount::password());
     awaitLogin();
     m_awaited = Command::GameLogin;
+    m_awaitedRealm = server->getIndex();
     player->login();
 }
 
@@ -158,7 +163,10 @@ void Login::enterGame() {
 void Login::forgetAnsweredRequest() {
     if (!m_awaited) return;
     const auto queued = Net::getInstance()->queuedCommands();
-    if (std::ranges::find(queued, static_cast<int>(*m_awaited)) == queued.end()) m_awaited.reset();
+    if (std::ranges::find(queued, static_cast<int>(*m_awaited)) == queued.end()) {
+        m_awaited.reset();
+        m_awaitedRealm.reset();
+    }
 }
 
 void Login::awaitLogin() {

@@ -76,4 +76,6 @@ private:
     // What the login button asked for and the queue still holds: until it has gone and been answered, or the queue was
     // given up, a tap sends nothing more. The cover gives way on this page while the keys wait to be made again.
     std::optional<Command> m_awaited;
+    // The realm of the login awaited.
+    std::optional<int> m_awaitedRealm;
 };

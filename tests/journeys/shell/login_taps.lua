@@ -21,24 +21,29 @@ wait "selectedServer"
 settle()
 expect(times_sent(SERVER_LIST) - lists, 2, "server lists asked for by the start and three taps on Play")
 
--- The login's exchange is refused twice: each tap in the pauses between the tries sends nothing more.
+-- The login's exchange is refused three times: each tap in the first two pauses between the tries sends nothing more.
+-- In the third the player picks another realm, and its login takes the place of the one that waited: the player goes
+-- on in that realm, and once.
 tap "selectedServer"
 tap "list/~Emberfall"
-server("fault", {command = KEY_EXCHANGE, refuse = REFUSED, times = 2})
+server("fault", {command = KEY_EXCHANGE, refuse = REFUSED, times = 3})
 local logins, exchanges = times_sent(LOGIN), times_sent(KEY_EXCHANGE)
 tap_twice "login"
-local cover_at_taps = {}
-for pause = 1, 2 do
+for pause = 1, 3 do
     wait_until(function() return times_sent(KEY_EXCHANGE) >= exchanges + pause and not covered() end, 30)
-    cover_at_taps[pause] = covered()
     expect(can_tap "login", true, "Play, between the exchange's tries")
+    if pause == 3 then
+        expect(times_sent(LOGIN) - logins, 0, "logins sent before the keys are made")
+        tap "selectedServer"
+        tap "list/~Dawnreach"
+        expect(text "selectedServer", "Change3. Dawnreach", "the realm chosen")
+    end
     tap "login"
 end
 wait "createButton"
 settle()
-expect(cover_at_taps, {false, false}, "the cover between the exchange's tries")
-expect(times_sent(LOGIN) - logins, 1, "logins sent for four taps")
-expect(request(LOGIN).server_id, 1)
+expect(times_sent(LOGIN) - logins, 1, "logins sent for five taps, the last for another realm")
+expect(request(LOGIN).server_id, 3)
 
 -- Role creation: a new name, the check of the name and the role itself go once for two taps.
 expect(sent_by(function() tap_twice "randomName" end), {}, "a name suggested")
