@@ -119,6 +119,10 @@ std::vector<std::pair<int, std::string>> Net::queuedRequests() const {
 }
 
 void Net::answeredWithoutServer(Command command) {
+    withdrawUnsent(command);
+}
+
+void Net::withdrawUnsent(Command command) {
     if (m_requestQueue->takeUnsent(command)) postToMainThread(Event::SendNextRequest);
 }
 
@@ -248,7 +252,7 @@ void Net::storeEncryptKey(engine::Object* payload) {
 // player may pick another realm between the tries, and it is tried until one works.
 void Net::exchangeKeysAgain() {
     // A retry still to come, as when a return from the background tried meanwhile, gives way to this failure's own:
-    // behind the alert only OK tries again, and once given up only a login.
+    // behind an alert, whichever it is, only OK tries again, and once given up only a login.
     cancelExchangeRetry();
     const int earlierFailures = m_failedExchanges++;
     const bool onLoginPage = netHooks().homeInitModule() == ModuleName::SCENE_LOGIN;
@@ -264,6 +268,13 @@ void Net::exchangeKeysAgain() {
                            json::write(json::object({{"pub_key", {}}})), true, true};
     // Without a connection the pump stops at it, and everything behind it waits.
     if (m_requestQueue->push(std::move(exchange), RequestQueue::Place::Front)) postToMainThread(Event::SendNextRequest);
+    if (bShowingAlert) {
+        // Another alert came first: its OK leads on, and the exchange waits at the front for the connection that
+        // follows. The cover drops, or it would hide that OK.
+        engine::log::info("The key exchange failed behind an alert; it waits for OK");
+        postToMainThread(Event::HideCover);
+        return;
+    }
     if (!onLoginPage && earlierFailures > kLastSilentRetry) {
         // OK connects again, and the exchange goes first.
         engine::log::info("The key exchange failed {} times in a row; asking the player", m_failedExchanges);

@@ -108,6 +108,8 @@ void Net::giveUp() {
     m_failedExchanges = 0;
     m_requestQueue->abandon();
     stopNetRequest();
+    // The alert that may be up goes with the scene, unanswered: the login page's own failures must show theirs.
+    bShowingAlert = false;
     netHooks().goToLoginScene();
 }
 

@@ -646,6 +646,40 @@ TEST_F(NetTest, AnExchangeRetryThatWasToComeWaitsBehindTheAlertForOk) {
     EXPECT_EQ(module, ModuleName::MODULE_HOME_PAGE);
 }
 
+// An exchange that fails while another alert is up schedules no try of its own, on the login page as off it: the
+// alert's OK connects again, and the exchange goes first.
+TEST_F(NetTest, AnExchangeThatFailsBehindAnotherAlertWaitsForItsOk) {
+    peer.listen();
+    for (const auto page : {ModuleName::MODULE_HOME_PAGE, ModuleName::SCENE_LOGIN}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        module = page;
+        alerts.clear();
+        posted.clear();
+        net.startConnect(SERVER_HOST);
+        net.GetEncryptKey();
+        send(kMail);
+        acceptNext();
+        EXPECT_EQ(nextRequest().command, Command::KeyExchange);
+        post(Event::ConnectionFailed);  // up before the exchange is answered
+        ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+        peer.write({Command::KeyExchange, RetCode::OK, {}, R"({"ret":260})"});
+        runUntil([&] { return !textsOf(Command::KeyExchange).empty(); });
+        settle();
+        for (int ticks = 0; ticks < 100; ++ticks) tick();  // 4 s, past the first pause
+        EXPECT_FALSE(peer.hasCaller()) << "only OK tries again";
+        EXPECT_FALSE(scene.covered) << "over the alert";
+        EXPECT_THAT(net.queuedCommands(), ElementsAre(static_cast<int>(Command::KeyExchange), 34));
+
+        pressOk();
+        acceptNext();
+        serveKeyExchange();
+        serve(kMail);
+        awaitIdle();
+        EXPECT_THAT(textsOf(kMail), ElementsAre("{}"));
+        EXPECT_EQ(alerts.size(), 1U);
+    }
+}
+
 // The failures counted off the login page end with the player there, by whatever way: the session lost in answer to
 // an exchange, or the connection given up behind the alert.
 TEST_F(NetTest, TheLoginPageCountsFailedExchangesAfreshAfterALostSession) {
@@ -679,6 +713,39 @@ TEST_F(NetTest, TheLoginPageCountsFailedExchangesAfreshAfterTheConnectionGaveUp)
     net.startConnect(SERVER_HOST);
     net.GetEncryptKey();
     expectTheLoginPagesFirstRetryInASecond();
+}
+
+// Returns from the background, with no server to reach, give up behind the alert that is left unanswered. The alert
+// goes with the scene, and the login page's failures are handled as if it had never been up.
+class NetGivenUpBehindTheAlertTest : public NetTest {
+protected:
+    void giveUpBehindTheAlert() {
+        post(Event::ConnectionFailed);
+        ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+        net.setConnectServer("no such host:1");
+        for (int returns = 0; returns < 10 && module != ModuleName::SCENE_LOGIN; ++returns) {
+            net.checkReconnect();
+            settle();
+        }
+        ASSERT_EQ(module, ModuleName::SCENE_LOGIN);
+        EXPECT_EQ(alerts.size(), 1U) << "only the first, never answered";
+        EXPECT_TRUE(net.hasGivenUp());
+    }
+};
+
+TEST_F(NetGivenUpBehindTheAlertTest, ARefusedExchangeOnTheLoginPageTriesAgainByItself) {
+    connect();
+    giveUpBehindTheAlert();
+    net.startConnect(SERVER_HOST);
+    net.GetEncryptKey();
+    expectTheLoginPagesFirstRetryInASecond();
+}
+
+TEST_F(NetGivenUpBehindTheAlertTest, AConnectionThatCannotBeMadeOnTheLoginPageShowsItsAlert) {
+    giveUpBehindTheAlert();
+    net.startConnect("no such host:1");
+    settle();
+    EXPECT_THAT(alerts, ElementsAre("net_errorPackage", "net_errorPackage"));
 }
 
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {

@@ -1,5 +1,7 @@
 #include "app/login/Login.h"
 
+#include <algorithm>
+
 #include "app/login/LoginModule.h"
 #include "app/login/StoredAccount.h"
 #include "app/login/selectServerWidget.h"
@@ -42,6 +44,7 @@ Login::Login() {
     observe(Event::ServerListLoaded, [this] { updateServerList(); });
     observe(Event::AccountChanged, [this] { CallbackUpdateAccountStatus(); });
     observe(Event::ChannelLoginHandled, [this] { CallbackAnySDKLoginSuccess(); });
+    observe(Event::RequestQueueDrained, [this] { forgetAnsweredRequest(); });
     useResource("res/Animation/LoginAnimation/LoginPage_Huabanlizi.plist");
     useResource("res/Animation/LoginAnimation/LoginPage_Texiao0.plist");
     useResource("res/Animation/LoginAnimation/LoginPage_Texiao.ExportJson");
@@ -128,7 +131,17 @@ void Login::enterGame() {
     playClickSound();
 
     const CServerInfo* server = m_serverChooser ? m_serverChooser->getSelected() : nullptr;
-    if (!server) return LoginModule::getInstance()->connectAndRequestServerList();
+    // A second tap, in the same frame or while the first one's request waits, would send it again. A closed realm is
+    // still refused, which sends nothing. Another realm, picked while the login waits behind the keys, takes its place.
+    const bool otherRealm = server && m_awaitedRealm && *m_awaitedRealm != server->getIndex();
+    if (m_awaited && !(server && server->getStatus() == SERVER_STATE_MAINTAIN) && !otherRealm) return;
+    if (otherRealm && server->getStatus() != SERVER_STATE_MAINTAIN)
+        Net::getInstance()->withdrawUnsent(Command::GameLogin);
+    if (!server) {
+        m_awaited = Command::ServerList;
+        m_awaitedRealm.reset();
+        return LoginModule::getInstance()->connectAndRequestServerList();
+    }
 
     AnyPluginHandler::getInstance()->showToolBar();
     auto* player = UserInfo::getInstance();
@@ -140,7 +153,20 @@ void Login::enterGame() {
     if (storedAccount::password().empty()) storedAccount::setPassword(defaultPasswordDigest());
     player->setPasswd(storedAccount::password());
     awaitLogin();
+    m_awaited = Command::GameLogin;
+    m_awaitedRealm = server->getIndex();
     player->login();
+}
+
+// The queue stops once it runs empty, is given up, or waits for a connection or for the keys; the request may still
+// wait in it then.
+void Login::forgetAnsweredRequest() {
+    if (!m_awaited) return;
+    const auto queued = Net::getInstance()->queuedCommands();
+    if (std::ranges::find(queued, static_cast<int>(*m_awaited)) == queued.end()) {
+        m_awaited.reset();
+        m_awaitedRealm.reset();
+    }
 }
 
 void Login::awaitLogin() {

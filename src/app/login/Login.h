@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/io/UpdateManager.h"
@@ -62,6 +63,7 @@ private:
     void updateServerList();
     void enterGame();
     void awaitLogin();
+    void forgetAnsweredRequest();
     void CallbackUpdateAccountStatus();
     void CallbackAnySDKLoginSuccess();
     void CallbackLoginSuccess();
@@ -71,4 +73,9 @@ private:
     Widget* m_loginButton = nullptr;
     selectServerWidget* m_serverChooser = nullptr;
     RefPtr<Skeleton> m_loginArmature;
+    // What the login button asked for and the queue still holds: until it has gone and been answered, or the queue was
+    // given up, a tap sends nothing more. The cover gives way on this page while the keys wait to be made again.
+    std::optional<Command> m_awaited;
+    // The realm of the login awaited.
+    std::optional<int> m_awaitedRealm;
 };
