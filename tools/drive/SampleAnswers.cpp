@@ -1,6 +1,11 @@
 #include "tools/drive/SampleAnswers.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tools/drive/Session.h"
 
@@ -74,12 +79,124 @@ constexpr const char* kAnswers = R"json({
 
 // By command number: a request that the local server answers whole, for a command whose empty request it refuses and
 // that the game may not have sent yet; "after" names the command whose own request goes first, as a battle goes before
-// its result. The server's answer is pushed, and what they changed is not kept.
+// its result. A text "$KIND" in a body stands for a record of what the role holds (see `holdings`): the request is
+// tried with the first record of each kind, then the second, and so on, until the server answers it whole. The
+// server's answer is pushed, and what they changed is not kept.
 constexpr const char* kAsks = R"json({
+"7": {"body": {"move_item_desc": {"src_item": "$item", "dest_item": "$item"}}},
+"9": {"body": {"src_item": "$worn"}},
+"10": {"body": {"src_item": "$worn"}},
 "14": {"body": {"store_type": 1}},
+"17": {"body": {"dest_user_id": "$stranger"}},
+"18": {"body": {"dest_user_id": "$suitor", "confirm_op": 0}},
+"19": {"body": {"dest_user_id": "$friend"}},
+"24": {"body": {"msg_type": 1, "data": "well%20met"}},
+"35": {"body": {"mail_id": "$mail", "op": 1}},
+"40": {"body": {"pos": 2, "new_hero": "$hero"}},
+"46": {"body": {"item": ["$item"]}},
+"57": {"body": {"item": "$item"}},
+"58": {"body": {"item": "$item"}},
+"64": {"body": {"dest_user_id": "$friend"}},
+"65": {"body": {"task_id": 1}},
+"87": {"body": {"target_item": "$worn"}},
+"94": {"body": {"target_hero": "$hero"}},
+"97": {"body": {"hero": ["$hero"]}},
+"101": {"body": {"nick_name": "Wanderer"}},
+"112": {"body": {"ev_hero": "$hero"}},
+"116": {"body": {"hero": "$hero"}},
+"117": {"body": {"hero": "$hero"}},
+"122": {"body": {"pos": 0}},
+"134": {"body": {"guild_name": "Hearth", "hire_content": "All%20welcome"}},
+"137": {"after": 134, "body": {"donate_pos": 0}},
+"143": {"after": 134, "body": {"guild_notice": "Meet%20at%20dusk"}},
+"144": {"after": 134, "body": {"hire_content": "All%20welcome"}},
+"147": {"after": 134, "body": {}},
+"148": {"after": 134, "body": {}},
+"153": {"body": {"mail_id": "$mail", "op": 1}},
+"158": {"body": {"target_hero": "$hero"}},
+"159": {"body": {"hero": "$hero"}},
+"168": {"body": {"level": 10}},
+"171": {"body": {"day": 1}},
+"175": {"body": {"hero_pos": 0, "consumed_exp": 10}},
+"200": {"body": {"seq_id": 1}},
+"201": {"body": {"target_hero": "$hero"}},
 "202": {"body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1}},
-"203": {"after": 202, "body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "win": true, "drop_treasure": true}}
+"203": {"after": 202, "body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "win": true, "drop_treasure": true}},
+"205": {"body": {"pos": 0}},
+"210": {"body": {"dest_user_id": "$friend"}},
+"220": {"body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "clean_times": 1}},
+"221": {"body": {"new_name": "Wanderer"}},
+"238": {"body": {"pos": 0}},
+"241": {"after": 134, "body": {}}
 })json";
+
+// How many records of a kind a request is tried with, at most: enough to pass the heroes on stage or the items that a
+// command refuses, few enough that a push stays cheap.
+constexpr std::size_t kTriesOfAKind = 8;
+
+// The records that a request may name, by kind, as the game names them, from the role as the server holds it.
+using Holdings = std::map<std::string, std::vector<json::Value>, std::less<>>;
+
+Holdings holdings(Session& session) {
+    const json::Value player = session.control("player");
+    Holdings held;
+    const json::Value& heroes = json::elements(json::member(player, "roster"), "heroes");
+    for (Json::ArrayIndex position = 0; position < heroes.size(); ++position) {
+        held["$hero"].push_back(json::object({{"bp_pos", static_cast<int>(position)},
+                                              {"pro_id", json::getInt(heroes[position], "id")}}));
+    }
+    // Worn below the first cell of the bag, carried from it on.
+    constexpr int firstCell = 1000;
+    const json::Value& items = json::member(json::member(player, "bag"), "items");
+    for (const std::string& place : json::keys(items)) {
+        const int pos = std::stoi(place);
+        held[pos < firstCell ? "$worn" : "$item"].push_back(
+            json::object({{"pos", pos}, {"id", json::getInt(items[place], "id")}}));
+    }
+    const json::Value& friendships = json::member(json::member(player, "state"), "friendships");
+    for (const json::Value& id : json::elements(friendships, "friends")) {
+        held["$friend"].push_back(json::decimal(id.asUInt64()));
+    }
+    for (const json::Value& id : json::elements(friendships, "requests")) {
+        held["$suitor"].push_back(json::decimal(id.asUInt64()));
+    }
+    // Players who are neither friends nor asking to be, from the world's list.
+    for (const json::Value& other : json::elements(session.control("players"), "players")) {
+        const std::uint64_t id = json::getUInt64(other, "user_id");
+        const auto known = [&held, id](const char* kind) {
+            return std::ranges::find(held[kind], json::decimal(id)) != held[kind].end();
+        };
+        if (id != json::getUInt64(player, "user_id") && !known("$friend") && !known("$suitor")) {
+            held["$stranger"].push_back(json::decimal(id));
+        }
+    }
+    for (const json::Value& mail : json::elements(json::member(json::member(player, "state"), "mailbox"), "mails")) {
+        held["$mail"].push_back(json::decimal(json::getUInt64(mail, "id")));
+    }
+    return held;
+}
+
+// The body with each "$KIND" replaced by the record of that kind at `index`, or its last; false when the role holds
+// none of a kind that it names.
+bool fill(json::Value& body, const Holdings& held, std::size_t index, bool& named) {
+    if (body.isString() && body.asString().starts_with('$')) {
+        const auto kind = held.find(body.asString());
+        if (kind == held.end() || kind->second.empty()) return false;
+        named = true;
+        body = kind->second[std::min(index, kind->second.size() - 1)];
+        return true;
+    }
+    if (body.isObject()) {
+        for (const std::string& key : json::keys(body)) {
+            if (!fill(body[key], held, index, named)) return false;
+        }
+    } else if (body.isArray()) {
+        for (json::Value& element : body) {
+            if (!fill(element, held, index, named)) return false;
+        }
+    }
+    return true;
+}
 
 const json::Value& asks() {
     static const json::Value table = json::parse(kAsks).value();
@@ -120,22 +237,29 @@ json::Value wholeAnswer(Session& session, Command command) {
     // it answers whole, or to a request with nothing in it.
     const auto askOf = [](int number) { return json::member(asks(), std::to_string(number)); };
     const json::Value& ask = askOf(static_cast<int>(command));
-    json::Value tries(Json::arrayValue);
-    tries.append(json::object({{"body", session.request(command)}}));
-    if (ask.isObject()) {
-        json::Value tried = json::object({{"body", ask["body"]}});
-        if (const int first = json::getInt(ask, "after")) {
-            tried["first"] = json::object({{"command", first}, {"body", askOf(first)["body"]}});
-        }
-        tries.append(tried);
-    }
-    tries.append(json::object({{"body", json::object()}}));
-    for (json::Value& tried : tries) {
-        if (!tried["body"].isObject()) continue;
+    const auto attempt = [&session, command](json::Value tried) {
         tried["command"] = static_cast<int>(command);
-        json::Value answer = session.control("try", tried);
-        if (isWhole(answer)) return answer;
+        return session.control("try", tried);
+    };
+    if (const json::Value asked = session.request(command); asked.isObject()) {
+        if (json::Value answer = attempt(json::object({{"body", asked}})); isWhole(answer)) return answer;
     }
+    if (ask.isObject()) {
+        const Holdings held = holdings(session);
+        for (std::size_t index = 0; index < kTriesOfAKind; ++index) {
+            json::Value tried = json::object({{"body", ask["body"]}});
+            bool named = false;
+            if (!fill(tried["body"], held, index, named)) break;
+            if (const int first = json::getInt(ask, "after")) {
+                tried["first"] = json::object({{"command", first}, {"body", askOf(first)["body"]}});
+                if (!fill(tried["first"]["body"], held, index, named)) break;
+            }
+            json::Value answer = attempt(tried);
+            if (isWhole(answer)) return answer;
+            if (!named) break;
+        }
+    }
+    if (json::Value answer = attempt(json::object({{"body", json::object()}})); isWhole(answer)) return answer;
     json::Value heard = session.answer(command);
     return isWhole(heard) ? heard : json::object({{"ret", 0}});
 }
