@@ -105,9 +105,9 @@ constexpr int kOnlyAResult[] = {
 // a hero, a guild, an opponent, a seat) that neither the game's last request nor the tools' own give, and they have
 // no sample yet. One that gains a whole answer leaves this list.
 constexpr int kNotYetWhole[] = {
-    2,   5,   11,  12,  13,  15,  17,  24,  37,  45,  53,  56,  57,  58,  61,  62,  81,  82,  83,  84,  85,  91,
-    92,  107, 108, 110, 112, 113, 115, 117, 122, 123, 130, 131, 140, 141, 142, 145, 146, 156, 159, 161, 164, 168,
-    171, 178, 190, 193, 205, 206, 209, 211, 212, 213, 216, 222, 238, 249,
+    2,   5,   11,  12,  13,  15,  17,  24,  37,  45,  53,  56,  57,  58,  61,  62,  81,  82,  83,  84,
+    85,  91,  92,  107, 108, 110, 112, 113, 115, 117, 122, 123, 130, 131, 140, 141, 142, 145, 146, 156,
+    159, 161, 164, 168, 171, 178, 190, 193, 205, 206, 209, 211, 212, 213, 216, 222, 238, 249,
 };
 
 // Each command is pushed whole: with its sample where the server would answer no more than a result, else with the

@@ -142,8 +142,8 @@ Holdings holdings(Session& session) {
     Holdings held;
     const json::Value& heroes = json::elements(json::member(player, "roster"), "heroes");
     for (Json::ArrayIndex position = 0; position < heroes.size(); ++position) {
-        held["$hero"].push_back(json::object({{"bp_pos", static_cast<int>(position)},
-                                              {"pro_id", json::getInt(heroes[position], "id")}}));
+        held["$hero"].push_back(
+            json::object({{"bp_pos", static_cast<int>(position)}, {"pro_id", json::getInt(heroes[position], "id")}}));
     }
     // Worn below the first cell of the bag, carried from it on.
     constexpr int firstCell = 1000;
