@@ -1,6 +1,7 @@
 #include "tools/drive/SampleAnswers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -12,32 +13,71 @@
 namespace drive {
 namespace {
 
+// A fighter of a duel: its place, its id in the game's tables (a hero's or a monster's), its figures, and the one
+// plain blow that it strikes. Every figure that the answer does not name is 0.
+struct Fighter {
+    int pos;
+    int id;
+    bool human;
+    int hp;
+    int ad;
+    int def;
+    int skillSpeed;
+    int critProb = 0;
+    int critProp = 0;
+};
+
+json::Value fighterJson(const Fighter& fighter) {
+    json::Value figures = json::object({{"hp", fighter.hp},
+                                        {"ad", fighter.ad},
+                                        {"def", fighter.def},
+                                        {"skill_speed", fighter.skillSpeed},
+                                        {"crit_prob", fighter.critProb},
+                                        {"crit_prop", fighter.critProp}});
+    for (const char* unnamed : {"def_pen", "dod_prob", "suck_prob", "suck_prop", "stun_res_prob", "blind_res_prob",
+                                "curse_res_prob", "silent_res_prob", "all_res_prob", "dec_physi_prob", "dec_physi_prop",
+                                "dec_physi_dam", "hit_rate", "tenacity"}) {
+        figures[unnamed] = 0;
+    }
+    const json::Value blow = json::parse(R"json({"skill_id": 110001, "spec_skill_type": 0, "active_type": 1,
+        "skill_type": 1, "skill_prob": 0, "skill_time": 0, "spec_arg": 0, "target": 1, "num_targets": 1, "level": 1,
+        "max_buff_overlap": 0, "show_limit_times": 0, "hit_effect": 0, "resistance": 0,
+        "base_attri": {"ad_prop_ex": 10000}})json")
+                                 .value();
+    return json::object({{"pos", fighter.pos},
+                         {"id", fighter.id},
+                         {"human", fighter.human},
+                         {"level", 10},
+                         {"ev_level", 0},
+                         {"battle_index", 100},
+                         {"base_attri", figures},
+                         {"skill_item", json::Value(Json::arrayValue)},
+                         {"skill_attri", json::array(std::array{blow})}});
+}
+
 // One hero against one monster, both of the game's own tables, and the record of the hero's win. An answer that says
 // "duel" carries the two, with any fields of its own added to them.
-constexpr const char* kDuel = R"json({
-"battle_info": {"ret": 0, "random_factor": 3000000003,
-  "att_player_attri": [{"pos": 0, "id": 9100001, "human": true, "level": 10, "ev_level": 0, "battle_index": 100,
-    "base_attri": {"hp": 500, "ad": 150, "def": 1000, "def_pen": 0, "skill_speed": 10000, "dod_prob": 0,
-      "crit_prob": 2500, "crit_prop": 5000, "suck_prob": 0, "suck_prop": 0, "stun_res_prob": 0, "blind_res_prob": 0,
-      "curse_res_prob": 0, "silent_res_prob": 0, "all_res_prob": 0, "dec_physi_prob": 0, "dec_physi_prop": 0,
-      "dec_physi_dam": 0, "hit_rate": 0, "tenacity": 0},
-    "skill_item": [],
-    "skill_attri": [{"skill_id": 110001, "spec_skill_type": 0, "active_type": 1, "skill_type": 1, "skill_prob": 0,
-      "skill_time": 0, "spec_arg": 0, "target": 1, "num_targets": 1, "level": 1, "max_buff_overlap": 0,
-      "show_limit_times": 0, "hit_effect": 0, "resistance": 0, "base_attri": {"ad_prop_ex": 10000}}]}],
-  "def_player_attri": [{"pos": 3, "id": 1141, "human": false, "level": 10, "ev_level": 0, "battle_index": 100,
-    "base_attri": {"hp": 450, "ad": 120, "def": 2000, "def_pen": 0, "skill_speed": 8000, "dod_prob": 0,
-      "crit_prob": 0, "crit_prop": 0, "suck_prob": 0, "suck_prop": 0, "stun_res_prob": 0, "blind_res_prob": 0,
-      "curse_res_prob": 0, "silent_res_prob": 0, "all_res_prob": 0, "dec_physi_prob": 0, "dec_physi_prop": 0,
-      "dec_physi_dam": 0, "hit_rate": 0, "tenacity": 0},
-    "skill_item": [],
-    "skill_attri": [{"skill_id": 110001, "spec_skill_type": 0, "active_type": 1, "skill_type": 1, "skill_prob": 0,
-      "skill_time": 0, "spec_arg": 0, "target": 1, "num_targets": 1, "level": 1, "max_buff_overlap": 0,
-      "show_limit_times": 0, "hit_effect": 0, "resistance": 0, "base_attri": {"ad_prop_ex": 10000}}]}]},
+json::Value duel() {
+    json::Value both = json::parse(R"json({
+"battle_info": {"ret": 0, "random_factor": 3000000003},
 "battle_record": {"winner": 0, "timeout": false, "attack_record": [
   {"attacker_id": 0, "skill_id": 110001, "dam_result": [
     {"normal_dam": 450, "player_id": 3, "cur_hp": 0, "status": 0, "buff_effect": 0}]}]}
-})json";
+})json")
+                           .value();
+    both["battle_info"]["att_player_attri"] = json::array(std::array{fighterJson({.pos = 0,
+                                                                                  .id = 9100001,
+                                                                                  .human = true,
+                                                                                  .hp = 500,
+                                                                                  .ad = 150,
+                                                                                  .def = 1000,
+                                                                                  .skillSpeed = 10000,
+                                                                                  .critProb = 2500,
+                                                                                  .critProp = 5000})});
+    both["battle_info"]["def_player_attri"] = json::array(std::array{
+        fighterJson({.pos = 3, .id = 1141, .human = false, .hp = 450, .ad = 120, .def = 2000, .skillSpeed = 8000})});
+    return both;
+}
 
 // By command number: each with the fields that the game reads of it, filled and typed as a server would fill them.
 // The pushes of chat lines and bounties carry no "ret".
@@ -206,13 +246,13 @@ const json::Value& asks() {
 const json::Value& answers() {
     static const json::Value table = [] {
         json::Value read = json::parse(kAnswers).value();
-        const json::Value duel = json::parse(kDuel).value();
+        const json::Value both = duel();
         for (const std::string& number : json::keys(read)) {
             json::Value& answer = read[number];
             if (!json::getBool(answer, "duel")) continue;
             answer.removeMember("duel");
-            for (const std::string& key : json::keys(duel)) {
-                json::Value part = duel[key];
+            for (const std::string& key : json::keys(both)) {
+                json::Value part = both[key];
                 for (const std::string& field : json::keys(answer[key])) part[field] = answer[key][field];
                 answer[key] = part;
             }
