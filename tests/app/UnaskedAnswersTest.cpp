@@ -89,25 +89,23 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     }
 }
 
-// The commands whose answer is a result and nothing more, and those that the game names but neither sends nor hears.
+// The commands whose answer is a result and nothing more.
 constexpr int kOnlyAResult[] = {
+    24,   // a chat line sent
+    37,   // the tavern left
+    45,   // an outfit saved
     65,   // a guide step marked done
     80,   // the slot map's refresh, whose answer is ignored
     101,  // a name found free
     147,  // a guild disbanded
-    // Named, but sent by nothing: the scripts send their own numbers.
-    198,
-    199,
-    230,
-    231,
+    222,  // an account bound
 };
 // Still pushed bare: the local server refuses them without a request made from what the role holds (an item's place,
 // a hero, a guild, an opponent, a seat) that neither the game's last request nor the tools' own give, and they have
 // no sample yet. One that gains a whole answer leaves this list.
 constexpr int kNotYetWhole[] = {
-    2,   5,   11,  12,  13,  15,  17,  24,  37,  45,  53,  56,  57,  58,  61,  62,  81,  82,  83,  84,
-    85,  91,  92,  107, 108, 110, 112, 113, 115, 117, 122, 123, 130, 131, 140, 141, 142, 145, 146, 156,
-    159, 161, 164, 168, 171, 178, 190, 193, 205, 206, 209, 211, 212, 213, 216, 222, 238, 249,
+    2,   11,  12,  13,  15,  17,  53,  56,  62,  81,  82,  83,  84,  85,  91,  108, 112, 113, 115, 117, 122, 123, 131,
+    140, 141, 142, 145, 146, 156, 159, 161, 164, 168, 171, 178, 190, 193, 205, 206, 209, 211, 212, 213, 238, 249,
 };
 
 // Each command is pushed whole: with its sample where the server would answer no more than a result, else with the

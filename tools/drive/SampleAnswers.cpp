@@ -130,22 +130,31 @@ constexpr const char* kAsks = R"json({
 "17": {"body": {"dest_user_id": "$stranger"}},
 "18": {"body": {"dest_user_id": "$suitor", "confirm_op": 0}},
 "19": {"body": {"dest_user_id": "$friend"}},
-"24": {"body": {"msg_type": 1, "data": "well%20met"}},
+"5": {"body": {"enemy_player": [{"id": "$friend"}]}},
+"24": {"body": {"msg_type": 1, "data": "well%20met", "dest_user_id": ["$friend"]}},
 "35": {"body": {"mail_id": "$mail", "op": 1}},
+"36": {"body": {}},
+"37": {"after": 36, "body": {}},
 "40": {"body": {"pos": 2, "new_hero": "$hero"}},
+"45": {"body": {"new_avatar": "$outfit"}},
 "46": {"body": {"item": ["$item"]}},
 "57": {"body": {"item": "$item"}},
 "58": {"body": {"item": "$item"}},
+"61": {"body": {"unlock_backpack_idx": "$pages"}},
 "64": {"body": {"dest_user_id": "$friend"}},
 "65": {"body": {"task_id": 1}},
 "87": {"body": {"target_item": "$worn"}},
+"92": {"body": {"target_skill": "$skill", "consumed_exp": 10}},
 "94": {"body": {"target_hero": "$hero"}},
 "97": {"body": {"hero": ["$hero"]}},
 "101": {"body": {"nick_name": "Wanderer"}},
+"107": {"body": {"user_name": "wanderer", "password": "by%20the%20sea"}},
+"110": {"body": {"dungeon_id": 1, "chest_id": 0}},
 "112": {"body": {"ev_hero": "$hero"}},
 "116": {"body": {"hero": "$hero"}},
 "117": {"body": {"hero": "$hero"}},
 "122": {"body": {"pos": 0}},
+"130": {"body": {"chip": "$chip"}},
 "134": {"body": {"guild_name": "Hearth", "hire_content": "All%20welcome"}},
 "137": {"after": 134, "body": {"donate_pos": 0}},
 "143": {"after": 134, "body": {"guild_notice": "Meet%20at%20dusk"}},
@@ -164,17 +173,23 @@ constexpr const char* kAsks = R"json({
 "203": {"after": 202, "body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "win": true, "drop_treasure": true}},
 "205": {"body": {"pos": 0}},
 "210": {"body": {"dest_user_id": "$friend"}},
+"216": {"body": {"dest_user_id": "$friend"}},
 "220": {"body": {"dungeon_id": 1, "stage_id": 1, "difficulty": 1, "clean_times": 1}},
 "221": {"body": {"new_name": "Wanderer"}},
+"222": {"body": {"user_name": "wanderer", "password": "by%20the%20sea"}},
 "238": {"body": {"pos": 0}},
 "241": {"after": 134, "body": {}}
 })json";
 
 // How many records of a kind a request is tried with, at most: enough to pass the heroes on stage or the items that a
 // command refuses, few enough that a push stays cheap.
-constexpr std::size_t kTriesOfAKind = 8;
+constexpr std::size_t kTriesOfAKind = 16;
 
-// The records that a request may name, by kind, as the game names them, from the role as the server holds it.
+// The records that a request may name, by kind, as the game names them, from the role as the server holds it: its
+// heroes
+// ("$hero"), the items that it carries and wears ("$item", "$worn"), its skills waiting in the bag ("$skill"), its
+// item fragments ("$chip"), its outfit, the count of its bag's pages, its mails, its friends, the players asking to be
+// and those who are neither ("$friend", "$suitor", "$stranger").
 using Holdings = std::map<std::string, std::vector<json::Value>, std::less<>>;
 
 Holdings holdings(Session& session) {
@@ -192,6 +207,21 @@ Holdings holdings(Session& session) {
         const int pos = std::stoi(place);
         held[pos < firstCell ? "$worn" : "$item"].push_back(
             json::object({{"pos", pos}, {"id", json::getInt(items[place], "id")}}));
+    }
+    held["$pages"].push_back(json::member(json::member(player, "bag"), "pages"));
+    const json::Value& outfit = json::member(player, "outfit");
+    held["$outfit"].push_back(json::object({{"head_decoration", json::member(outfit, "head")},
+                                            {"clothes", json::member(outfit, "clothes")},
+                                            {"trousers", json::member(outfit, "trousers")},
+                                            {"shoes", json::member(outfit, "shoes")}}));
+    for (const json::Value& skill :
+         json::elements(json::member(json::member(player, "state"), "skillBackpack"), "skills")) {
+        held["$skill"].push_back(
+            json::object({{"bp_pos", json::member(skill, "bagPos")}, {"skill_id", json::member(skill, "id")}}));
+    }
+    const json::Value& chips = json::elements(json::member(player, "fragments"), "ofItems");
+    for (Json::ArrayIndex pos = 0; pos < chips.size(); ++pos) {
+        held["$chip"].push_back(json::object({{"pos", static_cast<int>(pos)}, {"id", json::member(chips[pos], "id")}}));
     }
     const json::Value& friendships = json::member(json::member(player, "state"), "friendships");
     for (const json::Value& id : json::elements(friendships, "friends")) {
