@@ -208,12 +208,6 @@ enum class Command : int {
     ScriptActivities = 197,
     ChargeActivityInfo = 227,
 
-    // Sent only by scripts
-    ScriptActivityState = 198,
-    ClaimScriptActivity = 199,
-    SoulBoxState = 230,
-    OpenSoulBox = 231,
-
     // Fishing
     FisheryState = 81,
     TakeFishingSeat = 82,

@@ -52,8 +52,6 @@ constexpr std::array kValueCommands{
     ValueCommand{ClaimMonthCard, kGoods | Rewards},
     ValueCommand{ClaimGift98, kGoods | Rewards},
     ValueCommand{ExchangeChargeAward, kGoods | Rewards},
-    ValueCommand{ClaimScriptActivity, kGoods | Rewards},
-    ValueCommand{OpenSoulBox, kGoods},
     ValueCommand{scripted::kOpenSoulBox, kGoods},
     ValueCommand{scripted::kClaimStarWatch, kGoods},
     ValueCommand{RedeemGiftCode, kGoods | Skills | Avatars},

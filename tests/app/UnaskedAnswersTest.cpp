@@ -89,23 +89,23 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     }
 }
 
-// The commands whose answer is a result and nothing more, and those that the game names but neither sends nor hears.
+// The commands whose answer is a result and nothing more.
 constexpr int kOnlyAResult[] = {
-    80,  // the slot map's refresh, whose answer is ignored
-    // Named, but sent by nothing: the scripts send their own numbers.
-    198,
-    199,
-    230,
-    231,
+    24,   // a chat line sent
+    37,   // the tavern left
+    45,   // an outfit saved
+    65,   // a guide step marked done
+    80,   // the slot map's refresh, whose answer is ignored
+    101,  // a name found free
+    147,  // a guild disbanded
+    222,  // an account bound
 };
 // Still pushed bare: the local server refuses them without a request made from what the role holds (an item's place,
-// a hero, a guild, an opponent, a seat), and they have neither a request of their own in the tools nor a sample yet.
-// One that gains a whole answer leaves this list.
+// a hero, a guild, an opponent, a seat) that neither the game's last request nor the tools' own give, and they have
+// no sample yet. One that gains a whole answer leaves this list.
 constexpr int kNotYetWhole[] = {
-    2,   5,   7,   9,   10,  11,  12,  13,  15,  17,  18,  19,  24,  35,  37,  40,  45,  46,  53,  56,  57,  58,
-    61,  62,  64,  65,  81,  82,  83,  84,  85,  87,  91,  92,  94,  97,  101, 107, 108, 110, 112, 113, 115, 116,
-    117, 122, 123, 130, 131, 134, 137, 140, 141, 142, 143, 144, 145, 146, 147, 148, 153, 156, 158, 159, 161, 164,
-    168, 171, 175, 178, 190, 193, 200, 201, 205, 206, 209, 210, 211, 212, 213, 216, 220, 221, 222, 238, 241, 249,
+    2,   11,  12,  13,  15,  17,  53,  56,  62,  81,  82,  83,  84,  85,  91,  108, 112, 113, 115, 117, 122, 123, 131,
+    140, 141, 142, 145, 146, 156, 159, 161, 164, 168, 171, 178, 190, 193, 205, 206, 209, 211, 212, 213, 238, 249,
 };
 
 // Each command is pushed whole: with its sample where the server would answer no more than a result, else with the
@@ -120,6 +120,7 @@ TEST(UnaskedAnswers, EveryCommandIsPushedWithAWholeAnswer) {
     for (const Command command : drive::everyCommand()) {
         const int number = static_cast<int>(command);
         const json::Value body = drive::wholeAnswer(game, command);
+        game.frame();  // each command's trials in a frame of their own, as the barrage makes them
         ASSERT_TRUE(body.isObject()) << number;
         // A push of a chat line or a bounty carries none.
         EXPECT_EQ(json::getInt(body, "ret", 0), 0) << number;

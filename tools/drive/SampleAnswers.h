@@ -14,8 +14,8 @@ class Session;
 json::Value sampleAnswer(Command command);
 
 /// What to push under the command, whole: its sample where it has one, else the server's own answer of the moment, to
-/// the game's last request of it or to an empty one, with nothing that it changed kept; else what the game last heard
-/// under it, else a bare success.
+/// the game's last request of it, to a request of the tools' own made from what the role holds, or to an empty one,
+/// with nothing that it changed kept; else what the game last heard under it, else a bare success.
 json::Value wholeAnswer(Session& session, Command command);
 
 }  // namespace drive
