@@ -186,10 +186,9 @@ constexpr const char* kAsks = R"json({
 constexpr std::size_t kTriesOfAKind = 16;
 
 // The records that a request may name, by kind, as the game names them, from the role as the server holds it: its
-// heroes
-// ("$hero"), the items that it carries and wears ("$item", "$worn"), its skills waiting in the bag ("$skill"), its
-// item fragments ("$chip"), its outfit, the count of its bag's pages, its mails, its friends, the players asking to be
-// and those who are neither ("$friend", "$suitor", "$stranger").
+// heroes ("$hero"), the items that it carries and wears ("$item", "$worn"), its skills waiting in the bag ("$skill"),
+// its item fragments ("$chip"), its outfit, the count of its bag's pages, its mails, its friends, the players asking
+// to be and those who are neither ("$friend", "$suitor", "$stranger").
 using Holdings = std::map<std::string, std::vector<json::Value>, std::less<>>;
 
 Holdings holdings(Session& session) {
