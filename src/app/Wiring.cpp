@@ -20,6 +20,7 @@ void wireNetwork() {
     hooks.showAlert = [](const std::string& text, NetHooks::Action onOk) { showAlert(text, nullptr, std::move(onOk)); };
     hooks.homeInitModule = [] { return SceneController::getInstance()->getHomeInitModule(); };
     hooks.goToLoginScene = [] { SceneController::getInstance()->changToScene(ModuleName::SCENE_LOGIN); };
+    hooks.onLoginScene = [] { return SceneController::getInstance()->targetScene() == ModuleName::SCENE_LOGIN; };
     hooks.exitApp = [] { engine::Director::instance().end(); };
     hooks.loginAgain = [](NetHooks::Action onSuccess) {
         UserInfo::getInstance()->addLoginCallback(Net::getInstance(), std::move(onSuccess));

@@ -108,8 +108,9 @@ void Net::giveUp() {
     m_failedExchanges = 0;
     m_requestQueue->abandon();
     stopNetRequest();
-    // The alert that may be up goes with the scene, unanswered: the login page's own failures must show theirs.
-    bShowingAlert = false;
+    // The alert that may be up goes with the scene, unanswered: the login page's own failures must show theirs. On the
+    // login scene, role creation included, nothing is replaced, so the alert stays up and still stands for them.
+    if (!netHooks().onLoginScene()) bShowingAlert = false;
     netHooks().goToLoginScene();
 }
 

@@ -19,6 +19,8 @@ struct NetHooks {
     std::function<void(const std::string& text, Action onOk)> showAlert = [](const std::string&, Action) {};
     std::function<ModuleName()> homeInitModule = [] { return ModuleName::SCENE_LOGIN; };
     Action goToLoginScene = [] {};
+    // Whether the login scene is the one on show, or on its way: going to it then leaves what is on screen in place.
+    std::function<bool()> onLoginScene = [] { return true; };
     Action exitApp = [] {};
 
     // Signs the same player in again, and calls back once that has succeeded.

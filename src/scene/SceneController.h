@@ -33,6 +33,7 @@ public:
     engine::Layer* getModuleLayer() const { return m_moduleLayer; }
     /// Whether a module or a scene has been asked for and is not up yet.
     bool isSwitching() const { return m_pending || m_sceneId != m_targetScene; }
+    ModuleName targetScene() const { return m_targetScene; }
 
     /// For the login and the home scene. The battle scene comes with Event::StartBattle instead.
     void changToScene(ModuleName id);

@@ -59,6 +59,7 @@ protected:
         hooks.checkCode = [] { return kCheckCode; };
         hooks.homeInitModule = [this] { return module; };
         hooks.goToLoginScene = [this] { module = ModuleName::SCENE_LOGIN; };
+        hooks.onLoginScene = [this] { return module == ModuleName::SCENE_LOGIN; };
         hooks.showAlert = [this](const std::string& text, NetHooks::Action onOk) {
             alerts.push_back(text);
             pressOk = std::move(onOk);
@@ -746,6 +747,18 @@ TEST_F(NetGivenUpBehindTheAlertTest, AConnectionThatCannotBeMadeOnTheLoginPageSh
     net.startConnect("no such host:1");
     settle();
     EXPECT_THAT(alerts, ElementsAre("net_errorPackage", "net_errorPackage"));
+}
+
+TEST_F(NetGivenUpBehindTheAlertTest, OnTheLoginPageTheAlertThatStaysUpIsTheOnlyOne) {
+    module = ModuleName::SCENE_LOGIN;
+    post(Event::ConnectionFailed);
+    ASSERT_THAT(alerts, ElementsAre("net_errorPackage"));
+    SERVER_HOST = "no such host:1";
+    for (int returns = 0; returns < 12; ++returns) {
+        net.checkReconnect();
+        settle();
+    }
+    EXPECT_THAT(alerts, ElementsAre("net_errorPackage")) << "the first is still up, never answered";
 }
 
 TEST_F(NetTest, ALostSessionLeadsToOneAlertANewKeyAndTheLoginScene) {
