@@ -110,8 +110,8 @@ public:
     // this command counts as answered, and the pump moves on as after its answer, so that the cover drops unless
     // another covered request waits. Nothing happens when none is queued.
     void answeredWithoutServer(Command command);
-    // The first request for the server queued under this command leaves the queue, unless it has been written. Nothing
-    // happens when none is queued.
+    // The first request for the server queued under this command leaves the queue, unless it is in flight: one written
+    // before a lost connection and queued again may still go. Nothing happens when none is queued.
     void withdrawUnsent(Command command);
     // Sees each request as it is written.
     using SendMonitor = std::function<void(Command command, const std::string& body)>;
