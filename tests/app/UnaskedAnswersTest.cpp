@@ -116,6 +116,9 @@ TEST(UnaskedAnswers, EveryCommandIsPushedWithAWholeAnswer) {
     game.settle();
     // The role as the server holds it, with its bag, heroes and today's counts.
     const json::Value held = game.control("player");
+    // And what the world holds besides: the other players, the guilds among them, and the requests it has done.
+    const json::Value others = game.control("players");
+    const json::Value done = game.control("done");
     std::vector<int> bare;
     for (const Command command : drive::everyCommand()) {
         const int number = static_cast<int>(command);
@@ -134,6 +137,8 @@ TEST(UnaskedAnswers, EveryCommandIsPushedWithAWholeAnswer) {
     std::ranges::sort(expected);
     EXPECT_EQ(fmt::format("{}", fmt::join(bare, ", ")), fmt::format("{}", fmt::join(expected, ", ")));
     EXPECT_EQ(game.control("player"), held) << "the server kept what it made for the answers";
+    EXPECT_EQ(game.control("players"), others) << "the server kept a player or a guild that it made for the answers";
+    EXPECT_EQ(game.control("done"), done) << "the server noted the answers as done";
 }
 
 // Whatever the server answers is pushed too: the commands that only the scripts send among them.
