@@ -3,12 +3,34 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace engine::clock {
 namespace {
 
 std::atomic<bool> frozen{false};
 std::atomic<std::int64_t> frozenMicroseconds{0};
+std::atomic<std::int64_t> frozenSteadyMicroseconds{0};
+// Added to the system's steady clock, so that the steady one never steps when the clocks run again.
+std::atomic<std::int64_t> steadyOffsetMicroseconds{0};
+
+// A clock that counts while the system is suspended, where there is one.
+std::int64_t systemSteadyMicroseconds() {
+#ifdef __linux__
+    timespec boot{};
+    if (clock_gettime(CLOCK_BOOTTIME, &boot) == 0) return std::int64_t{boot.tv_sec} * 1'000'000 + boot.tv_nsec / 1000;
+#endif
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+}
+
+std::int64_t steadyMicroseconds() {
+    return frozen ? frozenSteadyMicroseconds.load() : systemSteadyMicroseconds() + steadyOffsetMicroseconds;
+}
+
+std::int64_t toMicroseconds(double seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds * 1e6));
+}
 
 }  // namespace
 
@@ -22,16 +44,32 @@ std::int64_t seconds() {
     return milliseconds() / 1000;
 }
 
+std::int64_t steadyMilliseconds() {
+    return (steadyMicroseconds() + 500) / 1000;
+}
+
+std::int64_t steadySeconds() {
+    return steadyMilliseconds() / 1000;
+}
+
 void freeze(std::int64_t epochMilliseconds) {
+    if (!frozen) frozenSteadyMicroseconds = steadyMicroseconds();
     frozenMicroseconds = epochMilliseconds * 1000;
     frozen = true;
 }
 
 void advance(double seconds) {
-    frozenMicroseconds += static_cast<std::int64_t>(std::ceil(seconds * 1e6));
+    const std::int64_t passed = toMicroseconds(seconds);
+    frozenMicroseconds += passed;
+    frozenSteadyMicroseconds += passed;
+}
+
+void setTimeOfDayBy(double seconds) {
+    frozenMicroseconds += toMicroseconds(seconds);
 }
 
 void useSystemTime() {
+    if (frozen) steadyOffsetMicroseconds = frozenSteadyMicroseconds - systemSteadyMicroseconds();
     frozen = false;
 }
 

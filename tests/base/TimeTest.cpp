@@ -31,6 +31,23 @@ TEST(TarvelTime, RunsWithTheLocalClockAndNeverBackwards) {
     engine::clock::useSystemTime();
 }
 
+// It runs with the time passed: the phone's clock set forward or back by hand, which the server's does not follow,
+// moves it neither way, and the server's next time is still taken.
+TEST(TarvelTime, APhonesClockSetByHandDoesNotMoveIt) {
+    engine::clock::freeze(5'000'000);
+    TarvelTime time;
+    time.updateTime(1000);
+    engine::clock::setTimeOfDayBy(3600);
+    EXPECT_EQ(time.getTime(), 1000);
+    engine::clock::advance(5);
+    time.updateTime(1006);
+    EXPECT_EQ(time.getTime(), 1006);
+    engine::clock::setTimeOfDayBy(-7200);
+    engine::clock::advance(1);
+    EXPECT_EQ(time.getTime(), 1007);
+    engine::clock::useSystemTime();
+}
+
 TEST(TarvelTime, TextIsInLocalTime) {
     setenv("TZ", "UTC0", 1);
     EXPECT_EQ(getTimeString(86400), "1970/01/02 00:00");

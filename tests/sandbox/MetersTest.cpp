@@ -73,14 +73,22 @@ TEST_F(MetersTest, TheGameCountsTheMetersAsTheServerDoes) {
     arrange([](Player& player) { player.spend(Balance::Stamina, 10); });
     game().setCurStamina(static_cast<int>(me().balance(Balance::Stamina)));
     jump(STAMINA_RECOVER / 2);
-    engine::clock::advance(-hour);
+    engine::clock::setTimeOfDayBy(-hour);
     for (int tick = 0; tick < 3; ++tick) engine::Scheduler::instance().update(1);
     expectTheSame("the game's clock an hour behind");
-    engine::clock::advance(hour);
+    engine::clock::setTimeOfDayBy(hour);
     engine::Scheduler::instance().update(1);
     expectTheSame("the game's clock right again");
     jump(STAMINA_RECOVER);
     expectTheSame("an interval later");
+
+    // Set forward an hour alone, and then right again: the server's does not follow.
+    engine::clock::setTimeOfDayBy(hour);
+    for (int tick = 0; tick < 3; ++tick) engine::Scheduler::instance().update(1);
+    expectTheSame("the game's clock an hour ahead");
+    engine::clock::setTimeOfDayBy(-hour);
+    jump(STAMINA_RECOVER);
+    expectTheSame("the game's clock right again, an interval later");
 }
 
 // Times pass 2^31 in 2038, and the server's must all reach the game whole.

@@ -184,7 +184,8 @@ bool Session::skipTime(std::int64_t seconds) {
             return false;
         }
         m_serverTime += seconds;
-        engine::clock::advance(static_cast<double>(seconds));
+        // No time passes backwards: on the game's side it is the time of day set back.
+        engine::clock::setTimeOfDayBy(static_cast<double>(seconds));
     }
     frame();
     return true;
@@ -192,7 +193,7 @@ bool Session::skipTime(std::int64_t seconds) {
 
 void Session::moveGameClock(std::int64_t seconds) {
     m_phoneAhead += seconds;
-    engine::clock::advance(static_cast<double>(seconds));
+    engine::clock::setTimeOfDayBy(static_cast<double>(seconds));
     frame();
 }
 

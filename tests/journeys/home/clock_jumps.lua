@@ -1,7 +1,7 @@
 -- The header shows the stamina and energy that the server holds, and the home page the online reward's countdown as
 -- the server counts it, when the clock jumps, as after a phone slept three days, and when the game starts again on
 -- the moved clock, or comes back from the background; when the phone's clock is set back an hour, as when it is set
--- right, for the server's never goes back; and after a login at a server time past 2106, when times no longer fit in
+-- right, for the server's never goes back, or forward alone, which the server's does not follow; and after a login at a server time past 2106, when times no longer fit in
 -- 32 bits, signed or not.
 -- account: veteran
 local home = require "home"
@@ -71,6 +71,20 @@ if run() == 2 then
         advance(1)
         expect_header "the phone's clock set back an hour"
         expect_countdown "the phone's clock set back an hour"
+        -- Set forward alone, by hand, and right again: the server's does not follow, and no time has passed.
+        move_game_clock(2 * HOUR)
+        advance(1)
+        expect_header "the phone's clock set forward an hour alone"
+        expect_countdown "the phone's clock set forward an hour alone"
+        if can_tap "rewardsPanel" then tap "rewardsPanel" end
+        advance(0.5)
+        home.open "mail"
+        advance(1)
+        home.back()
+        advance(1)
+        expect_countdown "the phone's clock set forward an hour alone and the home page built again"
+        move_game_clock(-HOUR)
+        advance(1)
     end
 
     -- An hour on the online reward's wait is over, and stays over when the phone's clock is then set back an hour and
