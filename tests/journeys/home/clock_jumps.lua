@@ -133,6 +133,19 @@ if run() == 4 then
     resume()
     expect_header "back from an hour in the background"
 
+    -- The phone's clock set by hand in the background, back after a sleep, and then forward alone: only the time
+    -- passed counts, for the meters and the countdown alike.
+    for _, away in ipairs {{HOUR, -HOUR, "an hour, the phone's clock set back an hour meanwhile"},
+                           {MINUTE, HOUR, "a minute, the phone's clock set forward an hour alone meanwhile"}} do
+        pause()
+        skip_time(away[1])
+        move_game_clock(away[2])
+        resume()
+        expect_header("back from " .. away[3])
+        advance(1)
+        expect_countdown("back from " .. away[3])
+    end
+
     -- After the jump, which fills both meters.
     server("clock", {advance = BIT_32 + 1000 - server("clock", {advance = 0}).now})
     server("player", {stamina = 10, energy = 1})
