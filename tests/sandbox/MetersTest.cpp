@@ -22,11 +22,12 @@ protected:
 
     static UserInfo& game() { return *UserInfo::getInstance(); }
 
-    // As after a login: the game's clock takes the server's time, and its copy the user info.
+    // As after a login: the game's clock takes the server's time, and its copy the user info. The game's never goes
+    // back, and a test before this one may have left it ahead: then this server's catches up with it.
     void logIn() {
-        engine::clock::freeze(0);
-        const std::int64_t ahead = serverTime() - getNowTime();  // the game's clock keeps the time of its first answer
-        engine::clock::freeze((world().now() - ahead) * 1000);
+        engine::clock::freeze(world().now() * 1000);
+        if (const Seconds ahead = serverTime() - world().now(); ahead > 0) advance(ahead);
+        TarvelTime::getInstance()->updateTime(world().now());
         game().initUserInfo(ask(Command::UserInfo));
     }
 
@@ -93,8 +94,10 @@ TEST_F(MetersTest, TheGameCountsTheMetersAsTheServerDoes) {
 
 // Times pass 2^31 in 2038, and the server's must all reach the game whole.
 TEST_F(MetersTest, AfterTwentyThirtyEightTheGameShowsWhatTheServerHolds) {
-    const Seconds pastThe32BitEnd = (Seconds{1} << 31) + 1000 - world().now();
-    advance(pastThe32BitEnd);
+    // Unless an earlier test has already taken the clocks past it.
+    if (const Seconds pastThe32BitEnd = (Seconds{1} << 31) + 1000 - world().now(); pastThe32BitEnd > 0) {
+        advance(pastThe32BitEnd);
+    }
     arrange([](Player& player) {
         player.spend(Balance::Stamina, player.balance(Balance::Stamina) - 10);
         player.spend(Balance::Energy, player.balance(Balance::Energy) - 1);
