@@ -16,6 +16,14 @@ void TarvelTime::updateTime(std::int64_t serverSeconds) {
     m_localSyncTime = now;
 }
 
+void TarvelTime::forget() {
+    const auto now = monotonicNowTime();
+    const std::lock_guard lock(m_mutex);
+    m_synchronised = false;
+    m_serverTime = -1;
+    m_localSyncTime = now;
+}
+
 std::int64_t TarvelTime::getTime() const {
     const std::lock_guard lock(m_mutex);
     return readAt(monotonicNowTime());

@@ -15,6 +15,8 @@ public:
 
     // Takes the first time it is given, and after that only one that lies ahead, so the clock never runs backwards.
     void updateTime(std::int64_t serverSeconds);
+    // A new world, with no server known yet: the next time given is taken, whatever the last one was.
+    void forget();
     std::int64_t getTime() const;
 
 private:

@@ -22,11 +22,10 @@ protected:
 
     static UserInfo& game() { return *UserInfo::getInstance(); }
 
-    // As after a login: the game's clock takes the server's time, and its copy the user info. The game's never goes
-    // back, and a test before this one may have left it ahead: then this server's catches up with it.
+    // As after a login into a new world: the game's clock takes the server's time, and its copy the user info.
     void logIn() {
         engine::clock::freeze(world().now() * 1000);
-        if (const Seconds ahead = serverTime() - world().now(); ahead > 0) advance(ahead);
+        TarvelTime::getInstance()->forget();
         TarvelTime::getInstance()->updateTime(world().now());
         game().initUserInfo(ask(Command::UserInfo));
     }
