@@ -53,7 +53,13 @@ std::int64_t steadySeconds() {
 }
 
 void freeze(std::int64_t epochMilliseconds) {
-    if (!frozen) frozenSteadyMicroseconds = steadyMicroseconds();
+    // The steady clock stands at the same fraction of a second as the time of day, the first moment ahead of where it
+    // is, so that the two step their seconds together and a run on a stopped clock is the same run every time.
+    const std::int64_t steady = steadyMicroseconds();
+    const std::int64_t phase = (epochMilliseconds * 1000 % 1'000'000 + 1'000'000) % 1'000'000;
+    std::int64_t inPhase = steady - (steady % 1'000'000 + 1'000'000) % 1'000'000 + phase;
+    if (inPhase < steady) inPhase += 1'000'000;
+    frozenSteadyMicroseconds = inPhase;
     frozenMicroseconds = epochMilliseconds * 1000;
     frozen = true;
 }

@@ -16,8 +16,8 @@ std::int64_t seconds();
 std::int64_t steadyMilliseconds();
 std::int64_t steadySeconds();
 
-/// Stops both clocks, the time of day at this time and the steady one where it stands; from then on only `advance`
-/// and `setTimeOfDayBy` move them.
+/// Stops both clocks, the time of day at this time and the steady one where it stands, moved on to the same fraction
+/// of a second, so that both step their seconds together; from then on only `advance` and `setTimeOfDayBy` move them.
 void freeze(std::int64_t epochMilliseconds);
 /// Time passes on a stopped clock, as it does while the phone sleeps: both clocks move.
 void advance(double seconds);

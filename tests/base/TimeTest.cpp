@@ -48,6 +48,23 @@ TEST(TarvelTime, APhonesClockSetByHandDoesNotMoveIt) {
     engine::clock::useSystemTime();
 }
 
+// On a stopped clock the time passed steps its seconds with the time of day, so that the server's clock, taken in the
+// middle of a second, reads the same as the time of day on every run.
+TEST(TarvelTime, OnAStoppedClockItStepsWithTheTimeOfDay) {
+    for (const std::int64_t start : {5'000'000, 5'000'250, 5'000'999}) {
+        engine::clock::freeze(start);
+        EXPECT_EQ(engine::clock::steadyMilliseconds() % 1000, engine::clock::milliseconds() % 1000) << start;
+        TarvelTime time;
+        engine::clock::advance(0.5);
+        time.updateTime(getNowTime());
+        for (int step = 0; step < 20; ++step) {
+            engine::clock::advance(0.1);
+            EXPECT_EQ(time.getTime(), getNowTime()) << start << " ms, then " << step;
+        }
+        engine::clock::useSystemTime();
+    }
+}
+
 TEST(TarvelTime, TextIsInLocalTime) {
     setenv("TZ", "UTC0", 1);
     EXPECT_EQ(getTimeString(86400), "1970/01/02 00:00");
