@@ -16,9 +16,15 @@ std::atomic<std::int64_t> steadyOffsetMicroseconds{0};
 
 // A clock that counts while the system is suspended, where there is one.
 std::int64_t systemSteadyMicroseconds() {
-#ifdef __linux__
+#if defined(__linux__)
     timespec boot{};
     if (clock_gettime(CLOCK_BOOTTIME, &boot) == 0) return std::int64_t{boot.tv_sec} * 1'000'000 + boot.tv_nsec / 1000;
+#elif defined(__APPLE__)
+    // There the monotonic clock counts sleep, and the standard library's steady one does not.
+    timespec monotonic{};
+    if (clock_gettime(CLOCK_MONOTONIC, &monotonic) == 0) {
+        return std::int64_t{monotonic.tv_sec} * 1'000'000 + monotonic.tv_nsec / 1000;
+    }
 #endif
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::microseconds>(now).count();

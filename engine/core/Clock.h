@@ -19,7 +19,8 @@ std::int64_t steadySeconds();
 /// Stops both clocks, the time of day at this time and the steady one where it stands, moved on to the same fraction
 /// of a second, so that both step their seconds together; from then on only `advance` and `setTimeOfDayBy` move them.
 void freeze(std::int64_t epochMilliseconds);
-/// Time passes on a stopped clock, as it does while the phone sleeps: both clocks move.
+/// Time passes on a stopped clock, as it does while the phone sleeps: both clocks move. A negative figure steps the
+/// steady clock back, which no real clock does: it is only for a test that undoes its own jump.
 void advance(double seconds);
 /// The time of day alone is set forward, or back when negative, as a phone's clock set by hand: no time passes.
 void setTimeOfDayBy(double seconds);

@@ -1,8 +1,8 @@
 -- The header shows the stamina and energy that the server holds, and the home page the online reward's countdown as
 -- the server counts it, when the clock jumps, as after a phone slept three days, and when the game starts again on
 -- the moved clock, or comes back from the background; when the phone's clock is set back an hour, as when it is set
--- right, for the server's never goes back, or forward alone, which the server's does not follow; and after a login at a server time past 2106, when times no longer fit in
--- 32 bits, signed or not.
+-- right, for the server's never goes back, or forward alone, which the server's does not follow; and after a login
+-- at a server time past 2106, when times no longer fit in 32 bits, signed or not.
 -- account: veteran
 local home = require "home"
 local BIT_31, BIT_32 = 2147483648, 4294967296
