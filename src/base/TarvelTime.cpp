@@ -4,10 +4,10 @@
 
 #include "engine/core/Clock.h"
 
-TarvelTime::TarvelTime() : m_localSyncTime(getNowTime()) {}
+TarvelTime::TarvelTime() : m_localSyncTime(monotonicNowTime()) {}
 
 void TarvelTime::updateTime(std::int64_t serverSeconds) {
-    const auto now = getNowTime();
+    const auto now = monotonicNowTime();
     const std::lock_guard lock(m_mutex);
     if (m_synchronised && serverSeconds <= readAt(now)) return;
 
@@ -16,13 +16,21 @@ void TarvelTime::updateTime(std::int64_t serverSeconds) {
     m_localSyncTime = now;
 }
 
-std::int64_t TarvelTime::getTime() const {
+void TarvelTime::forget() {
+    const auto now = monotonicNowTime();
     const std::lock_guard lock(m_mutex);
-    return readAt(getNowTime());
+    m_synchronised = false;
+    m_serverTime = -1;
+    m_localSyncTime = now;
 }
 
-std::int64_t TarvelTime::readAt(std::int64_t localSeconds) const {
-    return m_serverTime == 0 ? localSeconds : localSeconds - m_localSyncTime + m_serverTime;
+std::int64_t TarvelTime::getTime() const {
+    const std::lock_guard lock(m_mutex);
+    return readAt(monotonicNowTime());
+}
+
+std::int64_t TarvelTime::readAt(std::int64_t passedSeconds) const {
+    return m_serverTime == 0 ? getNowTime() : passedSeconds - m_localSyncTime + m_serverTime;
 }
 
 std::int64_t serverTime() {
@@ -34,14 +42,7 @@ std::int64_t getNowTime() {
 }
 
 std::int64_t monotonicNowTime() {
-    static std::mutex mutex;
-    static std::int64_t lastRead = getNowTime();
-    static std::int64_t setBack = 0;  // how far the clock has been set back in all
-    const std::lock_guard lock(mutex);
-    const std::int64_t now = getNowTime();
-    if (now < lastRead) setBack += lastRead - now;
-    lastRead = now;
-    return now + setBack;
+    return engine::clock::steadySeconds();
 }
 
 std::string getTimeString(std::uint64_t seconds) {

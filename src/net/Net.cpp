@@ -189,7 +189,7 @@ void Net::write(const SMessagStruct& entry) {
         request.command == Command::KeyExchange ? json::write(json::object({{"pub_key", getLocalKey()}})) : entry.body;
 
     // In flight before it is written, so that its answer cannot come first; and numbered as when it was first sent.
-    request.sequence = m_requestQueue->beginFlight(entry, engine::clock::milliseconds());
+    request.sequence = m_requestQueue->beginFlight(entry, engine::clock::steadyMilliseconds());
     const auto frame = tarvel::packRequest(request, m_requestQueue->sessionKey());
     if (!frame) {
         engine::log::info("Request {} was not sent: there is no session key", entry.command);

@@ -190,7 +190,7 @@ void Net::completeRequest(Command command) {
     const auto completed = m_requestQueue->completeFlight(command);
     if (!completed) return;
 
-    const auto cost = static_cast<int>(engine::clock::milliseconds() - completed->sentAt);
+    const auto cost = static_cast<int>(engine::clock::steadyMilliseconds() - completed->sentAt);
     TarvelNotificationQueue::sharedNotificationQueue()->event("netsuccess_cost",
                                                               {{"cmd", NotificationId(command).name()}}, cost);
     // Whatever the server made of the repeat, the player's figures are read back from it.

@@ -57,7 +57,7 @@ public:
     // Gives the sequence number to send the request under: the one it took when it was first sent, if it was.
     std::uint32_t beginFlight(const SMessagStruct& entry, std::int64_t nowMilliseconds);
     struct Completed {
-        std::int64_t sentAt;  // the last time
+        std::int64_t sentAt;  // the last time, on the steady clock
         bool answerLost;      // to an earlier sending
     };
     // If this command is in flight, removes its entry, resets the retry counter and says how its sending went.

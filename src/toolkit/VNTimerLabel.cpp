@@ -56,12 +56,12 @@ VNTimerLabel::~VNTimerLabel() {
 
 std::uint32_t VNTimerLabel::getTime() const {
     return static_cast<std::uint32_t>(
-        m_running ? std::clamp<std::int64_t>(leftAt(engine::clock::milliseconds()), 0, m_time) : m_time);
+        m_running ? std::clamp<std::int64_t>(leftAt(engine::clock::steadyMilliseconds()), 0, m_time) : m_time);
 }
 
 void VNTimerLabel::setTime(std::uint32_t seconds) {
     m_time = seconds;
-    if (m_running) m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
+    if (m_running) m_endsAt = engine::clock::steadyMilliseconds() + m_time * kMillisecondsPerSecond;
     reloadLabel();
 }
 
@@ -71,7 +71,7 @@ void VNTimerLabel::setStyle(VNTimerLabelStyle style) {
 }
 
 void VNTimerLabel::start() {
-    m_endsAt = (m_readAt = engine::clock::milliseconds()) + m_time * kMillisecondsPerSecond;
+    m_endsAt = engine::clock::steadyMilliseconds() + m_time * kMillisecondsPerSecond;
     m_running = true;
     m_done = false;
 }
@@ -105,11 +105,7 @@ void VNTimerLabel::timerDoneScriptEvent() {
 
 void VNTimerLabel::passTime() {
     if (!m_running) return;
-    const std::int64_t now = engine::clock::milliseconds();
-    // A clock set back, as a phone's is when it is set right, gives no time back.
-    if (now < m_readAt) m_endsAt -= m_readAt - now;
-    m_readAt = now;
-    if (const std::int64_t left = leftAt(now); left >= 0) {
+    if (const std::int64_t left = leftAt(engine::clock::steadyMilliseconds()); left >= 0) {
         m_time = left;
         return reloadLabel();
     }

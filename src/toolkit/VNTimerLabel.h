@@ -10,10 +10,10 @@ enum VNTimerLabelStyle : int {
     VNTimerLabelStyle_text = 2,     // the largest whole unit and its word
 };
 
-/// A label that counts seconds down, showing each second while it is on stage what is left against the clock, so that
-/// it stays right when the clock jumps, as after the phone slept, and when it comes back on stage; a clock set back
-/// gives it no time back. A second after showing 0 it shows its done text and tells its owner. It is anchored at its
-/// lower-left corner.
+/// A label that counts seconds down, showing each second while it is on stage what is left against the time passed, so
+/// that it stays right when the phone slept, and when it comes back on stage; a phone's clock set forward or back by
+/// hand neither shortens nor lengthens it. A second after showing 0 it shows its done text and tells its owner. It is
+/// anchored at its lower-left corner.
 class VNTimerLabel : public Label {
 public:
     /// Unless started, it stays empty until it is given a time or a style.
@@ -55,8 +55,7 @@ private:
     std::int64_t leftAt(std::int64_t now) const;
 
     std::int64_t m_time = 0;    // seconds, as shown last
-    std::int64_t m_endsAt = 0;  // the clock's milliseconds at which it reaches 0, while running
-    std::int64_t m_readAt = 0;  // the clock's milliseconds when it was read last, while running
+    std::int64_t m_endsAt = 0;  // the steady clock's milliseconds at which it reaches 0, while running
     bool m_running = false;
     bool m_done = false;
     VNTimerLabelStyle m_style = VNTimerLabelStyle_full;

@@ -307,6 +307,8 @@ TEST_F(NetTest, APushLeavesTheQueueAloneAndSetsTheClock) {
     EXPECT_THAT(net.queuedCommands(), ElementsAre(34));
     EXPECT_EQ(serverTime(), 4'000'000'000);
 
+    // The time that the answer took, which the phone's clock set by hand meanwhile does not change.
+    engine::clock::setTimeOfDayBy(3600);
     engine::clock::advance(0.25);
     peer.write({kMail});
     awaitIdle();

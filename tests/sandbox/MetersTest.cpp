@@ -22,11 +22,11 @@ protected:
 
     static UserInfo& game() { return *UserInfo::getInstance(); }
 
-    // As after a login: the game's clock takes the server's time, and its copy the user info.
+    // As after a login into a new world: the game's clock takes the server's time, and its copy the user info.
     void logIn() {
-        engine::clock::freeze(0);
-        const std::int64_t ahead = serverTime() - getNowTime();  // the game's clock keeps the time of its first answer
-        engine::clock::freeze((world().now() - ahead) * 1000);
+        engine::clock::freeze(world().now() * 1000);
+        TarvelTime::getInstance()->forget();
+        TarvelTime::getInstance()->updateTime(world().now());
         game().initUserInfo(ask(Command::UserInfo));
     }
 
@@ -73,20 +73,30 @@ TEST_F(MetersTest, TheGameCountsTheMetersAsTheServerDoes) {
     arrange([](Player& player) { player.spend(Balance::Stamina, 10); });
     game().setCurStamina(static_cast<int>(me().balance(Balance::Stamina)));
     jump(STAMINA_RECOVER / 2);
-    engine::clock::advance(-hour);
+    engine::clock::setTimeOfDayBy(-hour);
     for (int tick = 0; tick < 3; ++tick) engine::Scheduler::instance().update(1);
     expectTheSame("the game's clock an hour behind");
-    engine::clock::advance(hour);
+    engine::clock::setTimeOfDayBy(hour);
     engine::Scheduler::instance().update(1);
     expectTheSame("the game's clock right again");
     jump(STAMINA_RECOVER);
     expectTheSame("an interval later");
+
+    // Set forward an hour alone, and then right again: the server's does not follow.
+    engine::clock::setTimeOfDayBy(hour);
+    for (int tick = 0; tick < 3; ++tick) engine::Scheduler::instance().update(1);
+    expectTheSame("the game's clock an hour ahead");
+    engine::clock::setTimeOfDayBy(-hour);
+    jump(STAMINA_RECOVER);
+    expectTheSame("the game's clock right again, an interval later");
 }
 
 // Times pass 2^31 in 2038, and the server's must all reach the game whole.
 TEST_F(MetersTest, AfterTwentyThirtyEightTheGameShowsWhatTheServerHolds) {
-    const Seconds pastThe32BitEnd = (Seconds{1} << 31) + 1000 - world().now();
-    advance(pastThe32BitEnd);
+    // Unless an earlier test has already taken the clocks past it.
+    if (const Seconds pastThe32BitEnd = (Seconds{1} << 31) + 1000 - world().now(); pastThe32BitEnd > 0) {
+        advance(pastThe32BitEnd);
+    }
     arrange([](Player& player) {
         player.spend(Balance::Stamina, player.balance(Balance::Stamina) - 10);
         player.spend(Balance::Energy, player.balance(Balance::Energy) - 1);

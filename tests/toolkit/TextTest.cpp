@@ -137,7 +137,8 @@ TEST_F(Countdown, CountsOffStageTooAndEndsASecondAfterZeroNativeHandlerFirst) {
     EXPECT_EQ(scripts.executeString("assert(order == 'native script', order)"), 0);
 }
 
-// A tick shows what is left against the clock, which can jump ahead of the ticks, as when the phone slept.
+// A tick shows what is left against the time passed, which can jump ahead of the ticks, as when the phone slept; the
+// phone's clock set by hand moves none of it.
 TEST_F(Countdown, ShowsTheTimeLeftAfterTheClockJumps) {
     auto* label = VNTimerLabel::create(3725, VNTimerLabelStyle_full, true, "", "", "Ready");
     add(label);
@@ -154,11 +155,16 @@ TEST_F(Countdown, ShowsTheTimeLeftAfterTheClockJumps) {
     EXPECT_EQ(label->text(), "00:02:03");
 
     // Set back, as when the phone's clock is set right: no time comes back, and it counts on from there.
-    engine::clock::advance(-3600);
+    engine::clock::setTimeOfDayBy(-3600);
     play(1.1f);
-    EXPECT_EQ(label->text(), "00:02:03");
-    play(1);
     EXPECT_EQ(label->text(), "00:02:02");
+    play(1);
+    EXPECT_EQ(label->text(), "00:02:01");
+
+    // Set forward alone, by hand: no time passes either.
+    engine::clock::setTimeOfDayBy(3600);
+    play(1.1f);
+    EXPECT_EQ(label->text(), "00:02:00");
 
     engine::clock::advance(3 * 86'400);
     play(1.1f);

@@ -292,13 +292,15 @@ std::string Monkey::headerDifferences() const {
 
 // Both clocks jump, as for a phone that slept for days; or, one time in four, a skip back is asked for, which the
 // server refuses and which must then move neither clock, and the game's clock alone goes back, as a phone's that is
-// set right. Then play() returns, so that the game is started again on the moved clock.
+// set right; or, one time in four, the game's clock alone then goes forward as far again, as a phone's set ahead by
+// hand, which the server's does not follow. Then play() returns, so that the game is started again on the moved clock.
 void Monkey::skipAtRandom() {
     constexpr int kUnits[] = {1, 60, 3'600, 86'400};
     constexpr int kMostOfEach[] = {59, 59, 23, 3};
     const int unit = below(std::size(kUnits));
     const std::int64_t seconds = std::int64_t{kUnits[unit]} * (1 + below(kMostOfEach[unit]));
-    const bool back = below(4) == 0;
+    const int kind = below(4);
+    const bool back = kind == 0, ahead = kind == 1;
     m_session.settle();
     const auto serverClock = [this] {
         return json::getInt64(m_session.control("clock", json::object({{"advance", 0}})), "now");
@@ -315,13 +317,16 @@ void Monkey::skipAtRandom() {
         throw Failure(fmt::format("A skip of {} s moved the server's clock by {} s and the game's by {} s", skip,
                                   serverMoved, gameMoved));
     }
-    if (back) {
-        note(fmt::format("set the game's clock back {} s", seconds));
-        m_session.moveGameClock(-seconds);
+    if (back || ahead) {
+        note(fmt::format("set the game's clock {} {} s", back ? "back" : "forward", seconds));
+        m_session.moveGameClock(back ? -seconds : seconds);
     }
     // The header's tick comes once a second.
     wait(2);
-    const std::string when = fmt::format("After a skip of {} s{}", skip, back ? " and the game's clock set back" : "");
+    const std::string when = fmt::format("After a skip of {} s{}", skip,
+                                         back    ? " and the game's clock set back"
+                                         : ahead ? " and the game's clock set forward alone"
+                                                 : "");
     compareTotals(when);
     ++m_progress.skips;
 }

@@ -9,6 +9,7 @@
 
 #include "app/platform/GameApplication.h"
 #include "base/Deployment.h"
+#include "base/TarvelTime.h"
 #include "base/SoundController.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Clock.h"
@@ -82,6 +83,8 @@ Session::Session(Options options)
     // stood when the run before ended.
     m_serverTime = json::getInt64(control("clock", json::object({{"advance", 0}})), "now", m_options.startTime);
     engine::clock::freeze(m_options.clock.value_or(m_serverTime + m_phoneAhead) * 1000);
+    // Nor does the game know this server's clock yet: it takes it from the first answer.
+    TarvelTime::getInstance()->forget();
     Deployment settings;
     desktop::useLocalServer(settings, *m_server);
     setDeployment(settings);
@@ -184,7 +187,8 @@ bool Session::skipTime(std::int64_t seconds) {
             return false;
         }
         m_serverTime += seconds;
-        engine::clock::advance(static_cast<double>(seconds));
+        // No time passes backwards: on the game's side it is the time of day set back.
+        engine::clock::setTimeOfDayBy(static_cast<double>(seconds));
     }
     frame();
     return true;
@@ -192,7 +196,7 @@ bool Session::skipTime(std::int64_t seconds) {
 
 void Session::moveGameClock(std::int64_t seconds) {
     m_phoneAhead += seconds;
-    engine::clock::advance(static_cast<double>(seconds));
+    engine::clock::setTimeOfDayBy(static_cast<double>(seconds));
     frame();
 }
 

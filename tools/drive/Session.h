@@ -92,9 +92,11 @@ public:
     /// Runs frames until the node is shown.
     engine::Node* wait(const std::string& path, float seconds = kPatience);
     /// Moves both clocks at once, without the frames between, or neither when the server refuses, as it refuses to go
-    /// back: false then. While the server is stopped the game's moves alone, and the server's follows once it runs.
+    /// back: false then. Forward, it is time passing, as while the phone slept: the game's time of day and its time
+    /// passed both move. While the server is stopped the game's moves alone, and the server's follows once it runs.
     bool skipTime(std::int64_t seconds);
-    /// Moves the game's clock alone, as when a phone's clock is set right; the server's stays where it stands.
+    /// Moves the game's time of day alone, forward or back, as when a phone's clock is set by hand: no time passes, and
+    /// the server's clock stays where it stands.
     void moveGameClock(std::int64_t seconds);
     /// The server's clock, as the last frame left it.
     std::int64_t serverClock() const { return m_serverTime; }

@@ -19,6 +19,7 @@ class PlayerState : public PlayerTest {
 protected:
     PlayerState() {
         engine::clock::freeze(1'700'000'000'000);
+        TarvelTime::getInstance()->forget();
         TarvelTime::getInstance()->updateTime(1'700'000'000);
     }
     ~PlayerState() override { engine::clock::useSystemTime(); }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "data/player/UserInfo.h"
+#include "engine/core/Clock.h"
 #include "features/heroes/model/SkillModule.h"
 #include "features/pvp/model/GradeDownStruc.h"
 #include "features/pvp/model/MSBattleModule.h"
@@ -226,12 +229,27 @@ TEST_F(ArenaModel, TheArenaAndTheMatchBoardHearOnlyTheirOwnAnswers) {
 }
 
 TEST_F(ArenaModel, TheBoardFollowsItsAnswers) {
+    engine::clock::freeze(1'781'000'000'000);
     answer(Command::MatchBoard, {{"match_pvp_user", rivals({0, 1})},
                                  {"remain_time", 90},
                                  {"valid_award_times", 2},
                                  {"recv_ranking_award", true}});
     EXPECT_TRUE(board().isHaveRankingAward());
     EXPECT_EQ(board().getRemainTime(), 90u);
+    // What is left counts on from the answer with the time passed, as when the board's countdown is built again
+    // after a spin of the wheel or a sleep; the phone's clock set by hand is no time passed.
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"half a minute", [] { engine::clock::advance(30); }},
+        {"the phone's clock set forward an hour alone", [] { engine::clock::setTimeOfDayBy(3600); }},
+        {"the phone's clock set back two hours", [] { engine::clock::setTimeOfDayBy(-7200); }},
+    };
+    answer(Command::MatchBoard, {{"remain_time", 90}});
+    for (const auto& [what, move] : moves) {
+        move();
+        EXPECT_EQ(board().getRemainTime(), 60u) << what;
+    }
+    engine::clock::advance(3 * 86'400);
+    EXPECT_EQ(board().getRemainTime(), 0u) << "three days later";
     answer(Command::MatchBoard, {});
     EXPECT_TRUE(board().getMatchHeroList().empty());
     EXPECT_FALSE(board().isHaveRankingAward());
@@ -252,6 +270,7 @@ TEST_F(ArenaModel, TheBoardFollowsItsAnswers) {
     EXPECT_EQ(board().getValidAwardTime(), 0);
     answer(Command::SpinRewardWheel, {{"remain_times", 0}, {"skill_potion", 11000}});
     EXPECT_EQ(payloadInt(payloadOf(Event::RewardWheelResult), -1), 0);
+    engine::clock::useSystemTime();
 }
 
 }  // namespace

@@ -82,9 +82,13 @@ TEST_F(BountyTest, TheClockCountsFromTheLastAnswer) {
     game.skipTime(5);
     EXPECT_EQ(started.getRealRemainTime(), 595u);
     EXPECT_FALSE(started.isFailed());
-    // A clock set back, as a phone's is when it is set right, gives no time back, neither while it runs nor once over.
+    // A phone's clock set by hand, which the server's does not follow, counts as no time, neither while it runs nor
+    // once over: set back it gives no time back, and set forward alone it takes none.
     game.moveGameClock(-3600);
     EXPECT_EQ(started.getRealRemainTime(), 595u);
+    game.moveGameClock(7200);
+    EXPECT_EQ(started.getRealRemainTime(), 595u);
+    game.moveGameClock(-3600);
     game.skipTime(1000);
     EXPECT_EQ(started.getRealRemainTime(), 0u);
     EXPECT_TRUE(started.isFailed());

@@ -8,6 +8,7 @@
 #include "data/player/UserInfo.h"
 #include "data/tables/ChargeTables.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Scheduler.h"
 #include "features/shop/model/ActivitieRewardModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "features/shop/model/ShopModule.h"
@@ -112,6 +113,42 @@ TEST_F(ShopModels, AChargeWaitingForARetryFailsWhenItsSessionEnds) {
     }
 }
 
+// A refused report of a charge is made again while less than thirty seconds have passed since the charge began: the
+// phone's clock set forward or back by hand meanwhile is no time passed.
+TEST_F(ShopModels, AChargeIsReportedAgainForThirtySecondsOfTimePassed) {
+    ChargeConfigManager::getInstance()->loadingConfig();
+    const int pack = ChargeConfigManager::getInstance()->getConfigArrary().front().ID;
+    const struct {
+        const char* what;
+        double set, passed;  // the time of day set by hand, and then the time passed, in seconds
+        bool again;
+    } cases[] = {
+        {"at once", 0, 0, true},
+        {"the clock set forward an hour alone", 3600, 0, true},
+        {"the clock set back an hour", -3600, 0, true},
+        {"twenty-nine seconds later", 0, 29, true},
+        {"thirty seconds later", 0, 30, false},
+    };
+    engine::clock::freeze(1'781'000'000'000);
+    for (const auto& [what, set, passed, again] : cases) {
+        SCOPED_TRACE(what);
+        shop().charge(pack, "order-1");
+        engine::clock::setTimeOfDayBy(set);
+        engine::clock::advance(passed);
+        forgetPosts();
+        answer(Command::ReportCharge, {{"ret", 304}});
+        EXPECT_EQ(engine::Scheduler::instance().isScheduled(&shop(), "retry"), again);
+        EXPECT_EQ(std::ranges::count(posted(), Event::ChargeFailed), again ? 0 : 1);
+        if (!again) continue;
+        // The attempt ends, so that the next case begins one afresh.
+        engine::Scheduler::instance().unscheduleAll(&shop());
+        engine::clock::advance(30);
+        answer(Command::ReportCharge, {{"ret", 304}});
+        EXPECT_THAT(posted(), Contains(Event::ChargeFailed));
+    }
+    engine::clock::useSystemTime();
+}
+
 TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {
     const std::pair<Command, Event> failures[] = {
         {Command::OnlineAwardStatus, Event::OnlineAwardStatusFailed},
@@ -130,32 +167,42 @@ TEST_F(ShopModels, OnlyARefusalPostsTheFailureEvent) {
     }
 }
 
-// What is left of the wait for the next online award follows the clock at once when it jumps, as after the phone
-// slept; a clock set back, as a phone's is when it is set right, gives it no time back, even once it was over. The
-// game reads it while it runs, as the home page does each time it is built and when its countdown ends.
+// What is left of the wait for the next online award follows the time passed at once, as after the phone slept; a
+// phone's clock set forward or back by hand, which the server's does not follow, neither shortens nor lengthens it,
+// even once it was over. The game reads it while it runs, as the home page does each time it is built and when its
+// countdown ends.
 TEST_F(ShopModels, TheOnlineAwardsWaitFollowsTheClockWhenItJumps) {
     constexpr std::int64_t kWait = 600, kHour = 3600, kDay = 86400;
+    struct Move {
+        std::int64_t seconds;
+        bool set = false;  // the time of day alone, as a phone's clock set by hand; else time passes
+    };
     const struct {
         const char* what;
-        std::vector<std::int64_t> moves;  // of the clock, in seconds, with a reading after each
+        std::vector<Move> moves;  // with a reading after each
         std::int64_t left;
     } cases[] = {
-        {"a second", {1}, kWait - 1},
-        {"a minute", {60}, kWait - 60},
-        {"past the wait", {kWait + 1}, 0},
-        {"a day", {kDay}, 0},
-        {"three days", {3 * kDay}, 0},
-        {"set back an hour", {-kHour}, kWait},
-        {"a minute, then set back an hour", {60, -kHour}, kWait - 60},
-        {"set back an hour, then a minute", {-kHour, 60}, kWait - 60},
-        {"an hour, then set back an hour", {kHour, -kHour}, 0},
+        {"a second", {{1}}, kWait - 1},
+        {"a minute", {{60}}, kWait - 60},
+        {"past the wait", {{kWait + 1}}, 0},
+        {"a day", {{kDay}}, 0},
+        {"three days", {{3 * kDay}}, 0},
+        {"set back an hour", {{-kHour, true}}, kWait},
+        {"a minute, then set back an hour", {{60}, {-kHour, true}}, kWait - 60},
+        {"set back an hour, then a minute", {{-kHour, true}, {60}}, kWait - 60},
+        {"an hour, then set back an hour", {{kHour}, {-kHour, true}}, 0},
+        {"set forward a minute alone", {{60, true}}, kWait},
+        {"set forward an hour alone", {{kHour, true}}, kWait},
+        {"set forward an hour, then a minute", {{kHour, true}, {60}}, kWait - 60},
+        {"set forward an hour, then set right", {{kHour, true}, {-kHour, true}}, kWait},
     };
     engine::clock::freeze(1'781'000'000'000);
     for (const auto& [what, moves, left] : cases) {
         SCOPED_TRACE(what);
         answer(Command::OnlineAwardStatus, {{"next_recv_remain_time", kWait}, {"next_award_seq", 2}});
-        for (const std::int64_t seconds : moves) {
-            engine::clock::advance(static_cast<double>(seconds));
+        for (const auto& [seconds, set] : moves) {
+            const auto by = static_cast<double>(seconds);
+            set ? engine::clock::setTimeOfDayBy(by) : engine::clock::advance(by);
             activities().getNowRemainTime();
         }
         EXPECT_EQ(activities().getNowRemainTime(), left);

@@ -1,8 +1,8 @@
 -- The header shows the stamina and energy that the server holds, and the home page the online reward's countdown as
 -- the server counts it, when the clock jumps, as after a phone slept three days, and when the game starts again on
 -- the moved clock, or comes back from the background; when the phone's clock is set back an hour, as when it is set
--- right, for the server's never goes back; and after a login at a server time past 2106, when times no longer fit in
--- 32 bits, signed or not.
+-- right, for the server's never goes back, or forward alone, which the server's does not follow; and after a login
+-- at a server time past 2106, when times no longer fit in 32 bits, signed or not.
 -- account: veteran
 local home = require "home"
 local BIT_31, BIT_32 = 2147483648, 4294967296
@@ -71,6 +71,20 @@ if run() == 2 then
         advance(1)
         expect_header "the phone's clock set back an hour"
         expect_countdown "the phone's clock set back an hour"
+        -- Set forward alone, by hand, and right again: the server's does not follow, and no time has passed.
+        move_game_clock(2 * HOUR)
+        advance(1)
+        expect_header "the phone's clock set forward an hour alone"
+        expect_countdown "the phone's clock set forward an hour alone"
+        if can_tap "rewardsPanel" then tap "rewardsPanel" end
+        advance(0.5)
+        home.open "mail"
+        advance(1)
+        home.back()
+        advance(1)
+        expect_countdown "the phone's clock set forward an hour alone and the home page built again"
+        move_game_clock(-HOUR)
+        advance(1)
     end
 
     -- An hour on the online reward's wait is over, and stays over when the phone's clock is then set back an hour and
@@ -118,6 +132,19 @@ if run() == 4 then
     skip_time(HOUR)
     resume()
     expect_header "back from an hour in the background"
+
+    -- The phone's clock set by hand in the background, back after a sleep, and then forward alone: only the time
+    -- passed counts, for the meters and the countdown alike.
+    for _, away in ipairs {{HOUR, -HOUR, "an hour, the phone's clock set back an hour meanwhile"},
+                           {MINUTE, HOUR, "a minute, the phone's clock set forward an hour alone meanwhile"}} do
+        pause()
+        skip_time(away[1])
+        move_game_clock(away[2])
+        resume()
+        expect_header("back from " .. away[3])
+        advance(1)
+        expect_countdown("back from " .. away[3])
+    end
 
     -- After the jump, which fills both meters.
     server("clock", {advance = BIT_32 + 1000 - server("clock", {advance = 0}).now})

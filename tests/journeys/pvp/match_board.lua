@@ -19,6 +19,7 @@ expect(request(208).pos, 0)
 expect(battle.play(), "win")
 wait ":SinglePVPUI"
 settle()
+local board_seen = clock()
 expect(answer(209).ret, 0)
 expect(answer(119).match_pvp_user[1].beat_flag, 1)
 expect(visible ":CMatchCell[1]/killed", true)
@@ -33,10 +34,17 @@ local gained = payload(11910)
 expect(gained >= 2000 and gained <= 21999, true, "the prize lies in the ten sectors")
 expect(visible "ImageView_205", true)
 shot "match-prize"
+-- A minute passes, as while the phone slept, before the prize is taken: the board's countdown, built again then,
+-- shows what is left of the board's last figure.
+skip_time(60)
 tap "text"
 settle()
 expect(answer(123).remain_times, 0)
 expect(count ":BigWheelUI", 0, "with no spins left the wheel stays closed")
+local left = answer(119).remain_time - (clock() - board_seen)
+local hours, minutes, seconds = text("countdownBack/text/:VNTimerLabel"):match "^(%d+):(%d%d):(%d%d)$"
+local shown = tonumber(hours) * 3600 + tonumber(minutes) * 60 + tonumber(seconds)
+expect(math.abs(shown - left) <= 1, true, ("the countdown shows %d s, %d s are left"):format(shown, left))
 shot "match-beaten"
 
 -- A refused result still leads back to the board.

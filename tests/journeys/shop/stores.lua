@@ -70,17 +70,18 @@ advance(8)
 expect(times_sent(LIST), lists + 1)
 assert(text("timeLabel"):match("^59'%d+\"$"))
 
--- It goes by the clock: on at once after the phone slept, and with no time back when the phone's clock is set back
--- (the game's alone: the server's never goes back).
+-- It goes by the time passed: on at once after the phone slept, and neither on nor back when the phone's clock alone
+-- is set by hand (the server's does not follow).
 local function minutes_left() return tonumber(text("timeLabel"):match "^(%d+)'") end
 skip_time(30 * 60)
 advance(1.1)
 expect(minutes_left(), 29, "half an hour later")
-if clock then
-    skip_time(-3600)
-    advance(1.1)
-    expect(minutes_left(), 29, "the phone's clock set back an hour")
-end
+move_game_clock(-3600)
+advance(1.1)
+expect(minutes_left(), 29, "the phone's clock set back an hour")
+move_game_clock(3600)
+advance(1.1)
+expect(minutes_left(), 29, "the phone's clock set forward an hour alone")
 
 -- Without jade the shop points to the card draw.
 server("player", {jade = 0})

@@ -1,5 +1,6 @@
 -- Chat: the home page's board opens, a line goes out with its banned words starred and shows once in green, a second
--- too soon is refused, Escape gives a line up, one far too long is turned away by the server, another player's odd
+-- too soon is refused, and the pause counts the time passed, which the phone's clock set back or forward by hand does
+-- not move, Escape gives a line up, one far too long is turned away by the server, another player's odd
 -- characters arrive intact, the board keeps twenty lines, a whisper to a friend, and the board's way to the friends
 -- screen. Below level 9 the world is closed.
 -- account: veteran
@@ -40,6 +41,7 @@ wait("=" .. localized "chat_timeAlert")
 tap ":VNAlertView/okButton"
 expect(times_sent(SEND_CHAT), 1)
 
+move_game_clock(-3600)
 advance(3)
 tap "inputContainer"
 type_text("never mind\27")
@@ -51,6 +53,12 @@ type_text(string.rep("la", 4100) .. "\n")
 wait("=" .. localized "266")
 shot "chat-too-long"
 expect(times_sent(SEND_CHAT), 2)
+move_game_clock(3600)
+tap "inputContainer"
+type_text("soon\n")
+wait("=" .. localized "chat_timeAlert")
+tap ":VNAlertView/okButton"
+expect(times_sent(SEND_CHAT), 2, "the phone's clock set forward alone: still too soon")
 advance(3)
 
 -- Another player says what a careless server would spoil.

@@ -1,7 +1,10 @@
 #include "features/pvp/model/MSBattleModule.h"
 
+#include <algorithm>
+
 #include "base/Answer.h"
 #include "base/Numbers.h"
+#include "base/TarvelTime.h"
 #include "base/VNAnalyze.h"
 #include "data/items/PropMes.h"
 #include "data/player/UserInfo.h"
@@ -41,6 +44,16 @@ void MSBattleModule::forgetRole() {
     m_rankingAward = false;
     m_matchHeroList.clear();
     m_remainTime = 0;
+}
+
+unsigned MSBattleModule::getRemainTime() const {
+    const std::int64_t left = std::int64_t{m_remainTime} - (monotonicNowTime() - m_remainTimeAt);
+    return static_cast<unsigned>(std::max<std::int64_t>(left, 0));
+}
+
+void MSBattleModule::setRemainTime(unsigned seconds) {
+    m_remainTime = seconds;
+    m_remainTimeAt = monotonicNowTime();
 }
 
 // The arena's answers are not for this instance.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "features/pvp/model/SinglePVPModule.h"
 
 class PropMes;
@@ -25,9 +27,11 @@ public:
     void setRankingAward(bool waiting) { m_rankingAward = waiting; }
     /// The board in the order of the answer.
     const PVPUsers& getMatchHeroList() const { return m_matchHeroList; }
-    /// Seconds until the board is renewed, as of the last board answer.
-    unsigned getRemainTime() const { return m_remainTime; }
-    void setRemainTime(unsigned seconds) { m_remainTime = seconds; }
+    /// Seconds until the board is renewed: the last board answer's figure, less the time passed since, so that a
+    /// countdown built again later, as after a spin of the wheel, shows what is left.
+    unsigned getRemainTime() const;
+    /// As of now.
+    void setRemainTime(unsigned seconds);
 
     /// Another role signed in: no board, battles or spins are known.
     void forgetRole();
@@ -58,4 +62,5 @@ private:
     bool m_rankingAward = false;
     PVPUsers m_matchHeroList;
     unsigned m_remainTime = 0;
+    std::int64_t m_remainTimeAt = 0;  // when it was set, on monotonicNowTime()
 };

@@ -7,7 +7,6 @@
 #include "data/player/UserInfo.h"
 #include "data/player/userChangedInfo.h"
 #include "data/tables/RewardsConfigManager.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/Values.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "net/Net.h"
@@ -68,9 +67,6 @@ std::uint64_t Reward::getRealRemainTime() const {
 }
 
 RewardsModule::RewardsModule() {
-    // What is left is read when a screen asks, and a jump forward that nothing read before the clock was set back
-    // would be lost with it: meanwhile the clock is read every second.
-    engine::Scheduler::instance().schedule(this, "watch the clock", 1, [] { monotonicNowTime(); });
     observe(Command::BountyList, [this](auto* payload) { onList(payload); });
     observeOwnAnswers(*this, Command::StartBounty, [this](auto* payload) { onStarted(payload); });
     observeOwnAnswers(*this, Command::ClaimBounty, [this](auto* payload) { onClaimed(payload); });

@@ -8,7 +8,6 @@
 #include "data/player/UserInfo.h"
 #include "data/tables/ActivitieRewardConfigManager.h"
 #include "data/tables/LocalizedStrings.h"
-#include "engine/core/Scheduler.h"
 #include "features/home/model/BeginnerGuideModule.h"
 #include "features/shop/model/ShopHooks.h"
 #include "net/Net.h"
@@ -63,9 +62,6 @@ const ActivitieRewardConfig* recordOf(ActivitieRewardType kind, const AwardState
 }  // namespace
 
 ActivitieRewardModule::ActivitieRewardModule() {
-    // What is left is read when a screen asks, and a jump forward that nothing read before the clock was set back
-    // would be lost with it: meanwhile the clock is read every second.
-    engine::Scheduler::instance().schedule(this, "watch the clock", 1, [] { monotonicNowTime(); });
     observe(Command::OnlineAwardStatus, [this](auto* payload) {
         const auto answer = acceptOr(Command::OnlineAwardStatus, Event::OnlineAwardStatusFailed, payload);
         if (!answer) return;

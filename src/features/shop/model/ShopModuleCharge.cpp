@@ -113,7 +113,7 @@ void ShopModule::charge(int packId, const std::string& tradeId) {
 
     m_chargePending = true;
     postAfterRequests(Event::ChargeAttemptStarted);
-    m_chargeStartTime = getNowTime();
+    m_chargeStartTime = monotonicNowTime();
 }
 
 void ShopModule::chargeRestore() {
@@ -138,8 +138,8 @@ void ShopModule::netChargeFinish(engine::Object* payload) {
     if (!answer) return m_chargePending ? failCharge(RetCode::E_FAIL) : void();
     if (answer->ok()) return completeCharge(answer->body);
 
-    const std::int64_t elapsed = getNowTime() - m_chargeStartTime;
-    if (elapsed < 0 || elapsed >= kRetryWindowSeconds) return failCharge(answer->ret);
+    const std::int64_t elapsed = monotonicNowTime() - m_chargeStartTime;
+    if (elapsed >= kRetryWindowSeconds) return failCharge(answer->ret);
     engine::Scheduler::instance().scheduleOnce(this, "retry", kRetryDelaySeconds, [this] { retry(); });
 }
 

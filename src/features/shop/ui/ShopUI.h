@@ -70,6 +70,6 @@ private:
 
     std::vector<RefPtr<MysteryCell>> m_mysteryCells;
     int m_freezeTime = kNotCounting;  // seconds until the open mystery store restocks
-    std::int64_t m_restocksAt = 0;    // then, on the local clock
+    std::int64_t m_restocksAt = 0;    // then, on monotonicNowTime()
     bool m_counting = false;
 };

@@ -39,7 +39,7 @@ void ShopUI::fillMysteryStore() {
     list->addChild(VNTableView::create(m_mysteryCells, list->size(), isTallDisplay() ? kTallRowHeight : kRowHeight, 0,
                                        VNScrollDirection::Vertical, kGapAboveRows));
     m_freezeTime = shop().freezeTime(m_storeType);
-    m_restocksAt = getNowTime() + m_freezeTime;
+    m_restocksAt = monotonicNowTime() + m_freezeTime;
     setTint("timeLabel", TextColour::getColour(TextColour::WHITE));
 }
 
@@ -63,11 +63,9 @@ void ShopUI::refresh() {
 
 void ShopUI::passTime() {
     if (m_freezeTime > 0) {
-        // Against the clock, which can jump ahead of the ticks, as after the phone slept. Set back, it gives no time
-        // back.
-        const std::int64_t now = getNowTime();
-        m_restocksAt = std::min(m_restocksAt, now + m_freezeTime);
-        m_freezeTime = static_cast<int>(std::max<std::int64_t>(m_restocksAt - now, 0));
+        // Against the time passed, which can jump ahead of the ticks, as after the phone slept; the phone's clock set
+        // by hand moves it neither way.
+        m_freezeTime = static_cast<int>(std::max<std::int64_t>(m_restocksAt - monotonicNowTime(), 0));
         setText("timeLabel", formatText("%d'%d\"", m_freezeTime / kMinute, m_freezeTime % kMinute));
         m_counting = true;
     } else if (m_freezeTime == 0 && std::exchange(m_counting, false)) {

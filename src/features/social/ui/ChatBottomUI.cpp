@@ -471,9 +471,10 @@ void ChatBottomUI::sendMsg() {
     if (text.empty()) return;
     text = StopWordsConfigManager::getInstance()->fixWords(text);
 
-    // The wait starts with every try, even one that the level then refuses.
-    const std::int64_t now = getNowTime();
-    if (now - m_lastSendTime <= kSendPause) {
+    // The wait starts with every try, even one that the level then refuses. It counts the time passed, which the
+    // phone's clock set by hand does not move.
+    const std::int64_t now = monotonicNowTime();
+    if (m_lastSendTime && now - *m_lastSendTime <= kSendPause) {
         alert(localized("chat_timeAlert"));
         return;
     }

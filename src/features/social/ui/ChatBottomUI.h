@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "features/social/model/ChatModule.h"
@@ -86,7 +87,7 @@ private:
     int m_sendChannel = 1;
     UserId m_privateId = 0;
     std::string m_privateNick;
-    std::int64_t m_lastSendTime = 0;
+    std::optional<std::int64_t> m_lastSendTime;  // on monotonicNowTime(), since the last try
     RefPtr<ScrollView> m_friendList;
     RefPtr<EditBox> m_editBox;
 
