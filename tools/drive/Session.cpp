@@ -9,8 +9,8 @@
 
 #include "app/platform/GameApplication.h"
 #include "base/Deployment.h"
-#include "base/TarvelTime.h"
 #include "base/SoundController.h"
+#include "base/TarvelTime.h"
 #include "data/player/UserInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
