@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include "base/Json.h"
+#include "base/Notifications.h"
 #include "data/player/UserInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -51,6 +52,8 @@ TEST(UnaskedAnswers, NoCommandThatNothingAskedForActsOnTheRole) {
     game.login();
     // The player's own requests first, so that each answer pushed is what the game knows under that number.
     game.settle();
+    // Every model made, as once the player has been everywhere: a model hears the answers of its commands once made.
+    for (const ListedModel& listed : listedModels()) listed.make();
     const UserInfo& user = *UserInfo::getInstance();
     // What a result changes: its award, the stamina or energy that it spent, the progress that it made.
     const auto figures = [&user] {

@@ -35,7 +35,8 @@ FishModule::FishModule() {
     observeOwnAnswers(*this, Command::FishingBattle, [this](auto* payload) { contestAnswered(payload); });
     observeOwnAnswers(*this, Command::FishingBattleResult, [this](auto* payload) { verifyFGBattleResponse(payload); });
     observeOwnAnswers(*this, Command::StopFishing, [this](auto* payload) { stopped(payload); });
-    observe(Command::FisheryList, [this](auto* payload) { fisheriesLoaded(payload); });
+    // The list opens its window, so only when the player asked for it.
+    observeOwnAnswers(*this, Command::FisheryList, [this](auto* payload) { fisheriesLoaded(payload); });
 }
 
 std::string FishModule::getFisheryName(FisheryType fishery) {

@@ -45,7 +45,8 @@ GuildMes& ownGuild() {
 }
 
 GuildModule::GuildModule() {
-    onSuccess(Command::GuildInfo, &GuildModule::onGuildInfo);
+    // Only the guild that the player asked about is taken for theirs, and only then does the guild button lead on.
+    onOwnSuccess(Command::GuildInfo, &GuildModule::onGuildInfo);
     onOwnSuccess(Command::CreateGuild, &GuildModule::onCreated);
     onSuccess(Command::GuildList, &GuildModule::onGuildList);
     onSuccess(Command::SearchGuilds, &GuildModule::onGuildList);
