@@ -23,8 +23,8 @@ constexpr int kMostWrites = 2000;
 std::atomic<int> failingFrom{0};  // 0: none fail
 std::atomic<int> written{0};
 std::atomic<bool> noExchange{false};
-std::atomic<const std::vector<std::string>*> failingRenames{nullptr};
-std::atomic<const std::vector<std::string>*> failingReads{nullptr};
+// The paths that fail, by call.
+std::atomic<const std::vector<std::string>*> failingPaths[2]{nullptr, nullptr};
 
 // One spelling of a path, so that "a//b/" and "a/b" are the one folder.
 std::string normal(const std::string& path) {
@@ -53,22 +53,13 @@ NoExchange::~NoExchange() {
     noExchange = false;
 }
 
-FailingRenames::FailingRenames(const std::vector<std::string>& from) {
-    for (const std::string& path : from) m_from.push_back(normal(path));
-    failingRenames = &m_from;
-}
-
-FailingRenames::~FailingRenames() {
-    failingRenames = nullptr;
-}
-
-FailingReads::FailingReads(const std::vector<std::string>& paths) {
+FailingPaths::FailingPaths(Call call, const std::vector<std::string>& paths) : m_call(call) {
     for (const std::string& path : paths) m_paths.push_back(normal(path));
-    failingReads = &m_paths;
+    failingPaths[static_cast<int>(m_call)] = &m_paths;
 }
 
-FailingReads::~FailingReads() {
-    failingReads = nullptr;
+FailingPaths::~FailingPaths() {
+    failingPaths[static_cast<int>(m_call)] = nullptr;
 }
 
 int FullDisk::writes() const {
@@ -96,18 +87,24 @@ int failEachWrite(const std::function<void()>& write, const std::function<void(i
     return kMostWrites;
 }
 
-bool renameFails(const char* from) {
-    const auto* paths = failingRenames.load();
-    if (!paths || std::find(paths->begin(), paths->end(), normal(from)) == paths->end()) return false;
-    errno = EIO;
+namespace {
+
+// Whether this call fails on this path, with `error` set then.
+bool fails(FailingPaths::Call call, const char* path, int error) {
+    const auto* paths = failingPaths[static_cast<int>(call)].load();
+    if (!paths || std::find(paths->begin(), paths->end(), normal(path)) == paths->end()) return false;
+    errno = error;
     return true;
 }
 
+}  // namespace
+
+bool renameFails(const char* from) {
+    return fails(FailingPaths::Call::Rename, from, EIO);
+}
+
 bool openFails(const char* path) {
-    const auto* paths = failingReads.load();
-    if (!paths || std::find(paths->begin(), paths->end(), normal(path)) == paths->end()) return false;
-    errno = EACCES;
-    return true;
+    return fails(FailingPaths::Call::Open, path, EACCES);
 }
 
 // Whether the disk is full for the next write.

@@ -33,26 +33,32 @@ public:
     ~NoExchange();
 };
 
-/// While it lives, renames of each of these paths to anywhere fail as on a failing disk, with EIO, and count as no
-/// write; other renames go on.
-class FailingRenames : Scoped {
+/// While one lives, a call of its kind on each of its paths fails; the same call on any other path goes on.
+class FailingPaths : Scoped {
 public:
-    explicit FailingRenames(const std::vector<std::string>& from);
-    ~FailingRenames();
+    enum class Call { Rename, Open };
+
+protected:
+    FailingPaths(Call call, const std::vector<std::string>& paths);
+    ~FailingPaths();
 
 private:
-    std::vector<std::string> m_from;
+    Call m_call;
+    std::vector<std::string> m_paths;
+};
+
+/// While it lives, renames of each of these paths to anywhere fail as on a failing disk, with EIO, and count as no
+/// write; other renames go on.
+class FailingRenames : FailingPaths {
+public:
+    explicit FailingRenames(const std::vector<std::string>& from) : FailingPaths(Call::Rename, from) {}
 };
 
 /// While it lives, opening each of these paths fails as for a file that its owner may not read, with EACCES, and counts
 /// as no write; other files open as ever.
-class FailingReads : Scoped {
+class FailingReads : FailingPaths {
 public:
-    explicit FailingReads(const std::vector<std::string>& paths);
-    ~FailingReads();
-
-private:
-    std::vector<std::string> m_paths;
+    explicit FailingReads(const std::vector<std::string>& paths) : FailingPaths(Call::Open, paths) {}
 };
 
 /// Runs `write` once with each of its writes failing in turn, the first, then the second and the rest with it, and
